@@ -51,7 +51,7 @@ bool LoadModel(RecognizerState& state) {
     return true;
   }
   if (!state.missingModelLogged) {
-    PlatformLog("HwRecgSysCore", "handwriting recognition is off: " + state.model->Error());
+    PlatformLog::Error("HwRecgSysCore", "handwriting recognition is off: " + state.model->Error());
     state.missingModelLogged = true;
   }
   return false;

@@ -39,7 +39,7 @@ void PreferenceStore::KeepAside(const std::string& reason) {
   aside += ".bad";
   std::error_code error;
   std::filesystem::rename(file_, aside, error);
-  PlatformLog("PreferenceStore", file_.string() + " " + reason + "; using defaults" +
+  PlatformLog::Error("PreferenceStore", file_.string() + " " + reason + "; using defaults" +
                                      (error ? ", could not keep it aside: " + error.message()
                                             : ", kept as " + aside.string()));
 }
