@@ -14,6 +14,8 @@ namespace {
 
 // Candidates asked of zinnia when the mode keeps most of the model.
 constexpr std::size_t kBroadSearchDepth = 500;
+// Enough of the model that modes keeping only kana or digits still find several.
+constexpr std::size_t kNarrowSearchDepth = 2000;
 
 struct Pad {
   int width = 0;
@@ -137,7 +139,7 @@ std::u16string HwRecgSysCore::exCallRecgSysRecognizeExec() {
     return u"";
   }
   const CandidateFilter filter(state.mode, state.surrogatesEnabled);
-  const std::size_t depth = filter.IsNarrow() ? state.model->ClassCount() : kBroadSearchDepth;
+  const std::size_t depth = filter.IsNarrow() ? kNarrowSearchDepth : kBroadSearchDepth;
   std::u16string result;
   std::size_t kept = 0;
   for (const std::string& candidate : state.model->Classify(state.strokes, state.pad.side, depth)) {
