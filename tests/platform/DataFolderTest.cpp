@@ -34,6 +34,7 @@ TEST(DataFolderTest, OverrideWinsUntilCleared) {
   EXPECT_EQ(DataFolder::Path(), chosen);
   ASSERT_TRUE(DataFolder::Ensure());
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
+  EXPECT_EQ(std::filesystem::status(chosen).permissions(), std::filesystem::perms::owner_all);
   DataFolder::ClearOverride();
   EXPECT_NE(DataFolder::Path(), chosen);
 }
