@@ -47,6 +47,7 @@ LocalWebView::~LocalWebView() {
 
 bool LocalWebView::Open(const std::string& fileName, const std::string& anchor) {
   document_.reset();
+  dirty_ = true;
   scrollY_ = 0;
   painter_->SetPage(std::filesystem::weakly_canonical(settings_.pagesFolder) / "index");
   const std::filesystem::path file = painter_->Resolve(fileName);
@@ -70,7 +71,11 @@ int LocalWebView::ContentHeight() const { return document_ ? document_->height()
 
 int LocalWebView::MaxScroll() const { return std::max(0, ContentHeight() - settings_.height); }
 
-void LocalWebView::ScrollTo(int y) { scrollY_ = std::clamp(y, 0, MaxScroll()); }
+void LocalWebView::ScrollTo(int y) {
+  const int clamped = std::clamp(y, 0, MaxScroll());
+  dirty_ = dirty_ || clamped != scrollY_;
+  scrollY_ = clamped;
+}
 
 bool LocalWebView::ScrollToAnchor(const std::string& anchor) {
   const litehtml::element::ptr target = document_ ? FindAnchor(document_->root(), anchor) : nullptr;
@@ -89,6 +94,7 @@ bool LocalWebView::Click(int x, int y) {
   document_->on_mouse_over(x, docY, x, y, redraw);
   document_->on_lbutton_down(x, docY, x, y, redraw);
   document_->on_lbutton_up(x, docY, x, y, redraw);
+  dirty_ = dirty_ || !redraw.empty();
   const std::string href = painter_->TakeClickedLink();
   return !href.empty() && Follow(href);
 }
@@ -113,7 +119,8 @@ bool LocalWebView::Follow(const std::string& href) {
 }
 
 SDL_Surface* LocalWebView::Render() {
-  if (!surface_) return nullptr;
+  if (!surface_ || !dirty_) return surface_.get();
+  dirty_ = false;
   SDL_SetClipRect(surface_.get(), nullptr);
   SDL_FillRect(surface_.get(), nullptr, SDL_MapRGBA(surface_->format, 255, 255, 255, 255));
   if (document_) {
