@@ -61,7 +61,7 @@ std::vector<engine::GameObject*> CustomBehaviour::Children(engine::GameObject& p
 }
 
 void CustomBehaviour::ForAllChildsWithIndex(const std::function<bool(engine::GameObject&)>& predicate,
-                                            const std::function<void(int, engine::GameObject&)>& action)
+    const std::function<void(int, engine::GameObject&)>& action)
 {
     int passed = 0;
     for (engine::GameObject* child : Children(gameObject()))
@@ -74,8 +74,8 @@ engine::GameObject* CustomBehaviour::InstantiateAsChild(const engine::Template& 
     return engine::Object::Instantiate(prefab, &transform());
 }
 
-engine::GameObject* CustomBehaviour::InstantiateAsChild(const engine::Template& prefab, engine::Vector3 position,
-                                                        bool worldPositionStays)
+engine::GameObject* CustomBehaviour::InstantiateAsChild(
+    const engine::Template& prefab, engine::Vector3 position, bool worldPositionStays)
 {
     engine::GameObject* clone = engine::Object::Instantiate(prefab, static_cast<engine::RectTransform*>(nullptr));
     clone->transform().SetPosition(position);

@@ -29,12 +29,12 @@ public:
     engine::Ref<FreeHandSettingPopupWindow> handWriteSettingPopup;
 
     // ---- position
-    void SetPosition(float x, float y, float z) { SetPosition(engine::Vector3{x, y, z}); }
+    void SetPosition(float x, float y, float z) { SetPosition(engine::Vector3 {x, y, z}); }
     void SetPosition(engine::Vector3 position) { transform().SetPosition(position); }
     void SetPositionX(float x);
     void SetPositionY(float y);
     void SetPositionZ(float z);
-    void SetLocalPosition(float x, float y, float z) { SetLocalPosition(engine::Vector3{x, y, z}); }
+    void SetLocalPosition(float x, float y, float z) { SetLocalPosition(engine::Vector3 {x, y, z}); }
     void SetLocalPosition(engine::Vector3 position) { transform().SetLocalPosition(position); }
     void SetLocalPositionX(float x);
     void SetLocalPositionY(float y);
@@ -43,7 +43,7 @@ public:
     // ---- children
     // For each direct child passing predicate: action(count of passing children before it, child).
     void ForAllChildsWithIndex(const std::function<bool(engine::GameObject&)>& predicate,
-                               const std::function<void(int, engine::GameObject&)>& action);
+        const std::function<void(int, engine::GameObject&)>& action);
     template <class T>
     void ForAllChildComponents(const std::function<void(T*)>& action)
     {
@@ -68,8 +68,8 @@ public:
         return found ? found : object.AddComponent<T>();
     }
     engine::GameObject* InstantiateAsChild(const engine::Template& prefab);
-    engine::GameObject* InstantiateAsChild(const engine::Template& prefab, engine::Vector3 position,
-                                           bool worldPositionStays);
+    engine::GameObject* InstantiateAsChild(
+        const engine::Template& prefab, engine::Vector3 position, bool worldPositionStays);
     void DestroyChilds() { DestroyChilds(gameObject()); }
     static void DestroyChilds(engine::GameObject& parent);
     static void DestroyChilds(engine::RectTransform& parent) { DestroyChilds(parent.gameObject()); }

@@ -46,16 +46,13 @@ public:
 
     // With a function returning T: called (every time) only when empty.
     template <std::invocable F>
-        requires(!Wrapper<std::invoke_result_t<F>>)
-    T GetOrElse(F&& elser) const
-    {
-        return IsDefined() ? Get() : static_cast<T>(std::invoke(elser));
-    }
+    requires(!Wrapper<std::invoke_result_t<F>>) T GetOrElse(F&& elser)
+    const { return IsDefined() ? Get() : static_cast<T>(std::invoke(elser)); }
 
     // With a function returning a wrapped primitive: the held value goes through its default
     // text and is parsed as that primitive (FormatException, OverflowException as the parse).
     template <std::invocable F>
-        requires Wrapper<std::invoke_result_t<F>>
+    requires Wrapper<std::invoke_result_t<F>>
     auto GetOrElse(F&& elser) const -> typename Unwrapped<std::invoke_result_t<F>>::Type
     {
         using Primitive = typename Unwrapped<std::invoke_result_t<F>>::Type;
@@ -130,8 +127,8 @@ public:
     }
 
     template <class E>
-        requires std::derived_from<E, std::exception>
-    T GetOrException(const E& exception) const
+    requires std::derived_from<E, std::exception> T GetOrException(const E& exception)
+    const
     {
         if (!IsDefined())
             throw exception;

@@ -23,7 +23,7 @@ struct Unwrapped {
     using Type = T;
 };
 template <class T>
-    requires std::is_base_of_v<WrappedStruct<typename T::ValueType>, T>
+requires std::is_base_of_v<WrappedStruct<typename T::ValueType>, T>
 struct Unwrapped<T> {
     using Type = typename T::ValueType;
 };
