@@ -25,6 +25,19 @@
 namespace game {
 
 template <class T>
+class List;
+
+template <class T>
+inline constexpr bool isGameList = false;
+template <class T>
+inline constexpr bool isGameList<List<T>> = true;
+
+// A sequence whose elements convert to T, other than a game list (those are copied as they are).
+template <class Range, class T>
+concept SequenceOf = std::ranges::input_range<Range> && std::convertible_to<std::ranges::range_reference_t<Range>, T> &&
+    !isGameList<std::remove_cvref_t<Range>>;
+
+template <class T>
 class List final {
 public:
     using value_type = T;
@@ -64,9 +77,8 @@ public:
 
     // A sized sequence is copied into a store of exactly its size (version 0); any other
     // sequence is added element by element, as FromEnumeration does.
-    template <std::ranges::input_range Range>
-    requires std::convertible_to<std::ranges::range_reference_t<Range>, T> &&
-        (!std::same_as<std::remove_cvref_t<Range>, List>)explicit List(Range&& sequence)
+    template <SequenceOf<T> Range>
+    explicit List(Range&& sequence)
     {
         if constexpr (std::ranges::sized_range<Range>)
             AssignAll(sequence);

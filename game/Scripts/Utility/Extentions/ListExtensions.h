@@ -217,11 +217,7 @@ private:
     template <class V>
     static std::u16string DefaultText(const V& value)
     {
-        if constexpr (requires {
-                          value == nullptr;
-                          *value;
-                      } &&
-            !std::is_convertible_v<const V&, std::u16string_view>)
+        if constexpr (NullablePointer<V>)
             return value == nullptr ? std::u16string() : ValueText::Of(value);
         else
             return ValueText::Of(value);
