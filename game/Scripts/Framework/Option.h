@@ -25,7 +25,7 @@ concept ValueFunction = std::invocable<F> && !Wrapper<std::invoke_result_t<F>>;
 template <class F>
 concept WrapperFunction = std::invocable<F> && Wrapper<std::invoke_result_t<F>>;
 template <class E>
-concept Exception = std::derived_from<E, std::exception>;
+concept ExceptionType = std::derived_from<E, std::exception>;
 
 template <class T>
 Option<T> None();
@@ -135,7 +135,7 @@ public:
         return GetOrException();
     }
 
-    template <Exception E>
+    template <ExceptionType E>
     T GetOrException(const E& exception) const
     {
         if (!IsDefined())
