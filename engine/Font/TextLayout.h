@@ -2,7 +2,7 @@
 // Lays out a UI text into glyph quads: one quad per UTF-16 unit of visible text, in text order (tags
 // make none), in the text's local space (y up, relative to its pivot). A quad is a glyph cell: the
 // pen advance wide and the font's height tall.
-#include "Text/RichText.h"
+#include "Font/RichText.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "Text/RichText.h"
+#include "Font/RichText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "Text/TextPainter.h"
+#include "Font/TextPainter.h"
 
-#include "Text/GlyphAtlas.h"
+#include "Font/GlyphAtlas.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "Text/GlyphAtlas.h"
+#include "Font/GlyphAtlas.h"
 
-#include "Text/FontLibrary.h"
+#include "Font/FontLibrary.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "Text/TextLayout.h"
+#include "Font/TextLayout.h"
 
-#include "Text/FontLibrary.h"
+#include "Font/FontLibrary.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // so text stays sharp at any window size. Without the font, each glyph is drawn as a box.
 #include "Render/Painter.h"
 #include "Render/ScreenMapping.h"
-#include "Text/TextLayout.h"
+#include "Font/TextLayout.h"
 
 #include <vector>
 

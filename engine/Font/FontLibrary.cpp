@@ -1,4 +1,4 @@
-#include "Text/FontLibrary.h"
+#include "Font/FontLibrary.h"
 
 #include <algorithm>
 #include <cstdio>
