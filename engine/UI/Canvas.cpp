@@ -2,6 +2,7 @@
 
 #include "Core/GameObject.h"
 #include "UI/Screen.h"
+#include "UI/UISystem.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases()
 
 void Canvas::OnEnable()
 {
+    UISystem::EnsureInstalled();
     std::erase_if(registry, [this](const Ref<Canvas>& canvas) { return canvas == nullptr || canvas.get() == this; });
     registry.emplace_back(this);
 }
