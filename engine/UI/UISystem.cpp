@@ -66,19 +66,27 @@ RenderDevice* UISystem::Device()
 
 void UISystem::ProcessInput()
 {
+    if (!Input::PointerSamples().empty())
+        FitCanvases();
     EventSystem::current().Process();
+}
+
+void UISystem::FitCanvases()
+{
+    for (Canvas* canvas : CanvasWalk::DrawOrder()) {
+        if (!canvas->isRootCanvas())
+            continue;
+        if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled())
+            scaler->Apply();
+        canvas->FitToScreen();
+    }
 }
 
 void UISystem::LayoutAll()
 {
-    for (Canvas* canvas : CanvasWalk::DrawOrder()) {
-        if (canvas->isRootCanvas()) {
-            if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled())
-                scaler->Apply();
-            canvas->FitToScreen();
-        }
+    FitCanvases();
+    for (Canvas* canvas : CanvasWalk::DrawOrder())
         LayoutSystem::Run(canvas->transform());
-    }
     RectTrigger::UpdateOverlaps();
     Selectable::RefreshAll();
     for (Canvas* canvas : CanvasWalk::DrawOrder())

@@ -34,6 +34,7 @@ public:
     static void DragAlong(Vector2 from, Vector2 to, int steps);
 
 private:
+    static void FitCanvases();
     static void LayoutAndRender();
 };
 
