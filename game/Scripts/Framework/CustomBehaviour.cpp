@@ -2,6 +2,7 @@
 
 #include "Core/RectTransform.h"
 #include "Routines/Wait.h"
+#include "UI/Screen.h"
 
 namespace game {
 
@@ -49,6 +50,11 @@ void CustomBehaviour::SetLocalPositionZ(float z)
 {
     engine::Vector3 p = transform().localPosition();
     SetLocalPosition(p.x, p.y, z);
+}
+
+engine::Vector2 CustomBehaviour::GetScreenSize()
+{
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
 std::vector<engine::GameObject*> CustomBehaviour::Children(engine::GameObject& parent)

@@ -9,6 +9,7 @@
 #include "Framework/TextEncoding.h"
 #include "Framework/TypeName.h"
 #include "Math/Color.h"
+#include "Math/Vector2.h"
 #include "Math/Vector3.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
@@ -73,6 +74,11 @@ public:
     void DestroyChilds() { DestroyChilds(gameObject()); }
     static void DestroyChilds(engine::GameObject& parent);
     static void DestroyChilds(engine::RectTransform& parent) { DestroyChilds(parent.gameObject()); }
+
+    // ---- screen
+    // The drawn screen's size; UI elements are placed without a camera, so world units are pixels.
+    static engine::Vector2 GetScreenSize();
+    static engine::Vector2 GetWorldSize() { return GetScreenSize(); }
 
     // ---- colours
     static engine::Color ColorFromRGB(int r, int g, int b) { return ColorFromRGBA(r, g, b, 255); }

@@ -3,6 +3,7 @@
 #include "Log/Debug.h"
 #include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
+#include "UI/Screen.h"
 #include "Utility/AppUtility.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,14 @@ TEST_F(CustomBehaviourTest, PositionSettersKeepTheOtherCoordinates)
     probe->SetPosition(4, 5, 6);
     probe->SetPositionX(0);
     EXPECT_EQ(probe->transform().position(), (engine::Vector3 {0, 5, 6}));
+}
+
+TEST_F(CustomBehaviourTest, ScreenAndWorldSizeFollowTheScreen)
+{
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(CustomBehaviour::GetScreenSize(), (engine::Vector2 {720, 1280}));
+    EXPECT_EQ(CustomBehaviour::GetWorldSize(), (engine::Vector2 {720, 1280}));
+    engine::Screen::SetSize(640, 1136);
 }
 
 TEST_F(CustomBehaviourTest, ColoursFromBytes)
