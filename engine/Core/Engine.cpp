@@ -17,13 +17,13 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine()
-    : lifeCycle_(std::make_unique<LifeCycle>()),
-      scenes_(std::make_unique<SceneSystem>(*lifeCycle_, [this] {
-          if (startupHook_)
-              startupHook_();
-      })),
-      routines_(std::make_unique<RoutineScheduler>()), tweens_(std::make_unique<TweenRunner>())
+Engine::Engine() :
+    lifeCycle_(std::make_unique<LifeCycle>()), scenes_(std::make_unique<SceneSystem>(*lifeCycle_,
+                                                   [this] {
+                                                       if (startupHook_)
+                                                           startupHook_();
+                                                   })),
+    routines_(std::make_unique<RoutineScheduler>()), tweens_(std::make_unique<TweenRunner>())
 {
     if (current)
         throw std::logic_error("only one Engine may run at a time");

@@ -204,7 +204,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const
 {
     const Rect r = rect();
     return {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMax()),
-            Vector3(r.xMax(), r.yMin())};
+        Vector3(r.xMax(), r.yMin())};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
@@ -212,7 +212,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
     const Frame frame = ComputeFrame();
     const Rect& r = frame.rect;
     std::array<Vector3, 4> corners = {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()),
-                                      Vector3(r.xMax(), r.yMax()), Vector3(r.xMax(), r.yMin())};
+        Vector3(r.xMax(), r.yMax()), Vector3(r.xMax(), r.yMin())};
     for (Vector3& corner : corners)
         corner = frame.origin + Vector3::Scale(frame.scale, corner);
     return corners;

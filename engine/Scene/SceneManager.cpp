@@ -8,7 +8,10 @@ namespace {
 SceneSystem& Scenes() { return Engine::Current().scenes(); }
 } // namespace
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { Scenes().Register(std::move(name), std::move(builder)); }
+void SceneManager::RegisterScene(std::string name, Builder builder)
+{
+    Scenes().Register(std::move(name), std::move(builder));
+}
 bool SceneManager::IsRegistered(std::string_view name) { return Scenes().Has(name); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)

@@ -25,8 +25,8 @@ void CollectActive(GameObject& object, std::vector<Component*>& out)
 
 } // namespace
 
-SceneSystem::SceneSystem(LifeCycle& lifeCycle, std::function<void()> afterFirstLoad)
-    : lifeCycle_(lifeCycle), afterFirstLoad_(std::move(afterFirstLoad))
+SceneSystem::SceneSystem(LifeCycle& lifeCycle, std::function<void()> afterFirstLoad) :
+    lifeCycle_(lifeCycle), afterFirstLoad_(std::move(afterFirstLoad))
 {
 }
 
@@ -200,7 +200,7 @@ bool SceneSystem::MoveRoot(GameObject& root, const Scene& scene)
     SceneData* into = scene.data();
     if (!into || into == dontDestroy_.get() || !root.IsAlive() || root.transform().parent()) {
         Debug::LogError("MoveGameObjectToScene: '" + root.name() + "' must be a live root and '" + scene.name() +
-                        "' a loaded scene");
+            "' a loaded scene");
         return false;
     }
     MoveRootInto(root, *into);

@@ -1,7 +1,7 @@
+#include "Scene/SceneManager.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
 #include "engine/Recorder.h"
-#include "Scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,9 +20,8 @@ protected:
     {
         Journal().clear();
         for (const char* name : {"Boot", "Title", "Menu"})
-            SceneManager::RegisterScene(name, [name](Scene) {
-                GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>();
-            });
+            SceneManager::RegisterScene(
+                name, [name](Scene) { GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>(); });
         headless.Boot("Boot");
     }
     HeadlessEngine headless;
@@ -88,9 +87,7 @@ TEST_F(SceneManagerTest, UnloadingTheActiveSceneMakesAnotherActive)
 TEST_F(SceneManagerTest, NewRootsGoToTheActiveSceneDuringAnAdditiveLoad)
 {
     SceneManager::RegisterScene("Next", [](Scene) {
-        GameObject::Create("NextRoot")->AddComponent<Recorder>()->onAwake = [] {
-            GameObject::Create("MadeInAwake");
-        };
+        GameObject::Create("NextRoot")->AddComponent<Recorder>()->onAwake = [] { GameObject::Create("MadeInAwake"); };
     });
     SceneManager::LoadSceneAsync("Next", LoadSceneMode::Additive);
     headless.Step(2);
