@@ -110,6 +110,16 @@ TEST_F(SceneManagerTest, MovedPersistentObjectDiesWithTheSceneItWasMovedTo)
     EXPECT_EQ(handle, nullptr);
 }
 
+TEST_F(SceneManagerTest, LoadSceneDuringAFrameWaitsForTheEndOfThatFrame)
+{
+    Recorder* boot = headless.Find("BootRoot")->GetComponent<Recorder>();
+    boot->onUpdate = [] { SceneManager::LoadScene("Title"); };
+    headless.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
+    EXPECT_THAT(CallsOf("BootRoot"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
+                                                 "OnDestroy"));
+}
+
 TEST_F(SceneManagerTest, UnknownScenesFailSoftly)
 {
     std::vector<std::string> errors;
