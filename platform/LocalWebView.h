@@ -22,7 +22,7 @@ class HtmlPainter;
 class LocalWebView final {
 public:
     struct Settings {
-        std::filesystem::path pagesFolder;
+        std::filesystem::path pagesFolder; // empty: "Html" in the resource folder
         std::string fontFile = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
         int width = 600;
         int height = 800;
