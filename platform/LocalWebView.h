@@ -50,6 +50,9 @@ public:
 
     // The visible part, drawn again only after a change; the surface belongs to the view.
     SDL_Surface* Render();
+    bool IsDirty() const { return dirty_; }
+    int Width() const { return settings_.width; }
+    int Height() const { return settings_.height; }
     bool SavePng(const std::filesystem::path& file);
 
 private:
