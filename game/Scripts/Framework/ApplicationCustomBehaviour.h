@@ -5,7 +5,7 @@
 #include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "Core/Ref.h"
-#include "Framework/ActiveSceneMover.h"
+#include "Scene/SceneManager.h"
 #include "Framework/CustomBehaviour.h"
 #include "Framework/TypeName.h"
 
@@ -42,7 +42,11 @@ public:
     }
 
     // Hands the host to the active scene, to die when that scene is unloaded.
-    virtual void Terminate() { ActiveSceneMover::MoveToActiveScene(transform().root()->gameObject()); }
+    virtual void Terminate()
+    {
+        engine::SceneManager::MoveGameObjectToScene(
+            &transform().root()->gameObject(), engine::SceneManager::GetActiveScene());
+    }
 
 protected:
     void OnDestroy() override

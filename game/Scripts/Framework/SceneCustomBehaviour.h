@@ -5,7 +5,7 @@
 #include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "Core/Ref.h"
-#include "Framework/ActiveSceneMover.h"
+#include "Scene/SceneManager.h"
 #include "Framework/CustomBehaviour.h"
 #include "Framework/TypeName.h"
 
@@ -35,7 +35,7 @@ public:
         if (instance)
             return;
         engine::GameObject* host = engine::GameObject::Create("(singleton/scene) " + std::string(TypeName<T>()));
-        ActiveSceneMover::MoveToActiveScene(*host);
+        engine::SceneManager::MoveGameObjectToScene(host, engine::SceneManager::GetActiveScene());
         instance = host->AddComponent<T>();
         GameLog::Log(
             u"[Singleton/Scene] An instance of {0} is needed in the scene, so '{1}", TypeName16<T>(), ObjectText(host));
