@@ -29,7 +29,8 @@ public:
 
     void Register(std::string name, Builder builder);
     bool Has(std::string_view name) const;
-    std::shared_ptr<AsyncOperation> RequestLoad(const std::string& name, LoadSceneMode mode);
+    // Done at the end of the frame `framesLater` frames from now.
+    std::shared_ptr<AsyncOperation> RequestLoad(const std::string& name, LoadSceneMode mode, int framesLater = 1);
     std::shared_ptr<AsyncOperation> RequestUnload(const std::string& name);
     bool LoadNow(const std::string& name, LoadSceneMode mode);
     // End of frame: finishes the operations that are due, in the order asked.
@@ -46,6 +47,7 @@ public:
 
     SceneData& TargetForNewRoot();
     void MoveToDontDestroyOnLoad(GameObject& root);
+    bool MoveRoot(GameObject& root, const Scene& scene);
     // Loaded scenes in load order, then the don't-destroy-on-load scene.
     std::vector<SceneData*> AllScenes() const;
     std::vector<Component*> ActiveComponents() const;
@@ -67,6 +69,7 @@ private:
     bool UnloadNow(SceneData* scene);
     void DestroyObjectsOf(SceneData& scene);
     SceneData* Find(std::string_view name) const;
+    static void MoveRootInto(GameObject& root, SceneData& into);
 
     LifeCycle& lifeCycle_;
     std::function<void()> afterFirstLoad_;
