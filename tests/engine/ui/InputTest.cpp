@@ -2,6 +2,7 @@
 
 #include "Audio/AudioPlayer.h"
 #include "Audio/SoundLibrary.h"
+#include "Resources/Resources.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/GridLayoutGroup.h"
 #include "UI/RectTransformUtility.h"
@@ -133,13 +134,15 @@ TEST(AssetTest, AFileUnderResourcesReplacesThePlaceholder)
     SDL_FreeSurface(picture);
 
     SpriteLibrary& library = SpriteLibrary::Shared();
-    const std::string previous = library.ResourceRoot();
-    library.SetResourceRoot(root.string());
+    Resources::SetRoot(root);
+    library.Clear();
     EXPECT_EQ(library.Load("Textures/maru")->Width(), 3);
     EXPECT_EQ(library.Load("Textures/batsu")->Width(), 128); // drawn
     EXPECT_EQ(library.Load("../escape")->Width(), 96);       // never outside the folder
-    EXPECT_EQ(library.UnloadUnused(), 3);
-    library.SetResourceRoot(previous);
+    EXPECT_EQ(library.UnloadUnused(), 2);
+    EXPECT_EQ(Resources::cachedCount(), 0u);
+    Resources::Reset();
+    library.Clear();
     std::filesystem::remove_all(root);
 }
 
