@@ -113,6 +113,13 @@ TEST_F(EventSystemTest, RaycastReturnsHitsNearestFirstAndHonoursBlocking)
     EXPECT_EQ(Names(Centre + Vector2(30, 30)).front(), "Below");
     top->GetComponent<Canvas>()->SetSortingOrder(-1);
     EXPECT_EQ(Names(Centre).back(), "OnTop");
+
+    PointerEventData data;
+    data.position = Centre;
+    std::vector<RaycastResult> own;
+    canvasObject->GetComponent<GraphicRaycaster>()->Raycast(data, own);
+    ASSERT_EQ(own.size(), 3u); // one canvas's raycaster alone, nearest first
+    EXPECT_EQ(own.front().gameObject->name(), "Below");
 }
 
 TEST_F(EventSystemTest, MaskedChildrenAreHitOnlyInsideTheMask)
