@@ -239,6 +239,18 @@ TEST_F(EventSystemTest, ButtonTintsTheTargetGraphicByState)
     EXPECT_EQ(body->tint(), colors.highlightedColor);
     button->SetInteractable(false);
     EXPECT_EQ(body->tint(), colors.disabledColor);
+
+    button->SetInteractable(true);
+    button->SetTransition(Selectable::Transition::SpriteSwap);
+    SpriteState sprites;
+    sprites.pressedSprite = std::make_shared<Sprite>("pressed", nullptr);
+    button->SetSpriteState(sprites);
+    Input::InjectPointer(PointerAction::Down, Centre);
+    Frame();
+    EXPECT_EQ(body->overrideSprite(), sprites.pressedSprite);
+    Input::InjectPointer(PointerAction::Up, Centre);
+    Frame();
+    EXPECT_EQ(body->overrideSprite(), body->sprite());
 }
 
 } // namespace
