@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "Input/EventHandlers.h"
+#include "Input/EventTrigger.h"
 #include "Input/PointerEventData.h"
 #include "UI/Button.h"
 #include "UI/CanvasGroup.h"
@@ -112,6 +113,13 @@ TEST_F(EventSystemTest, RaycastReturnsHitsNearestFirstAndHonoursBlocking)
     EXPECT_EQ(Names(Centre + Vector2(30, 30)).front(), "Below");
     top->GetComponent<Canvas>()->SetSortingOrder(-1);
     EXPECT_EQ(Names(Centre).back(), "OnTop");
+
+    PointerEventData data;
+    data.position = Centre;
+    std::vector<RaycastResult> own;
+    canvasObject->GetComponent<GraphicRaycaster>()->Raycast(data, own);
+    ASSERT_EQ(own.size(), 3u); // one canvas's raycaster alone, nearest first
+    EXPECT_EQ(own.front().gameObject->name(), "Below");
 }
 
 TEST_F(EventSystemTest, MaskedChildrenAreHitOnlyInsideTheMask)
@@ -179,6 +187,17 @@ TEST_F(EventSystemTest, SmallMovesBelowTheThresholdStillClick)
     EXPECT_EQ(Log(), (std::vector<std::string>{"List.Click"}));
 }
 
+TEST_F(EventSystemTest, EventTriggerBindsPointerEventsToListeners)
+{
+    auto* trigger = MakeImage("Pad", canvasObject, {0, 0}, {300, 300})->gameObject().AddComponent<EventTrigger>();
+    std::vector<Vector2> points;
+    for (EventTrigger::Type type : {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
+        trigger->On(type).Add([&points](PointerEventData& data) { points.push_back(data.position); });
+    UISystem::DragAlong(Centre, Centre + Vector2(0, 40), 2);
+    Frame();
+    EXPECT_EQ(points, (std::vector<Vector2>{Centre, Centre + Vector2(0, 20), Centre + Vector2(0, 40), Centre + Vector2(0, 40)}));
+}
+
 TEST_F(EventSystemTest, ButtonCallsListenersInOrderOnlyWhileInteractable)
 {
     auto* button = MakeImage("OK", canvasObject, {0, 0}, {200, 80})->gameObject().AddComponent<Button>();
@@ -220,6 +239,18 @@ TEST_F(EventSystemTest, ButtonTintsTheTargetGraphicByState)
     EXPECT_EQ(body->tint(), colors.highlightedColor);
     button->SetInteractable(false);
     EXPECT_EQ(body->tint(), colors.disabledColor);
+
+    button->SetInteractable(true);
+    button->SetTransition(Selectable::Transition::SpriteSwap);
+    SpriteState sprites;
+    sprites.pressedSprite = std::make_shared<Sprite>("pressed", nullptr);
+    button->SetSpriteState(sprites);
+    Input::InjectPointer(PointerAction::Down, Centre);
+    Frame();
+    EXPECT_EQ(body->overrideSprite(), sprites.pressedSprite);
+    Input::InjectPointer(PointerAction::Up, Centre);
+    Frame();
+    EXPECT_EQ(body->overrideSprite(), body->sprite());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "UiFixture.h"
 
 #include "UI/ContentSizeFitter.h"
+#include "UI/Dropdown.h"
+#include "Input/PointerEventData.h"
+#include "UI/Text.h"
 #include "UI/LayoutElement.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
@@ -9,6 +12,7 @@
 #include "UI/ToggleGroup.h"
 #include "UI/VerticalLayoutGroup.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,6 +170,35 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndDrivesItsFill)
     EXPECT_EQ(slider->value(), 10);
 }
 
+TEST_F(WidgetTest, DropdownListsItsOptionsAndReportsTheChoice)
+{
+    GameObject* box = &MakeImage("Dropdown", canvasObject, {0, 200}, {400, 60})->gameObject();
+    auto* dropdown = box->AddComponent<Dropdown>();
+    auto* caption = MakeRect("Caption", box, {0, 0}, {400, 60})->AddComponent<Text>();
+    dropdown->SetCaptionText(caption);
+    dropdown->AddOptions({u"四字熟語", u"難読漢字", u"家紋"});
+    std::vector<int> chosen;
+    dropdown->onValueChanged.Add([&](int value) { chosen.push_back(value); });
+    EXPECT_EQ(caption->text(), u"四字熟語");
+
+    Tap(Centre + Vector2(0, 200));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    GameObject* item = GameObject::Find("Item 2");
+    ASSERT_NE(item, nullptr);
+    EXPECT_NEAR(UISystem::ScreenCentre(*item).y, 568 + 200 - 30 - 2.5f * 60, 0.01f); // third row under the box
+    Tap(UISystem::ScreenCentre(*item));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(caption->text(), u"家紋");
+
+    Tap(Centre + Vector2(0, 200));
+    Tap(Centre + Vector2(0, -400)); // outside the list: closes, nothing chosen
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    Frame();
+    EXPECT_EQ(GameObject::Find("Dropdown List"), nullptr);
+}
+
 TEST_F(WidgetTest, VerticalLayoutStacksChildrenAndTheFitterSizesTheList)
 {
     GameObject* list = MakeRect("List", canvasObject, {0, 0}, {300, 0});
@@ -191,6 +224,89 @@ TEST_F(WidgetTest, VerticalLayoutStacksChildrenAndTheFitterSizesTheList)
         EXPECT_FLOAT_EQ(row.anchoredPosition().y + row.rect().yMax(), tops[i]) << i;
         EXPECT_FLOAT_EQ(row.rect().width, 280) << i; // force-expanded across the padded width
     }
+}
+
+} // namespace
+
+namespace {
+
+// A scroll view that hands drags it cannot use to the scroll views around it, as nested lists do.
+class NestedScroll : public ScrollRect {
+public:
+    void OnBeginDrag(PointerEventData& data) override
+    {
+        const bool sideways = std::abs(data.delta.x) > std::abs(data.delta.y);
+        routeToParent = (!horizontal() && sideways) || (!vertical() && !sideways);
+        if (routeToParent)
+            ForParents([&](ScrollRect& parent) { parent.OnBeginDrag(data); });
+        else
+            ScrollRect::OnBeginDrag(data);
+    }
+    void OnDrag(PointerEventData& data) override
+    {
+        if (routeToParent)
+            ForParents([&](ScrollRect& parent) { parent.OnDrag(data); });
+        else
+            ScrollRect::OnDrag(data);
+    }
+    void OnEndDrag(PointerEventData& data) override
+    {
+        if (routeToParent)
+            ForParents([&](ScrollRect& parent) { parent.OnEndDrag(data); });
+        else
+            ScrollRect::OnEndDrag(data);
+        routeToParent = false;
+    }
+
+private:
+    template <class Action>
+    void ForParents(Action action)
+    {
+        for (RectTransform* node = transform().parent(); node != nullptr; node = node->parent())
+            for (ScrollRect* parent : node->gameObject().GetComponents<ScrollRect>())
+                action(*parent);
+    }
+    bool routeToParent = false;
+};
+
+class NestedScrollTest : public uitest::UiFixture {
+protected:
+    RectTransform* pages = nullptr;
+    RectTransform* rows = nullptr;
+
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        Image* outerView = MakeImage("Pager", canvasObject, {0, 0}, {400, 400});
+        auto* outer = outerView->gameObject().AddComponent<ScrollRect>();
+        pages = &MakeRect("Pages", &outerView->gameObject(), {200, 0}, {800, 400})->transform();
+        outer->SetContent(pages);
+        outer->SetVertical(false);
+        outer->SetInertia(false);
+        outer->SetMovementType(ScrollRect::MovementType::Clamped);
+
+        Image* innerView = MakeImage("List", &outerView->gameObject(), {0, 0}, {400, 400});
+        auto* inner = innerView->gameObject().AddComponent<NestedScroll>();
+        rows = &MakeRect("Rows", &innerView->gameObject(), {0, -400}, {400, 1200})->transform();
+        inner->SetContent(rows);
+        inner->SetHorizontal(false);
+        inner->SetInertia(false);
+        inner->SetMovementType(ScrollRect::MovementType::Clamped);
+        Frame();
+    }
+};
+
+TEST_F(NestedScrollTest, SidewaysSwipesMoveTheOuterViewAndUpwardSwipesTheList)
+{
+    UISystem::DragAlong(Centre, Centre + Vector2(-120, 0), 4);
+    Frame();
+    EXPECT_NEAR(pages->anchoredPosition().x, 200 - 90, 0.01f); // followed from the first step past the threshold
+    EXPECT_NEAR(rows->anchoredPosition().y, -400, 0.01f);
+
+    UISystem::DragAlong(Centre, Centre + Vector2(0, 120), 4);
+    Frame();
+    EXPECT_NEAR(rows->anchoredPosition().y, -400 + 90, 0.01f);
+    EXPECT_NEAR(pages->anchoredPosition().x, 110, 0.01f);
 }
 
 } // namespace
