@@ -1,0 +1,9 @@
+#pragma once
+// A save file's bytes do not form the value the reader expects.
+#include <stdexcept>
+#include <string>
+
+class MessagePackFormatError final : public std::runtime_error {
+public:
+    explicit MessagePackFormatError(const std::string& message) : std::runtime_error(message) {}
+};
