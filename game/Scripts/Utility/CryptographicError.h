@@ -1,0 +1,10 @@
+#pragma once
+// Ciphertext that cannot be deciphered: wrong length, bad padding, another key, or cipher settings
+// the save files do not use.
+#include <stdexcept>
+#include <string>
+
+class CryptographicError final : public std::runtime_error {
+public:
+    explicit CryptographicError(const std::string& message) : std::runtime_error(message) {}
+};
