@@ -5,6 +5,8 @@
 #include "Rijndael256.h"
 #include "Utility/CryptographicError.h"
 
+namespace game {
+
 namespace {
 
 std::span<const std::uint8_t> AsBytes(std::string_view text)
@@ -71,3 +73,5 @@ CryptUtils::Bytes CryptUtils::Decrypt(std::span<const std::uint8_t> cipher, std:
 {
     return Decrypt(cipher, iv, AsBytes(key), keySize, blockSize);
 }
+
+} // namespace game

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace game {
+
 class CryptUtils final {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -24,3 +26,5 @@ public:
     static constexpr int SupportedSize = 256;
     static constexpr std::size_t BlockBytes = 32;
 };
+
+} // namespace game

@@ -4,7 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace game {
+
 class CryptographicError final : public std::runtime_error {
 public:
     explicit CryptographicError(const std::string& message) : std::runtime_error(message) {}
 };
+
+} // namespace game

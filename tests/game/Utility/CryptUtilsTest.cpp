@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace game;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Encrypt(const Bytes& plain)

@@ -3,6 +3,8 @@
 #include "SaveFileCipherSettings.h"
 #include "Utility/CryptUtils.h"
 
+namespace game {
+
 const std::string FileDaoBaseConst::AesIV = SaveFileCipherSettings::IV;
 const std::string FileDaoBaseConst::AesKey = SaveFileCipherSettings::Key;
 std::mutex FileDaoBaseConst::rootLockObject;
@@ -32,3 +34,5 @@ const FileDaoBaseConst::ByteHook& FileDaoBaseConst::LoadHook()
     };
     return hook;
 }
+
+} // namespace game

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 class FileDaoBaseConst {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -34,3 +36,5 @@ private:
     static std::mutex rootLockObject;
     static std::map<std::string, std::unique_ptr<std::recursive_mutex>> lockMapV120;
 };
+
+} // namespace game

@@ -6,6 +6,8 @@
 
 #include "Reflection/Fields.h"
 
+namespace game {
+
 class UserDictationQuestionStatus final {
 public:
     using Base = engine::NoBase;
@@ -35,3 +37,5 @@ private:
     std::u16string createTime;
     std::u16string updateTime;
 };
+
+} // namespace game

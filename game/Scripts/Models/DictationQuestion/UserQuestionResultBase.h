@@ -6,6 +6,8 @@
 
 #include "Reflection/Fields.h"
 
+namespace game {
+
 class UserQuestionResultBase {
 public:
     using Base = engine::NoBase;
@@ -36,3 +38,5 @@ protected:
     std::u16string finishTime;
     std::u16string createTime;
 };
+
+} // namespace game

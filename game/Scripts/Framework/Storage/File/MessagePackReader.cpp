@@ -5,6 +5,8 @@
 
 #include "Framework/Storage/File/MessagePackFormatError.h"
 
+namespace game {
+
 void MessagePackReader::Fail(const std::string& message) const
 {
     throw MessagePackFormatError(message + " at byte " + std::to_string(position));
@@ -232,3 +234,5 @@ std::u16string MessagePackReader::ReadText()
     }
     return text;
 }
+
+} // namespace game

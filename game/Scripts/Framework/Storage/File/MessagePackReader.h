@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 class MessagePackReader final {
 public:
     explicit MessagePackReader(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
@@ -44,3 +46,5 @@ private:
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
 };
+
+} // namespace game

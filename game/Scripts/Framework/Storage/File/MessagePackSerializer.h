@@ -17,6 +17,8 @@
 #include "Framework/Storage/File/MessagePackWriter.h"
 #include "Reflection/Fields.h"
 
+namespace game {
+
 // The save-file form of the list type; specialised in MessagePackListCodec.h.
 template <class T>
 struct MessagePackListCodec {
@@ -241,5 +243,7 @@ void MessagePackSerializer::UnpackValue(MessagePackReader& reader, T& value)
         UnpackRecord(reader, value);
     }
 }
+
+} // namespace game
 
 #include "Framework/Storage/File/MessagePackListCodec.h"

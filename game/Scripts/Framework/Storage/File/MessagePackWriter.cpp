@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace game {
+
 void MessagePackWriter::PutBigEndian(std::uint64_t value, int byteCount)
 {
     for (int shift = (byteCount - 1) * 8; shift >= 0; shift -= 8)
@@ -126,3 +128,5 @@ void MessagePackWriter::WriteText(std::u16string_view text)
     }
     WriteRaw(scratch);
 }
+
+} // namespace game

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace game {
+
 class MessagePackWriter final {
 public:
     void WriteNil() { bytes.push_back(0xc0); }
@@ -34,3 +36,5 @@ private:
     std::vector<std::uint8_t> bytes;
     std::string scratch;
 };
+
+} // namespace game

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Framework/List.h"
 #include "Framework/Storage/File/MessagePackFormatError.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
 
 namespace {
 
+using namespace game;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Concat(std::initializer_list<Bytes> parts)
@@ -300,6 +302,72 @@ TEST(MessagePackSerializer, TextsConvertBetweenUtf16AndUtf8)
     EXPECT_EQ(MessagePackSerializer::Unpack<std::u16string>(Bytes{0xa4, 'a', 0xff, 0xe3, 0x81}), u"a\uFFFD\uFFFD");
     EXPECT_EQ(MessagePackSerializer::Unpack<std::u16string>(Bytes{0xa2, 0xc0, 0x80}), u"\uFFFD\uFFFD");
     EXPECT_EQ(MessagePackSerializer::Unpack<std::u16string>(Bytes{0xc0}), u"");
+}
+
+Bytes ListTail(std::uint8_t size, std::uint8_t version)
+{
+    return Concat({Key("_size"), {size}, Key("_version"), {version}, Key("_syncRoot"), {0xc0}});
+}
+
+TEST(MessagePackSerializer, EmptyListIsThirtySevenBytes)
+{
+    const Bytes expected{0x84, 0xa6, 0x5f, 0x69, 0x74, 0x65, 0x6d, 0x73, 0x90, 0xa5, 0x5f, 0x73, 0x69,
+                         0x7a, 0x65, 0x00, 0xa8, 0x5f, 0x76, 0x65, 0x72, 0x73, 0x69, 0x6f, 0x6e, 0x00,
+                         0xa9, 0x5f, 0x73, 0x79, 0x6e, 0x63, 0x52, 0x6f, 0x6f, 0x74, 0xc0};
+    EXPECT_EQ(MessagePackSerializer::Pack(List<std::shared_ptr<Child>>()), expected);
+    EXPECT_EQ(expected.size(), 37U);
+}
+
+TEST(MessagePackSerializer, ListWritesItsWholeBackingStore)
+{
+    List<std::shared_ptr<Child>> rows;
+    for (int i = 1; i <= 3; ++i) {
+        auto row = std::make_shared<Child>();
+        row->Set(i, 0);
+        rows.Add(row);
+    }
+    const auto row = [](std::uint8_t own) { return Concat({{0x82}, Key("own"), {own}, Key("shared"), {0x00}}); };
+    const Bytes expected = Concat({{0x84}, Key("_items"), {0x94}, row(1), row(2), row(3), {0xc0}, ListTail(3, 3)});
+    EXPECT_EQ(MessagePackSerializer::Pack(rows), expected);
+
+    const auto back = MessagePackSerializer::Unpack<List<std::shared_ptr<Child>>>(expected);
+    EXPECT_EQ(back.Count(), 3);
+    EXPECT_EQ(back.Capacity(), 4);
+    EXPECT_EQ(back.Version(), 3);
+    EXPECT_EQ(back[2]->Own(), 3);
+    EXPECT_EQ(MessagePackSerializer::Pack(back), expected);
+}
+
+TEST(MessagePackSerializer, TextAndNumberListsKeepTheirEmptySlots)
+{
+    List<std::u16string> texts;
+    texts.Add(u"a");
+    texts.Add(u"");
+    EXPECT_EQ(MessagePackSerializer::Pack(texts),
+              Concat({{0x84}, Key("_items"), {0x94, 0xa1, 'a', 0xa0, 0xc0, 0xc0}, ListTail(2, 2)}));
+    List<std::int32_t> numbers;
+    numbers.Add(200);
+    numbers.RemoveAt(0);
+    EXPECT_EQ(MessagePackSerializer::Pack(numbers),
+              Concat({{0x84}, Key("_items"), {0x94, 0x00, 0x00, 0x00, 0x00}, ListTail(0, 2)}));
+    List<List<std::int32_t>> nested;
+    nested.Add(List<std::int32_t>());
+    const Bytes nestedBytes = MessagePackSerializer::Pack(nested);
+    EXPECT_EQ(MessagePackSerializer::Pack(MessagePackSerializer::Unpack<List<List<std::int32_t>>>(nestedBytes)),
+              nestedBytes);
+}
+
+TEST(MessagePackSerializer, DamagedListsAreRefused)
+{
+    using Rows = List<std::shared_ptr<Child>>;
+    const Bytes sizeBeyondStore = Concat({{0x84}, Key("_items"), {0x91, 0xc0}, ListTail(2, 0)});
+    EXPECT_THROW(MessagePackSerializer::Unpack<Rows>(sizeBeyondStore), MessagePackFormatError);
+    const Bytes negativeSize = Concat({{0x84}, Key("_items"), {0x91, 0xc0}, ListTail(0xff, 0)});
+    EXPECT_THROW(MessagePackSerializer::Unpack<Rows>(negativeSize), MessagePackFormatError);
+    const Bytes unknownKey = Concat({{0x81}, Key("_count"), {0x00}});
+    EXPECT_THROW(MessagePackSerializer::Unpack<Rows>(unknownKey), MessagePackFormatError);
+    // Missing keys read as zero: an empty list.
+    EXPECT_EQ(MessagePackSerializer::Unpack<Rows>(Bytes{0x80}).Count(), 0);
 }
 
 TEST(MessagePackSerializer, BytesAfterTheValueAreIgnored)
