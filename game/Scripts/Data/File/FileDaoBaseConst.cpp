@@ -9,6 +9,7 @@ const std::string FileDaoBaseConst::AesIV = SaveFileCipherSettings::IV;
 const std::string FileDaoBaseConst::AesKey = SaveFileCipherSettings::Key;
 std::mutex FileDaoBaseConst::rootLockObject;
 std::map<std::string, std::unique_ptr<std::recursive_mutex>> FileDaoBaseConst::lockMapV120;
+std::set<std::string> FileDaoBaseConst::unreadableFiles;
 
 std::recursive_mutex& FileDaoBaseConst::LockFor(const std::string& fileName)
 {
@@ -33,6 +34,24 @@ const FileDaoBaseConst::ByteHook& FileDaoBaseConst::LoadHook()
         return CryptUtils::Decrypt(bytes, AesIV, AesKey, 256, 256);
     };
     return hook;
+}
+
+void FileDaoBaseConst::MarkUnreadable(const std::string& fileName)
+{
+    std::lock_guard guard(rootLockObject);
+    unreadableFiles.insert(fileName);
+}
+
+void FileDaoBaseConst::ClearUnreadable(const std::string& fileName)
+{
+    std::lock_guard guard(rootLockObject);
+    unreadableFiles.erase(fileName);
+}
+
+bool FileDaoBaseConst::IsUnreadable(const std::string& fileName)
+{
+    std::lock_guard guard(rootLockObject);
+    return unreadableFiles.contains(fileName);
 }
 
 } // namespace game

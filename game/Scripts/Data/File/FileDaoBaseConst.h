@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     static const ByteHook& SaveHook();
     static const ByteHook& LoadHook();
 
+    // Files a load found present but unreadable; the next save keeps such a file aside first.
+    static void MarkUnreadable(const std::string& fileName);
+    static void ClearUnreadable(const std::string& fileName);
+    static bool IsUnreadable(const std::string& fileName);
+
 protected:
     FileDaoBaseConst() = default;
     ~FileDaoBaseConst() = default;
@@ -35,6 +41,7 @@ protected:
 private:
     static std::mutex rootLockObject;
     static std::map<std::string, std::unique_ptr<std::recursive_mutex>> lockMapV120;
+    static std::set<std::string> unreadableFiles;
 };
 
 } // namespace game
