@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 void LogErrno(const std::string& what, const std::filesystem::path& path) {
-  PlatformLog("AtomicFile", what + " " + path.string() + ": " + std::strerror(errno));
+  PlatformLog::Error("AtomicFile", what + " " + path.string() + ": " + std::strerror(errno));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -58,7 +58,7 @@ bool DataFolder::Ensure() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
-    PlatformLog("DataFolder", "cannot create " + folder.string() + ": " + error.message());
+    PlatformLog::Error("DataFolder", "cannot create " + folder.string() + ": " + error.message());
     return false;
   }
   return true;

@@ -4,7 +4,15 @@
 
 namespace platform {
 
-// One line on the diagnostic log, prefixed with the service's name.
-void PlatformLog(std::string_view service, std::string_view message);
+// Log lines of the platform services. Errors always go out; notes only while
+// the native plugin log is switched on.
+class PlatformLog final {
+ public:
+  static void Error(std::string_view service, std::string_view message);
+  static void Info(std::string_view service, std::string_view message);
+
+  static void SetInfoEnabled(bool enabled);
+  static bool InfoEnabled();
+};
 
 }  // namespace platform

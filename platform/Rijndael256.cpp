@@ -31,14 +31,14 @@ Module OpenModule(std::span<const std::uint8_t> key, std::span<const std::uint8_
   char mode[] = "cbc";
   MCRYPT raw = mcrypt_module_open(algorithm, nullptr, mode, nullptr);
   if (raw == MCRYPT_FAILED) {
-    PlatformLog("Rijndael256", "cannot open the rijndael-256 cbc module");
+    PlatformLog::Error("Rijndael256", "cannot open the rijndael-256 cbc module");
     return nullptr;
   }
   // mcrypt copies the key and IV; it only wants non-const pointers.
   Rijndael256::Bytes keyCopy(key.begin(), key.end());
   Rijndael256::Bytes ivCopy(iv.begin(), iv.end());
   if (mcrypt_generic_init(raw, keyCopy.data(), static_cast<int>(keyCopy.size()), ivCopy.data()) < 0) {
-    PlatformLog("Rijndael256", "cannot initialise the cipher");
+    PlatformLog::Error("Rijndael256", "cannot initialise the cipher");
     mcrypt_module_close(raw);
     return nullptr;
   }
@@ -64,7 +64,7 @@ std::optional<Rijndael256::Bytes> Run(Direction direction, std::span<const std::
                          ? mcrypt_generic(module.get(), output.data(), length)
                          : mdecrypt_generic(module.get(), output.data(), length);
   if (result != 0) {
-    PlatformLog("Rijndael256", "cipher pass failed");
+    PlatformLog::Error("Rijndael256", "cipher pass failed");
     return std::nullopt;
   }
   return output;
