@@ -6,6 +6,6 @@ namespace game {
 
 void StorageLog::Info(const std::string& message) { (void)message; }
 
-void StorageLog::Error(const std::string& message) { platform::PlatformLog("SaveFile", message); }
+void StorageLog::Error(const std::string& message) { platform::PlatformLog::Error("SaveFile", message); }
 
 } // namespace game
