@@ -1,6 +1,7 @@
 #include "Data/PreferenceData.h"
 
 #include "PreferenceStore.h"
+#include "Text/Utf.h"
 
 namespace game {
 
@@ -61,6 +62,29 @@ int PreferenceData::IOS_SaveDataDirectoryConverted()
 void PreferenceData::SetIOS_SaveDataDirectoryConverted(int value)
 {
     Store().SetInt(Key::IOS_SAVE_DATA_DIRECTORY_CONVERTED, value);
+}
+
+engine::Color PreferenceData::LineColor()
+{
+    switch (LineColorValue()) {
+    case 2:
+        return {1.0F, 0.43F, 0.43F, 1.0F};
+    case 1:
+        return {1.0F, 1.0F, 0.43F, 1.0F};
+    default:
+        return engine::Color::white();
+    }
+}
+
+std::u16string PreferenceData::ExternAppEnabledCallUrlScheme()
+{
+    const std::string fallback = engine::ToUtf8(DefaultValue::EXT_CALL_APP_SCHEME_STRING);
+    return engine::ToUtf16(Store().GetString(Key::EXT_CALL_APP_SCHEME_STRING, fallback));
+}
+
+void PreferenceData::SetExternAppEnabledCallUrlScheme(const std::u16string& value)
+{
+    Store().SetString(Key::EXT_CALL_APP_SCHEME_STRING, engine::ToUtf8(value));
 }
 
 void PreferenceData::Save() { Store().Save(); }

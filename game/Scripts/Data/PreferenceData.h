@@ -4,6 +4,8 @@
 // read as true only for 1.
 #include <string>
 
+#include "Math/Color.h"
+
 namespace platform {
 class PreferenceStore;
 }
@@ -45,6 +47,8 @@ public:
     static void SetLineWidthValue(int index);
     static int LineColorValue();
     static void SetLineColorValue(int value);
+    // Index 1 yellowish, 2 reddish, any other white.
+    static engine::Color LineColor();
     static bool Se();
     static void SetSe(bool value);
     static bool RecognizeAuto();
@@ -55,6 +59,8 @@ public:
     static void SetAutoReivewOff(bool value);
     static int IOS_SaveDataDirectoryConverted();
     static void SetIOS_SaveDataDirectoryConverted(int value);
+    static std::u16string ExternAppEnabledCallUrlScheme();
+    static void SetExternAppEnabledCallUrlScheme(const std::u16string& value);
     static void Save();
     static void GetExtCallAppInfo() {}
 

@@ -42,6 +42,8 @@ void ExpectDefaults()
     EXPECT_TRUE(PreferenceData::AutoReivewOn());
     EXPECT_TRUE(PreferenceData::AutoReivewOff());
     EXPECT_EQ(PreferenceData::IOS_SaveDataDirectoryConverted(), 0);
+    EXPECT_EQ(PreferenceData::ExternAppEnabledCallUrlScheme(), u"NoApp");
+    EXPECT_EQ(PreferenceData::LineColor(), engine::Color::white());
 }
 
 TEST_F(PreferenceDataTest, FreshStoreAndClearedStoreReadDefaults)
@@ -54,6 +56,8 @@ TEST_F(PreferenceDataTest, FreshStoreAndClearedStoreReadDefaults)
     PreferenceData::SetRecognizeAuto(false);
     PreferenceData::SetAutoReivewOn(false);
     PreferenceData::SetAutoReivewOff(false);
+    PreferenceData::SetExternAppEnabledCallUrlScheme(u"辞書");
+    EXPECT_EQ(PreferenceData::ExternAppEnabledCallUrlScheme(), u"辞書");
     EXPECT_EQ(PreferenceData::BackgroundValue(), 4);
     EXPECT_FALSE(PreferenceData::Se());
     EXPECT_FALSE(PreferenceData::AutoReivewOff());
@@ -72,6 +76,17 @@ TEST_F(PreferenceDataTest, WidthIndexRules)
     for (const auto& [width, index] : reads) {
         PreferenceData::SetLineWidth(width);
         EXPECT_EQ(PreferenceData::LineWidthValue(), index) << width;
+    }
+}
+
+TEST_F(PreferenceDataTest, LineColorOfEachIndex)
+{
+    const std::pair<int, engine::Color> cases[] = {{0, {1, 1, 1, 1}}, {1, {1, 1, 0.43F, 1}},
+                                                   {2, {1, 0.43F, 0.43F, 1}}, {3, {1, 1, 1, 1}},
+                                                   {-1, {1, 1, 1, 1}}};
+    for (const auto& [index, colour] : cases) {
+        PreferenceData::SetLineColorValue(index);
+        EXPECT_EQ(PreferenceData::LineColor(), colour) << index;
     }
 }
 
