@@ -11,7 +11,9 @@
 #include "Framework/InvalidOperationException.h"
 #include "Framework/Option.h"
 #include "Framework/Storage/File/FileStorageManager.h"
+#include "Framework/Storage/File/IOException.h"
 #include "Framework/Storage/File/StorageLog.h"
+#include "Managers/Storage/Keys.h"
 
 namespace game {
 
@@ -44,6 +46,11 @@ public:
     virtual bool ExistsInCache();
 
     std::recursive_mutex& MyLockObject() const { return LockFor(FileName()); }
+    Key CacheKey() const
+    {
+        const std::string name = FileName();
+        return Keys::Dao::Named(std::u16string(name.begin(), name.end()));
+    }
     std::string RelativeFilePath() const { return RootDirectoryV120() + "/" + FileName(); }
 
 private:
@@ -121,6 +128,30 @@ void FileDaoBase<T>::Delete()
     DeleteFromCache();
     Storage().Delete(RelativeFilePath());
     ClearUnreadable(FileName());
+}
+
+template <class T>
+void FileDaoBase<T>::SaveToCache(Record data)
+{
+    SceneStore().Save(CacheKey().Hash(), std::move(data));
+}
+
+template <class T>
+Option<typename FileDaoBase<T>::Record> FileDaoBase<T>::LoadFromCache()
+{
+    return SceneStore().template Load<Record>(CacheKey().Hash());
+}
+
+template <class T>
+void FileDaoBase<T>::DeleteFromCache()
+{
+    SceneStore().Delete(CacheKey().Hash());
+}
+
+template <class T>
+bool FileDaoBase<T>::ExistsInCache()
+{
+    return SceneStore().Exists(CacheKey().Hash());
 }
 
 template <class T>

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Framework/Storage/Memory/MemoryStorage.h"
+
 namespace game {
 
 class FileDaoBaseConst {
@@ -28,6 +30,9 @@ public:
     static std::recursive_mutex& LockFor(const std::string& fileName);
     static const ByteHook& SaveHook();
     static const ByteHook& LoadHook();
+
+    // The store that caches loaded records for the current scene.
+    static MemoryStorage& SceneStore();
 
     // Files a load found present but unreadable; the next save keeps such a file aside first.
     static void MarkUnreadable(const std::string& fileName);

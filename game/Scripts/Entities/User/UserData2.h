@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "Entities/User/UserDateTime.h"
 #include "Framework/List.h"
 #include "Reflection/Fields.h"
 
@@ -62,6 +63,16 @@ public:
     std::int32_t Mile() const { return mile; }
     std::int32_t PlayingDays() const { return playingDays; }
     std::int32_t LoginRewardGotPlayingDays() const { return loginRewardGotPlayingDays; }
+
+    // The date-time texts as local date-times; a text that does not parse reads as the minimum date.
+    UserDateTime::Value LastNetworkAvailableTime() const { return UserDateTime::Parse(lastNetworkAvailableTimeString); }
+    void SetLastNetworkAvailableTime(UserDateTime::Value value) { lastNetworkAvailableTimeString = UserDateTime::Format(value); }
+    UserDateTime::Value LastStartedTime() const { return UserDateTime::Parse(lastStartedTimeString); }
+    void SetLastStartedTime(UserDateTime::Value value) { lastStartedTimeString = UserDateTime::Format(value); }
+    UserDateTime::Value BeforeStartedTime() const { return UserDateTime::Parse(beforeStartedTimeString); }
+    void SetBeforeStartedTime(UserDateTime::Value value) { beforeStartedTimeString = UserDateTime::Format(value); }
+    UserDateTime::Value AdHideLimitTime() const { return UserDateTime::Parse(adHideLimitTimeString); }
+    void SetAdHideLimitTime(UserDateTime::Value value) { adHideLimitTimeString = UserDateTime::Format(value); }
 
     // Named integers: the i-th key owns the i-th value; new keys go to the end.
     void SetKeyValueInt(const std::u16string& key, std::int32_t value);

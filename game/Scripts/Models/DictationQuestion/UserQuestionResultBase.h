@@ -30,6 +30,9 @@ public:
     void SetUserName(std::u16string value) { userName = std::move(value); }
     const std::u16string& Degree() const { return degree; }
     void SetDegree(std::u16string value) { degree = std::move(value); }
+    const std::u16string& FinishTimeString() const { return finishTime; }
+    void SetFinishTimeString(std::u16string value) { finishTime = std::move(value); }
+    const std::u16string& CreateTimeString() const { return createTime; }
 
 protected:
     std::int32_t point = 0;

@@ -3,10 +3,21 @@
 #include <fstream>
 
 #include "AtomicFile.h"
+#include "DataFolder.h"
 #include "Framework/Storage/File/IOException.h"
 #include "Framework/Storage/File/StorageLog.h"
 
 namespace game {
+
+FileStorageManager& FileStorageManager::Instance()
+{
+    static FileStorageManager manager = [] {
+        FileStorageManager created;
+        created.Initialize(platform::DataFolder::Path());
+        return created;
+    }();
+    return manager;
+}
 
 void FileStorageManager::Initialize(const std::filesystem::path& persistentDataPath)
 {

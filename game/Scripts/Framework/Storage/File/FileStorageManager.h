@@ -23,6 +23,9 @@ public:
 
     static inline const std::string DataDirectory = "DAT";
 
+    // The one manager, its data folder below the platform's data folder.
+    static FileStorageManager& Instance();
+
     // Fixes AbsoluteDataPath below the persistent folder and creates "DAT" when missing.
     void Initialize(const std::filesystem::path& persistentDataPath);
     const std::string& AbsoluteDataPath() const { return absoluteDataPath; }
