@@ -56,7 +56,11 @@ void DataFolder::ClearOverride() {
 bool DataFolder::Ensure() {
   const std::filesystem::path folder = Path();
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const bool created = std::filesystem::create_directories(folder, error);
+  if (created) {
+    // Private to the user, as the XDG rule asks of folders it creates.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+  }
   if (error || !std::filesystem::is_directory(folder)) {
     PlatformLog::Error("DataFolder", "cannot create " + folder.string() + ": " + error.message());
     return false;

@@ -32,9 +32,10 @@ litehtml::element::ptr FindAnchor(const litehtml::element::ptr& element, const s
 LocalWebView::LocalWebView(Settings settings)
     : settings_(std::move(settings)),
       context_(std::make_unique<litehtml::context>()),
-      painter_(std::make_unique<HtmlPainter>(settings_.pagesFolder, settings_.fontFile, settings_.defaultFontSize)),
-      surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings_.width), std::max(1, settings_.height), 32,
-                                              SDL_PIXELFORMAT_ARGB8888),
+      painter_(std::make_unique<HtmlPainter>(settings_.pagesFolder, settings_.fontFile,
+                                             settings_.defaultFontSize)),
+      surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings_.width), std::max(1, settings_.height),
+                                              32, SDL_PIXELFORMAT_ARGB8888),
                SDL_FreeSurface) {
   context_->load_master_stylesheet(kHtmlMasterStyle);
   painter_->SetViewport(settings_.width, settings_.height);
@@ -47,6 +48,7 @@ LocalWebView::~LocalWebView() {
 
 bool LocalWebView::Open(const std::string& fileName, const std::string& anchor) {
   document_.reset();
+  dirty_ = true;
   scrollY_ = 0;
   painter_->SetPage(std::filesystem::weakly_canonical(settings_.pagesFolder) / "index");
   const std::filesystem::path file = painter_->Resolve(fileName);
@@ -64,13 +66,23 @@ bool LocalWebView::Open(const std::string& fileName, const std::string& anchor) 
   return true;
 }
 
-std::string LocalWebView::Title() const { return painter_->Caption(); }
+std::string LocalWebView::Title() const {
+  return painter_->Caption();
+}
 
-int LocalWebView::ContentHeight() const { return document_ ? document_->height() : 0; }
+int LocalWebView::ContentHeight() const {
+  return document_ ? document_->height() : 0;
+}
 
-int LocalWebView::MaxScroll() const { return std::max(0, ContentHeight() - settings_.height); }
+int LocalWebView::MaxScroll() const {
+  return std::max(0, ContentHeight() - settings_.height);
+}
 
-void LocalWebView::ScrollTo(int y) { scrollY_ = std::clamp(y, 0, MaxScroll()); }
+void LocalWebView::ScrollTo(int y) {
+  const int clamped = std::clamp(y, 0, MaxScroll());
+  dirty_ = dirty_ || clamped != scrollY_;
+  scrollY_ = clamped;
+}
 
 bool LocalWebView::ScrollToAnchor(const std::string& anchor) {
   const litehtml::element::ptr target = document_ ? FindAnchor(document_->root(), anchor) : nullptr;
@@ -89,6 +101,7 @@ bool LocalWebView::Click(int x, int y) {
   document_->on_mouse_over(x, docY, x, y, redraw);
   document_->on_lbutton_down(x, docY, x, y, redraw);
   document_->on_lbutton_up(x, docY, x, y, redraw);
+  dirty_ = dirty_ || !redraw.empty();
   const std::string href = painter_->TakeClickedLink();
   return !href.empty() && Follow(href);
 }
@@ -108,12 +121,14 @@ bool LocalWebView::Follow(const std::string& href) {
     PlatformLog::Error("LocalWebView", "refused a link outside the pages folder: " + href);
     return false;
   }
-  const std::string relative = file.lexically_relative(std::filesystem::weakly_canonical(settings_.pagesFolder)).string();
+  const std::string relative =
+      file.lexically_relative(std::filesystem::weakly_canonical(settings_.pagesFolder)).string();
   return Open(relative, anchor);
 }
 
 SDL_Surface* LocalWebView::Render() {
-  if (!surface_) return nullptr;
+  if (!surface_ || !dirty_) return surface_.get();
+  dirty_ = false;
   SDL_SetClipRect(surface_.get(), nullptr);
   SDL_FillRect(surface_.get(), nullptr, SDL_MapRGBA(surface_->format, 255, 255, 255, 255));
   if (document_) {

@@ -10,7 +10,7 @@ namespace litehtml {
 class context;
 class document;
 class element;
-}
+}  // namespace litehtml
 
 namespace platform {
 
@@ -48,7 +48,7 @@ class LocalWebView final {
   // A click at a point of the view; true when it followed a link.
   bool Click(int x, int y);
 
-  // Draws the visible part; the surface belongs to the view.
+  // The visible part, drawn again only after a change; the surface belongs to the view.
   SDL_Surface* Render();
   bool SavePng(const std::filesystem::path& file);
 
@@ -64,6 +64,7 @@ class LocalWebView final {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
   std::string currentPage_;
   int scrollY_ = 0;
+  bool dirty_ = true;
 };
 
 }  // namespace platform

@@ -72,7 +72,8 @@ void Engine::EndFrame()
     lifeCycle_->SweepDestroyed();
     scenes_->CompleteDue();
     lifeCycle_->SweepDestroyed();
-    scenes_->FreeDestroyed();
+    if (lifeCycle_->TakeDestroyedSomething())
+        scenes_->FreeDestroyed();
 }
 
 void Engine::PauseApp(bool paused) { lifeCycle_->SendAppPause(paused); }

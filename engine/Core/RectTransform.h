@@ -67,6 +67,15 @@ private:
     friend class LifeCycle;
     friend class SceneData;
 
+    // This node's rectangle, local position, and world origin and scale, worked out from the root down.
+    struct Frame {
+        Rect rect;
+        Vector2 local;
+        Vector3 origin;
+        Vector3 scale = Vector3::one();
+    };
+    Frame ComputeFrame() const;
+    Frame ChildFrame(const Frame& parent) const;
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
     void Detach();

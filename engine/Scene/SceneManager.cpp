@@ -27,6 +27,11 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
 }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Scenes().LoadNow(name, mode); }
+bool SceneManager::MoveGameObjectToScene(GameObject* object, const Scene& scene)
+{
+    return object && Scenes().MoveRoot(*object, scene);
+}
+
 Scene SceneManager::GetActiveScene() { return Scenes().Active(); }
 bool SceneManager::SetActiveScene(const Scene& scene) { return Scenes().SetActive(scene); }
 Scene SceneManager::GetSceneByName(std::string_view name) { return Scenes().ByName(name); }

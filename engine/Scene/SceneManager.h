@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class SceneManager final {
 public:
     using Builder = std::function<void(Scene scene)>;
@@ -27,6 +29,9 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
     // Loads at once (the first scene of a run, tests).
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Moves a root object (with its children) into another loaded scene; it then dies with that scene.
+    static bool MoveGameObjectToScene(GameObject* object, const Scene& scene);
 
     static Scene GetActiveScene();
     static bool SetActiveScene(const Scene& scene);

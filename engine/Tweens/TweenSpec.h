@@ -15,9 +15,9 @@ struct TweenSpec {
     float seconds = 0;
     Ease ease = Ease::Linear;
     bool realTime = false;
-    std::string name;
-    std::function<void(T)> onUpdate;
-    std::function<void()> onComplete;
+    std::string name = {};
+    std::function<void(T)> onUpdate = {};
+    std::function<void()> onComplete = {};
 };
 
 } // namespace engine

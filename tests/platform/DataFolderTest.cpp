@@ -1,9 +1,8 @@
-#include "DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "DataFolder.h"
 #include "TempFolder.h"
 
 namespace platform {
@@ -34,6 +33,7 @@ TEST(DataFolderTest, OverrideWinsUntilCleared) {
   EXPECT_EQ(DataFolder::Path(), chosen);
   ASSERT_TRUE(DataFolder::Ensure());
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
+  EXPECT_EQ(std::filesystem::status(chosen).permissions(), std::filesystem::perms::owner_all);
   DataFolder::ClearOverride();
   EXPECT_NE(DataFolder::Path(), chosen);
 }

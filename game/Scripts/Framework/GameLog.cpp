@@ -1,15 +1,24 @@
 #include "Framework/GameLog.h"
 
 #include "Framework/TextEncoding.h"
-
-#include <cstdio>
+#include "Log/Debug.h"
 
 namespace game {
 
 void GameLog::Write(Level level, std::u16string_view line)
 {
-    const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%s\n", prefix, TextEncoding::ToUtf8(line).c_str());
+    const std::string text = TextEncoding::ToUtf8(line);
+    switch (level) {
+    case Level::Info:
+        engine::Debug::Log(text);
+        break;
+    case Level::Warning:
+        engine::Debug::LogWarning(text);
+        break;
+    case Level::Error:
+        engine::Debug::LogError(text);
+        break;
+    }
 }
 
 } // namespace game

@@ -41,4 +41,13 @@ TEST(TemplateTest, RegisteredTemplatesAreFoundByPath)
     EXPECT_EQ(Template::Find("Prefabs/None"), nullptr);
 }
 
+TEST(TemplateTest, InstantiateCanHandBackTheRootsComponent)
+{
+    HeadlessEngine headless;
+    const Template cell("Cell", [](GameObject& root) { root.AddComponent<Recorder>(); });
+    const Template empty("Empty", [](GameObject&) {});
+    EXPECT_NE(Object::Instantiate<Recorder>(cell), nullptr);
+    EXPECT_EQ(Object::Instantiate<Recorder>(empty), nullptr);
+}
+
 } // namespace

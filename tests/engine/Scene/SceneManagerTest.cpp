@@ -98,6 +98,21 @@ TEST_F(SceneManagerTest, NewRootsGoToTheActiveSceneDuringAnAdditiveLoad)
     EXPECT_EQ(headless.Find("MadeInAwake")->scene().name(), "Boot");
 }
 
+TEST_F(SceneManagerTest, MovedPersistentObjectDiesWithTheSceneItWasMovedTo)
+{
+    GameObject* host = GameObject::Create("Host");
+    Object::DontDestroyOnLoad(host);
+    Ref<GameObject> handle = host;
+    SceneManager::LoadSceneAsync("Title");
+    headless.Step(2);
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(SceneManager::MoveGameObjectToScene(host, SceneManager::GetActiveScene()));
+    EXPECT_EQ(host->scene().name(), "Title");
+    SceneManager::LoadSceneAsync("Menu");
+    headless.Step(2);
+    EXPECT_EQ(handle, nullptr);
+}
+
 TEST_F(SceneManagerTest, UnknownScenesFailSoftly)
 {
     std::vector<std::string> errors;
