@@ -7,6 +7,10 @@
 #include <string>
 
 #include "Data/File/FileDaoBaseConst.h"
+#include "DataFolder.h"
+#include "Headless/HeadlessEngine.h"
+#include "Log/Debug.h"
+#include "Scene/SceneManager.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
 #include "MsgpackCxxPacker.h"
@@ -16,17 +20,26 @@ namespace {
 
 using namespace game;
 
+// A data folder of its own under the temporary folder, with a headless engine to host the managers.
 class TempDataFolder final {
 public:
     TempDataFolder()
         : path(std::filesystem::temp_directory_path() / ("quorrin-bench-" + std::to_string(::getpid())))
     {
-        storage.Initialize(path);
+        engine::Debug::SetLoggerEnabled(false);
+        platform::DataFolder::SetOverride(path);
+        engine::SceneManager::RegisterScene("Bench", [](engine::Scene) {});
+        headless.Boot("Bench");
     }
-    ~TempDataFolder() { std::filesystem::remove_all(path); }
+    ~TempDataFolder()
+    {
+        platform::DataFolder::ClearOverride();
+        std::filesystem::remove_all(path);
+    }
 
     std::filesystem::path path;
-    FileStorageManager storage;
+    engine::HeadlessEngine headless;
+    FileStorageManager& storage = FileStorageManager::Instance();
 };
 
 void BM_PackUserData2(benchmark::State& state)

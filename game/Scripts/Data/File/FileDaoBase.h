@@ -14,6 +14,7 @@
 #include "Framework/Storage/File/IOException.h"
 #include "Framework/Storage/File/StorageLog.h"
 #include "Managers/Storage/Keys.h"
+#include "Managers/Storage/Memory/SceneMemoryStorageManager.h"
 
 namespace game {
 
@@ -133,25 +134,25 @@ void FileDaoBase<T>::Delete()
 template <class T>
 void FileDaoBase<T>::SaveToCache(Record data)
 {
-    SceneStore().Save(CacheKey().Hash(), std::move(data));
+    SceneMemoryStorageManager::Instance().Save(CacheKey(), std::move(data));
 }
 
 template <class T>
 Option<typename FileDaoBase<T>::Record> FileDaoBase<T>::LoadFromCache()
 {
-    return SceneStore().template Load<Record>(CacheKey().Hash());
+    return SceneMemoryStorageManager::Instance().template Load<Record>(CacheKey());
 }
 
 template <class T>
 void FileDaoBase<T>::DeleteFromCache()
 {
-    SceneStore().Delete(CacheKey().Hash());
+    SceneMemoryStorageManager::Instance().Delete(CacheKey());
 }
 
 template <class T>
 bool FileDaoBase<T>::ExistsInCache()
 {
-    return SceneStore().Exists(CacheKey().Hash());
+    return SceneMemoryStorageManager::Instance().Exists(CacheKey());
 }
 
 template <class T>

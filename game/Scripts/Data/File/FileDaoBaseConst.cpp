@@ -36,12 +36,6 @@ const FileDaoBaseConst::ByteHook& FileDaoBaseConst::LoadHook()
     return hook;
 }
 
-MemoryStorage& FileDaoBaseConst::SceneStore()
-{
-    static MemoryStorage store;
-    return store;
-}
-
 void FileDaoBaseConst::MarkUnreadable(const std::string& fileName)
 {
     std::lock_guard guard(rootLockObject);

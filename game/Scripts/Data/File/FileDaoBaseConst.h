@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Framework/Storage/Memory/MemoryStorage.h"
-
 namespace game {
 
 class FileDaoBaseConst {
@@ -30,9 +28,6 @@ public:
     static std::recursive_mutex& LockFor(const std::string& fileName);
     static const ByteHook& SaveHook();
     static const ByteHook& LoadHook();
-
-    // The store that caches loaded records for the current scene.
-    static MemoryStorage& SceneStore();
 
     // Files a load found present but unreadable; the next save keeps such a file aside first.
     static void MarkUnreadable(const std::string& fileName);

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh data folder for each test, an empty scene cache, and helpers to look at the files.
+// A fresh data folder and engine for each test, scene changes, and helpers to look at the files.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Data/File/FileDaoBaseConst.h"
 #include "DataFolder.h"
 #include "Framework/Storage/File/FileStorageManager.h"
+#include "Headless/HeadlessEngine.h"
 #include "Log/Debug.h"
+#include "Scene/SceneManager.h"
 
 namespace game::test {
 
@@ -25,13 +26,13 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "quorrin-save-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
         platform::DataFolder::SetOverride(root);
-        FileStorageManager::Instance().Initialize(root);
-        FileDaoBaseConst::SceneStore().Clear();
+        for (const char* name : {"Boot", "Title"})
+            engine::SceneManager::RegisterScene(name, [](engine::Scene) {});
+        headless.Boot("Boot");
     }
 
     void TearDown() override
     {
-        FileDaoBaseConst::SceneStore().Clear();
         platform::DataFolder::ClearOverride();
         std::filesystem::remove_all(root);
         engine::Debug::Reset();
@@ -61,10 +62,16 @@ protected:
         return names;
     }
 
-    // A scene change: the scene store starts empty.
-    static void ChangeScene() { FileDaoBaseConst::SceneStore().Clear(); }
+    // Loads the other scene, which starts with an empty scene store.
+    void ChangeScene()
+    {
+        const std::string next = engine::SceneManager::GetActiveScene().name() == "Boot" ? "Title" : "Boot";
+        engine::SceneManager::LoadSceneAsync(next);
+        headless.Step(2);
+    }
 
     std::filesystem::path root;
+    engine::HeadlessEngine headless;
 };
 
 } // namespace game::test

@@ -9,14 +9,14 @@
 
 namespace game {
 
-FileStorageManager& FileStorageManager::Instance()
+void FileStorageManager::Awake() { AbsoluteDataPath(); }
+
+// Fixed on first use: a host created while a scene is being built wakes only when the build ends.
+const std::string& FileStorageManager::AbsoluteDataPath()
 {
-    static FileStorageManager manager = [] {
-        FileStorageManager created;
-        created.Initialize(platform::DataFolder::Path());
-        return created;
-    }();
-    return manager;
+    if (absoluteDataPath.empty())
+        Initialize(platform::DataFolder::Path());
+    return absoluteDataPath;
 }
 
 void FileStorageManager::Initialize(const std::filesystem::path& persistentDataPath)
@@ -30,7 +30,8 @@ void FileStorageManager::Initialize(const std::filesystem::path& persistentDataP
 
 void FileStorageManager::InitializeDirectory()
 {
-    if (!std::filesystem::is_directory(absoluteDataPath)) {
+    std::error_code existsError;
+    if (!std::filesystem::is_directory(absoluteDataPath, existsError)) {
         std::error_code error;
         std::filesystem::create_directories(absoluteDataPath, error);
         StorageLog::Info("@@@ ディレクトリを作成したので、[/FDB],[/FDB2]とも存在しない");
@@ -41,7 +42,7 @@ void FileStorageManager::InitializeDirectory()
     LogDirectoryFiles("V120A");
 }
 
-void FileStorageManager::LogDirectoryFiles(const std::string& relativePath) const
+void FileStorageManager::LogDirectoryFiles(const std::string& relativePath)
 {
     if (!ExistsDirectory(relativePath))
         return;
@@ -50,9 +51,9 @@ void FileStorageManager::LogDirectoryFiles(const std::string& relativePath) cons
         StorageLog::Info("@@@ " + entry.path().string());
 }
 
-std::string FileStorageManager::MakeAbsolutePath(const std::string& relativePath) const
+std::string FileStorageManager::MakeAbsolutePath(const std::string& relativePath)
 {
-    return absoluteDataPath + "/" + relativePath;
+    return AbsoluteDataPath() + "/" + relativePath;
 }
 
 std::string FileStorageManager::Save(const std::string& relativePath, std::span<const std::uint8_t> bytes)
@@ -88,7 +89,7 @@ void FileStorageManager::Delete(const std::string& relativePath)
         throw IOException("cannot delete " + MakeAbsolutePath(relativePath) + ": " + error.message());
 }
 
-bool FileStorageManager::Exists(const std::string& relativePath) const
+bool FileStorageManager::Exists(const std::string& relativePath)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(MakeAbsolutePath(relativePath), error);
@@ -111,7 +112,7 @@ void FileStorageManager::CreateDirectory(const std::string& relativePath, bool /
         throw IOException("cannot create " + path + ": " + error.message());
 }
 
-bool FileStorageManager::ExistsDirectory(const std::string& relativePath) const
+bool FileStorageManager::ExistsDirectory(const std::string& relativePath)
 {
     std::error_code error;
     return std::filesystem::is_directory(MakeAbsolutePath(relativePath), error);

@@ -11,25 +11,23 @@
 #include <string_view>
 #include <vector>
 
+#include "Framework/ApplicationCustomBehaviour.h"
 #include "Framework/Option.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
 
 namespace game {
 
-class FileStorageManager final {
+class FileStorageManager final : public ApplicationCustomBehaviour<FileStorageManager> {
 public:
     using Bytes = std::vector<std::uint8_t>;
     using ByteHook = std::function<Bytes(std::span<const std::uint8_t>)>;
 
     static inline const std::string DataDirectory = "DAT";
 
-    // The one manager, its data folder below the platform's data folder.
-    static FileStorageManager& Instance();
-
-    // Fixes AbsoluteDataPath below the persistent folder and creates "DAT" when missing.
-    void Initialize(const std::filesystem::path& persistentDataPath);
-    const std::string& AbsoluteDataPath() const { return absoluteDataPath; }
-    std::string MakeAbsolutePath(const std::string& relativePath) const;
+    // The persistent folder is the platform's data folder; "DAT" is created when missing.
+    void Awake() override;
+    const std::string& AbsoluteDataPath();
+    std::string MakeAbsolutePath(const std::string& relativePath);
 
     // Each Save writes the whole file and returns its absolute path; IOException when it fails.
     std::string Save(const std::string& relativePath, std::span<const std::uint8_t> bytes);
@@ -53,22 +51,23 @@ public:
 
     Bytes LoadInBytes(const std::string& relativePath);
     void Delete(const std::string& relativePath);
-    bool Exists(const std::string& relativePath) const;
+    bool Exists(const std::string& relativePath);
     // Moves a file aside to relativePath + suffix, replacing an older one; false when it cannot.
     bool MoveAside(const std::string& relativePath, const std::string& suffix);
 
     void CreateDirectory(const std::string& relativePath, bool ignoreCloudBackup);
-    bool ExistsDirectory(const std::string& relativePath) const;
+    bool ExistsDirectory(const std::string& relativePath);
     void DeleteDirectory(const std::string& relativePath, bool recursive);
     // Hands the file, opened for appending, to callback; closed afterwards, also when callback throws.
     void Append(const std::string& relativePath, const std::function<void(std::ostream&)>& callback);
 
-    bool CheckPreviousSaveDataDirectoryExists() const { return ExistsDirectory("FDB"); }
-    bool CheckV120SaveDataDirectoryExists() const { return ExistsDirectory("V120A"); }
+    bool CheckPreviousSaveDataDirectoryExists() { return ExistsDirectory("FDB"); }
+    bool CheckV120SaveDataDirectoryExists() { return ExistsDirectory("V120A"); }
 
 private:
+    void Initialize(const std::filesystem::path& persistentDataPath);
     void InitializeDirectory();
-    void LogDirectoryFiles(const std::string& relativePath) const;
+    void LogDirectoryFiles(const std::string& relativePath);
 
     std::string absoluteDataPath;
 };
