@@ -3,7 +3,6 @@
 // it, so the next save writes that order. A finish time that is missing or does not parse counts as
 // the minimum date.
 #include "Data/File/MultiRecordFileDaoBase.h"
-#include "Data/File/RankingTimeKey.h"
 
 namespace game {
 
@@ -34,8 +33,8 @@ public:
     }
 
 private:
-    static std::int64_t Later(const Row& row) { return RankingTimeKey::Of(row->FinishTimeString()); }
-    static int Compare(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+    static DateTime Later(const Row& row) { return row->FinishTime(); }
+    static int Compare(const DateTime& a, const DateTime& b) { return a < b ? -1 : (a > b ? 1 : 0); }
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "Entities/User/UserDateTime.h"
 #include "Framework/List.h"
 #include "Reflection/Fields.h"
 
@@ -25,13 +26,15 @@ public:
         }
 
         AttainData2() = default;
-        AttainData2(std::int32_t index, std::u16string dateTimeString)
-            : attainAchievementIndex(index), attainDateTimeString(std::move(dateTimeString))
+        AttainData2(std::int32_t index, const DateTime& dateTime)
+            : attainAchievementIndex(index), attainDateTimeString(UserDateTime::Format(dateTime))
         {
         }
 
         std::int32_t AttainAchievementIndex() const { return attainAchievementIndex; }
         const std::u16string& AttainDateTimeString() const { return attainDateTimeString; }
+        DateTime AttainDateTime() const { return UserDateTime::Parse(attainDateTimeString); }
+        void SetAttainDateTime(const DateTime& value) { attainDateTimeString = UserDateTime::Format(value); }
 
         std::int32_t attainAchievementIndex = 0;
         std::u16string attainDateTimeString;

@@ -65,14 +65,14 @@ public:
     std::int32_t LoginRewardGotPlayingDays() const { return loginRewardGotPlayingDays; }
 
     // The date-time texts as local date-times; a text that does not parse reads as the minimum date.
-    UserDateTime::Value LastNetworkAvailableTime() const { return UserDateTime::Parse(lastNetworkAvailableTimeString); }
-    void SetLastNetworkAvailableTime(UserDateTime::Value value) { lastNetworkAvailableTimeString = UserDateTime::Format(value); }
-    UserDateTime::Value LastStartedTime() const { return UserDateTime::Parse(lastStartedTimeString); }
-    void SetLastStartedTime(UserDateTime::Value value) { lastStartedTimeString = UserDateTime::Format(value); }
-    UserDateTime::Value BeforeStartedTime() const { return UserDateTime::Parse(beforeStartedTimeString); }
-    void SetBeforeStartedTime(UserDateTime::Value value) { beforeStartedTimeString = UserDateTime::Format(value); }
-    UserDateTime::Value AdHideLimitTime() const { return UserDateTime::Parse(adHideLimitTimeString); }
-    void SetAdHideLimitTime(UserDateTime::Value value) { adHideLimitTimeString = UserDateTime::Format(value); }
+    DateTime LastNetworkAvailableTime() const { return UserDateTime::Parse(lastNetworkAvailableTimeString); }
+    void SetLastNetworkAvailableTime(DateTime value) { lastNetworkAvailableTimeString = UserDateTime::Format(value); }
+    DateTime LastStartedTime() const { return UserDateTime::Parse(lastStartedTimeString); }
+    void SetLastStartedTime(DateTime value) { lastStartedTimeString = UserDateTime::Format(value); }
+    DateTime BeforeStartedTime() const { return UserDateTime::Parse(beforeStartedTimeString); }
+    void SetBeforeStartedTime(DateTime value) { beforeStartedTimeString = UserDateTime::Format(value); }
+    DateTime AdHideLimitTime() const { return UserDateTime::Parse(adHideLimitTimeString); }
+    void SetAdHideLimitTime(DateTime value) { adHideLimitTimeString = UserDateTime::Format(value); }
 
     // Named integers: the i-th key owns the i-th value; new keys go to the end.
     void SetKeyValueInt(const std::u16string& key, std::int32_t value);

@@ -1,23 +1,17 @@
 #pragma once
-// Date-times of the player and achievement records: local clock times kept as texts
-// "yyyy/MM/dd HH:mm:ss". The minimum date (0001/01/01 00:00:00) stands for never.
-#include <chrono>
+// Date-time texts of the player and achievement records: "yyyy/MM/dd HH:mm:ss" on the local clock.
+// The minimum date (0001/01/01 00:00:00) stands for never.
 #include <string>
+
+#include "Framework/DateTime.h"
 
 namespace game {
 
 class UserDateTime final {
 public:
-    using Value = std::chrono::local_time<std::chrono::microseconds>;
-
-    static Value MinValue();
-    // The engine wall clock's now on the local clock.
-    static Value Now();
-    // "yyyy/MM/dd HH:mm:ss" (one-digit parts are accepted); any other text reads as the minimum date.
-    static Value Parse(const std::u16string& text);
-    static std::u16string Format(Value value);
-    // Days since the minimum date of the calendar date of value (time of day ignored).
-    static std::chrono::local_days Date(Value value);
+    // One-digit parts are accepted; a text of any other form reads as the minimum date.
+    static DateTime Parse(const std::u16string& text);
+    static std::u16string Format(const DateTime& value);
 };
 
 } // namespace game

@@ -66,7 +66,7 @@ void UserDataManager::Renew(std::shared_ptr<UserData2> record)
     nfUserData = nfUserDatas->Get();
 }
 
-void UserDataManager::MarkStarted(UserDateTime::Value now)
+void UserDataManager::MarkStarted(DateTime now)
 {
     nfUserDatas->MarkStarted(now);
     nfUserData = nfUserDatas->Get();
@@ -74,17 +74,17 @@ void UserDataManager::MarkStarted(UserDateTime::Value now)
 
 bool UserDataManager::IsAdShow() const
 {
-    return nfUserData && UserDateTime::Now() > nfUserData->AdHideLimitTime();
+    return nfUserData && DateTime::Now() > nfUserData->AdHideLimitTime();
 }
 
 void UserDataManager::SetAdHideTime()
 {
     nfUserData->coin -= Const::AdHideUseCoin;
-    nfUserData->SetAdHideLimitTime(UserDateTime::Now() + std::chrono::days{1});
+    nfUserData->SetAdHideLimitTime(DateTime::Now().AddDays(1));
     SaveUserData();
 }
 
-void UserDataManager::SaveNetworkAvailableTime(UserDateTime::Value time)
+void UserDataManager::SaveNetworkAvailableTime(DateTime time)
 {
     nfUserData->SetLastNetworkAvailableTime(time);
     SaveUserData();

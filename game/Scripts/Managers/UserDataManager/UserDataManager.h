@@ -33,13 +33,13 @@ public:
     void Reload();
     void Delete();
     void Renew(std::shared_ptr<UserData2> record);
-    void MarkStarted(UserDateTime::Value now = UserDateTime::Now());
+    void MarkStarted(DateTime now = DateTime::Now());
 
     // Ads may show while now is later than the ad-hide limit; never without a record.
     bool IsAdShow() const;
     // Spends Const::AdHideUseCoin (no balance check) for a day without ads.
     void SetAdHideTime();
-    void SaveNetworkAvailableTime(UserDateTime::Value time);
+    void SaveNetworkAvailableTime(DateTime time);
 
     void EntryUserName(const std::u16string& userName);
     void ClearUserName();

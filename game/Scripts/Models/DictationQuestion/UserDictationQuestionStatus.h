@@ -4,6 +4,8 @@
 #include <string>
 #include <tuple>
 
+#include "Framework/DateTime.h"
+#include "Models/DictationQuestion/RecordDateText.h"
 #include "Reflection/Fields.h"
 
 namespace game {
@@ -29,6 +31,11 @@ public:
     void SetTotalizerQuestionCount(std::int32_t value) { totalizerQuestionCount = value; }
     std::int32_t TotalizerRightAnswerCount() const { return totalizerRightAnswerCount; }
     void SetTotalizerRightAnswerCount(std::int32_t value) { totalizerRightAnswerCount = value; }
+    // updateTime stays empty until the first update; an empty or damaged text reads as the minimum date.
+    DateTime CreateTime() const { return RecordDateText::Parse(createTime); }
+    void SetCreateTime(const DateTime& value) { createTime = RecordDateText::Format(value); }
+    DateTime UpdateTime() const { return RecordDateText::Parse(updateTime); }
+    void SetUpdateTime(const DateTime& value) { updateTime = RecordDateText::Format(value); }
 
 private:
     std::int32_t diagnoseCount = 0;

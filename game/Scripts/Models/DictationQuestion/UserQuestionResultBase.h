@@ -4,6 +4,8 @@
 #include <string>
 #include <tuple>
 
+#include "Framework/DateTime.h"
+#include "Models/DictationQuestion/RecordDateText.h"
 #include "Reflection/Fields.h"
 
 namespace game {
@@ -33,6 +35,11 @@ public:
     const std::u16string& FinishTimeString() const { return finishTime; }
     void SetFinishTimeString(std::u16string value) { finishTime = std::move(value); }
     const std::u16string& CreateTimeString() const { return createTime; }
+    // A finish or creation text that is missing or does not parse reads as the minimum date.
+    DateTime FinishTime() const { return RecordDateText::Parse(finishTime); }
+    void SetFinishTime(const DateTime& value) { finishTime = RecordDateText::Format(value); }
+    DateTime CreateTime() const { return RecordDateText::Parse(createTime); }
+    void SetCreateTime(const DateTime& value) { createTime = RecordDateText::Format(value); }
 
 protected:
     std::int32_t point = 0;

@@ -70,23 +70,23 @@ TEST_F(UserDataManagerTest, FirstStartWritesADefaultRecordAndAnEmptyAchievementR
 
 TEST_F(UserDataManagerTest, PlayingDaysCountCalendarDays)
 {
-    Manager().MarkStarted(UserDateTime::Now());
+    Manager().MarkStarted(DateTime::Now());
     EXPECT_EQ(Manager().NfUserData()->playingDays, 1);
     const auto firstVisit = Manager().NfUserData()->lastStartedTimeString;
     EXPECT_EQ(firstVisit, u"2026/03/05 23:58:00");
 
     engine::WallClock::SetFixed(Local(2026, 3, 5, 23, 59));
-    Manager().MarkStarted(UserDateTime::Now());
+    Manager().MarkStarted(DateTime::Now());
     EXPECT_EQ(Manager().NfUserData()->playingDays, 1);
     EXPECT_EQ(Manager().NfUserData()->beforeStartedTimeString, firstVisit);
 
     engine::WallClock::SetFixed(Local(2026, 3, 6, 0, 1));
-    Manager().MarkStarted(UserDateTime::Now());
+    Manager().MarkStarted(DateTime::Now());
     EXPECT_EQ(Manager().NfUserData()->playingDays, 2);
 
     // The clock set back a day: no new day, but the earlier time becomes the latest visit.
     engine::WallClock::SetFixed(Local(2026, 3, 4, 12, 0));
-    Manager().MarkStarted(UserDateTime::Now());
+    Manager().MarkStarted(DateTime::Now());
     EXPECT_EQ(Manager().NfUserData()->playingDays, 2);
     EXPECT_EQ(Manager().NfUserData()->lastStartedTimeString, u"2026/03/04 12:00:00");
     EXPECT_EQ(Stored()->playingDays, 2);
@@ -151,11 +151,11 @@ TEST_F(UserDataManagerTest, SaveLockKeepsChangesInMemoryOnly)
 TEST_F(UserDataManagerTest, DeleteStartsAFreshRecordOnDiskAndInMemory)
 {
     Manager().AddCoin(100);
-    Manager().MarkStarted(UserDateTime::Now());
+    Manager().MarkStarted(DateTime::Now());
     Manager().Delete();
     EXPECT_EQ(Manager().NfUserData()->coin, 0);
     EXPECT_EQ(Stored()->coin, 0);
-    Manager().MarkStarted(UserDateTime::Now());
+    Manager().MarkStarted(DateTime::Now());
     EXPECT_EQ(Manager().NfUserData()->playingDays, 1);
 }
 

@@ -14,15 +14,15 @@ UserDatas2::Record UserDatas2::Get(bool /*isCacheLoad*/)
     return loaded.Get();
 }
 
-bool UserDatas2::MarkStarted(UserDateTime::Value now)
+bool UserDatas2::MarkStarted(DateTime now)
 {
     StorageLog::Info("@@@File UserDatas MarkStarted");
     const Record record = Get();
     if (!record)
         return false;
-    const UserDateTime::Value previous = record->LastStartedTime();
+    const DateTime previous = record->LastStartedTime();
     record->SetBeforeStartedTime(previous);
-    if (UserDateTime::Date(previous) < UserDateTime::Date(now))
+    if (previous.Date() < now.Date())
         record->playingDays += 1;
     record->SetLastStartedTime(now);
     Save(record);

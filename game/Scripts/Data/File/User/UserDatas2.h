@@ -18,7 +18,7 @@ public:
     // The stored record (the cached object), or null when nothing can be loaded.
     Record Get(bool isCacheLoad = true);
     // Counts a title-screen visit at now on the stored record and saves it; false without one.
-    bool MarkStarted(UserDateTime::Value now);
+    bool MarkStarted(DateTime now);
     void Save(Record data) override;
 
     bool IsDataSaveLocked() const { return isDataSaveLocked; }
