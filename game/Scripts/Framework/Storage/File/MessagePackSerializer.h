@@ -19,6 +19,13 @@
 
 namespace game {
 
+// A record class whose objects may sit behind a pointer to a base declares
+//     virtual void PackRunTimeType(MessagePackWriter& writer) const
+// and each subclass overrides it with MessagePackSerializer::PackValue(writer, *this), so the object
+// is written as its own class: its own fields, then its bases' non-private fields.
+template <class T>
+concept PacksRunTimeType = requires(const T& value, MessagePackWriter& writer) { value.PackRunTimeType(writer); };
+
 // The save-file form of the list type; specialised in MessagePackListCodec.h.
 template <class T>
 struct MessagePackListCodec {
@@ -182,7 +189,14 @@ void MessagePackSerializer::PackValue(MessagePackWriter& writer, const T& value)
         writer.WriteDouble(value);
     } else if constexpr (std::is_same_v<T, std::u16string>) {
         writer.WriteText(value);
-    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (!value)
+            writer.WriteNil();
+        else if constexpr (PacksRunTimeType<typename T::element_type>)
+            value->PackRunTimeType(writer);
+        else
+            PackValue(writer, *value);
+    } else if constexpr (IsOptional<T>::value) {
         if (value)
             PackValue(writer, *value);
         else

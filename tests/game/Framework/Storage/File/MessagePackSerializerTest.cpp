@@ -102,6 +102,31 @@ private:
     std::int32_t own = 0;
 };
 
+class Shape {
+public:
+    using Base = engine::NoBase;
+    static constexpr auto Fields()
+    {
+        using engine::Access;
+        using engine::Field;
+        return std::tuple{Field{"_area", &Shape::_area, Access::Private}, Field{"name", &Shape::name, Access::Public}};
+    }
+    virtual ~Shape() = default;
+    virtual void PackRunTimeType(MessagePackWriter& writer) const { MessagePackSerializer::PackValue(writer, *this); }
+
+    std::int32_t name = 1;
+
+private:
+    std::int32_t _area = 2;
+};
+
+class Square final : public Shape {
+public:
+    using Base = Shape;
+    static constexpr auto Fields() { return std::tuple{}; }
+    void PackRunTimeType(MessagePackWriter& writer) const override { MessagePackSerializer::PackValue(writer, *this); }
+};
+
 struct SignedCase {
     std::int64_t value;
     Bytes bytes;
@@ -368,6 +393,20 @@ TEST(MessagePackSerializer, DamagedListsAreRefused)
     EXPECT_THROW(MessagePackSerializer::Unpack<Rows>(unknownKey), MessagePackFormatError);
     // Missing keys read as zero: an empty list.
     EXPECT_EQ(MessagePackSerializer::Unpack<Rows>(Bytes{0x80}).Count(), 0);
+}
+
+TEST(MessagePackSerializer, ObjectsBehindABasePointerAreWrittenAsTheirOwnClass)
+{
+    List<std::shared_ptr<Shape>> shapes;
+    shapes.Add(std::make_shared<Shape>());
+    shapes.Add(std::make_shared<Square>());
+    const Bytes bytes = MessagePackSerializer::Pack(shapes);
+    const Bytes asShape = Concat({{0x82}, Key("_area"), {0x02}, Key("name"), {0x01}});
+    const Bytes asSquare = Concat({{0x81}, Key("name"), {0x01}});
+    EXPECT_EQ(bytes, Concat({{0x84}, Key("_items"), {0x94}, asShape, asSquare, {0xc0, 0xc0}, ListTail(2, 2)}));
+    // Read back as the declared base class: the square's private base field is gone.
+    const auto back = MessagePackSerializer::Unpack<List<std::shared_ptr<Shape>>>(bytes);
+    EXPECT_EQ(MessagePackSerializer::Pack(back[1]), Concat({{0x82}, Key("_area"), {0x00}, Key("name"), {0x01}}));
 }
 
 TEST(MessagePackSerializer, BytesAfterTheValueAreIgnored)
