@@ -14,7 +14,10 @@
 #include "Entities/User/UserData2.h"
 #include "Framework/List.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
+#include "Entities/User/UserAchievement2.h"
+#include "Models/DictationQuestion/UserDictationQuestionStatus.h"
 #include "Models/DictationQuestion/UserQuestionResultBase.h"
+#include "Models/DictationQuestion/UserReviewWriteQuestion.h"
 
 namespace {
 
@@ -77,6 +80,9 @@ void ReadAll(std::span<const std::uint8_t> bytes)
     RoundTrip<std::shared_ptr<Everything>>(bytes);
     RoundTrip<std::shared_ptr<UserData2>>(bytes);
     RoundTrip<std::shared_ptr<List<std::shared_ptr<UserQuestionResultBase>>>>(bytes);
+    RoundTrip<std::shared_ptr<UserReviewWriteQuestion>>(bytes);
+    RoundTrip<std::shared_ptr<UserAchievement2>>(bytes);
+    RoundTrip<std::shared_ptr<UserDictationQuestionStatus>>(bytes);
 }
 
 } // namespace
