@@ -41,7 +41,8 @@ struct Everything {
                           Field{"k", &Everything::k, Access::Public}, Field{"v", &Everything::v, Access::Public},
                           Field{"kinds", &Everything::kinds, Access::Public},
                           Field{"nested", &Everything::nested, Access::Public},
-                          Field{"self", &Everything::self, Access::Public}};
+                          Field{"self", &Everything::self, Access::Public},
+                          Field{"when", &Everything::when, Access::Public}};
     }
     std::int8_t i8 = 0;
     std::int64_t i64 = 0;
@@ -58,6 +59,7 @@ struct Everything {
     List<Kind> kinds;
     List<List<std::int32_t>> nested;
     std::shared_ptr<UserQuestionResultBase> self;
+    DateTime when;
 };
 
 template <class T>
