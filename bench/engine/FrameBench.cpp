@@ -55,11 +55,12 @@ void StartMotion(GameObject& canvas)
         cells[static_cast<std::size_t>(i)]->StartRoutine(cells[static_cast<std::size_t>(i)]->Pulse());
     for (int i = 0; i < Tweens; ++i) {
         RectTransform& target = cells[static_cast<std::size_t>(Routines + i)]->transform();
-        Tween::Value(target.gameObject(), TweenSpec<Vector2>{.from = {0, 0}, .to = {640, 0}, .seconds = 1e9f,
-                                                             .ease = Ease::InOutSine,
-                                                             .onUpdate = [&target](Vector2 v) {
-                                                                 target.SetAnchoredPosition(v);
-                                                             }});
+        Tween::Value(target.gameObject(),
+            TweenSpec<Vector2> {.from = {0, 0},
+                .to = {640, 0},
+                .seconds = 1e9f,
+                .ease = Ease::InOutSine,
+                .onUpdate = [&target](Vector2 v) { target.SetAnchoredPosition(v); }});
     }
 }
 

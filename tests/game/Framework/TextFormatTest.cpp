@@ -1,5 +1,5 @@
-#include "Framework/FormatException.h"
 #include "Framework/TextFormat.h"
+#include "Framework/FormatException.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(TextFormatTest, FormatsOfTheGame)
         {TextFormat::Format(u"{0:#,0}", 999), u"999"},
         {TextFormat::Format(u"{0:#,0}", 0), u"0"},
         {TextFormat::Format(u"{0:#,0}", -1234), u"-1,234"},
-        {TextFormat::Format(u"{0:#,0}", std::int64_t{9876543210}), u"9,876,543,210"},
+        {TextFormat::Format(u"{0:#,0}", std::int64_t {9876543210}), u"9,876,543,210"},
         {TextFormat::Format(u"{0:#,0}", 1234.5f), u"1,235"},
         {TextFormat::Format(u"{0:F1}秒", 12.34f), u"12.3秒"},
         {TextFormat::Format(u"{0:F1}", 2.25f), u"2.3"}, // half away from zero
@@ -44,6 +44,9 @@ TEST(TextFormatTest, FormatsOfTheGame)
         {TextFormat::Format(u"{0:0.0}", 3.14159), u"3.1"},
         {TextFormat::Format(u"{0:0.##}", 2.5), u"2.5"},
         {TextFormat::Format(u"{0:N0}", 1234567), u"1,234,567"},
+        {TextFormat::Format(u"{0:G3}", 3.14159), u"3.14"},
+        {TextFormat::Format(u"{0:G}", 0.5f), u"0.5"},
+        {TextFormat::Format(u"{0}と{1}", u"字", u"かな"), u"字とかな"},
         {TextFormat::Format(u"{0}", 0.1f), u"0.1"},
         {TextFormat::Format(u"{0}", 1.5), u"1.5"},
         {TextFormat::Format(u"{0}", true), u"True"},

@@ -1,0 +1,46 @@
+#include "Sprites/Sprite.h"
+
+#include "Render/RenderDevice.h"
+
+namespace engine {
+
+Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
+    : name(std::move(name)), surface(surface), border(border)
+{
+}
+
+Sprite::~Sprite()
+{
+    RenderDevice* device = RenderDevice::Current();
+    if (texture != nullptr && device != nullptr && device->Generation() == textureGeneration)
+        SDL_DestroyTexture(texture);
+    if (argb != nullptr && argb != surface)
+        SDL_FreeSurface(argb);
+    if (surface != nullptr)
+        SDL_FreeSurface(surface);
+}
+
+SDL_Surface* Sprite::ArgbSurface()
+{
+    if (argb != nullptr || surface == nullptr)
+        return argb;
+    argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
+                                                               : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    return argb;
+}
+
+SDL_Texture* Sprite::Texture()
+{
+    RenderDevice* device = RenderDevice::Current();
+    if (device == nullptr || surface == nullptr)
+        return nullptr;
+    if (texture != nullptr && textureGeneration == device->Generation())
+        return texture;
+    texture = SDL_CreateTextureFromSurface(device->Renderer(), surface);
+    textureGeneration = device->Generation();
+    if (texture != nullptr)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+} // namespace engine
