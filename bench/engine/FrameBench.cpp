@@ -1,6 +1,7 @@
 // One headless frame of a UI-sized scene: 2,000 objects with a behaviour each, 200 running routines and
 // 200 running tweens, plus a layout pass that reads every object's world corners.
 #include "Core/Behaviour.h"
+#include "Core/Template.h"
 #include "Headless/HeadlessEngine.h"
 #include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
@@ -55,11 +56,12 @@ void StartMotion(GameObject& canvas)
         cells[static_cast<std::size_t>(i)]->StartRoutine(cells[static_cast<std::size_t>(i)]->Pulse());
     for (int i = 0; i < Tweens; ++i) {
         RectTransform& target = cells[static_cast<std::size_t>(Routines + i)]->transform();
-        Tween::Value(target.gameObject(), TweenSpec<Vector2>{.from = {0, 0}, .to = {640, 0}, .seconds = 1e9f,
-                                                             .ease = Ease::InOutSine,
-                                                             .onUpdate = [&target](Vector2 v) {
-                                                                 target.SetAnchoredPosition(v);
-                                                             }});
+        Tween::Value(target.gameObject(),
+            TweenSpec<Vector2> {.from = {0, 0},
+                .to = {640, 0},
+                .seconds = 1e9f,
+                .ease = Ease::InOutSine,
+                .onUpdate = [&target](Vector2 v) { target.SetAnchoredPosition(v); }});
     }
 }
 
@@ -88,5 +90,22 @@ void BM_HeadlessFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// A popup-sized template (50 objects) built and destroyed in every frame.
+void BM_InstantiateAndDestroyPerFrame(benchmark::State& state)
+{
+    HeadlessEngine headless;
+    const Template popup("Popup", [](GameObject& root) {
+        for (int i = 0; i < 49; ++i)
+            GameObject::Create("Row", &root)->AddComponent<Cell>();
+    });
+    GameObject* canvas = GameObject::Create("Canvas");
+    for (auto _ : state) {
+        Destroy(Object::Instantiate(popup, canvas));
+        headless.Step();
+    }
+}
+
+BENCHMARK(BM_InstantiateAndDestroyPerFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

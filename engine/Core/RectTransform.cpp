@@ -92,7 +92,11 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays)
         into->AddRoot(&gameObject());
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = {worldScale.x / parentScale.x, worldScale.y / parentScale.y, worldScale.z / parentScale.z};
+        const auto keep = [](float world, float parentAxis, float local) {
+            return parentAxis == 0 ? local : world / parentAxis;
+        };
+        localScale_ = {keep(worldScale.x, parentScale.x, localScale_.x),
+            keep(worldScale.y, parentScale.y, localScale_.y), keep(worldScale.z, parentScale.z, localScale_.z)};
         SetPosition(worldPosition);
     }
     Engine::Current().lifeCycle().RefreshActivity(gameObject());
@@ -204,7 +208,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const
 {
     const Rect r = rect();
     return {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMax()),
-            Vector3(r.xMax(), r.yMin())};
+        Vector3(r.xMax(), r.yMin())};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
@@ -212,7 +216,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
     const Frame frame = ComputeFrame();
     const Rect& r = frame.rect;
     std::array<Vector3, 4> corners = {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()),
-                                      Vector3(r.xMax(), r.yMax()), Vector3(r.xMax(), r.yMin())};
+        Vector3(r.xMax(), r.yMax()), Vector3(r.xMax(), r.yMin())};
     for (Vector3& corner : corners)
         corner = frame.origin + Vector3::Scale(frame.scale, corner);
     return corners;

@@ -83,11 +83,11 @@ private:
 
     RectTransform* parent_ = nullptr;
     std::vector<RectTransform*> children_;
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchorMin_ {0.5f, 0.5f};
+    Vector2 anchorMax_ {0.5f, 0.5f};
+    Vector2 pivot_ {0.5f, 0.5f};
     Vector2 anchoredPosition_;
-    Vector2 sizeDelta_{100, 100};
+    Vector2 sizeDelta_ {100, 100};
     float localZ_ = 0;
     Vector3 localScale_ = Vector3::one();
 };

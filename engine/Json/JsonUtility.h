@@ -1,8 +1,8 @@
 #pragma once
 // The field-by-name JSON mapper: a key that is absent keeps the field's default, an unknown key is
 // ignored, a value of the wrong type (or malformed JSON) throws JsonError naming the source and field.
-#include "Json/JsonValue.h"
 #include "Resources/TextAsset.h"
+#include "Json/JsonValue.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@ public:
     template <class T>
     static T FromJson(std::string_view json, std::string_view source = {})
     {
-        T value{};
+        T value {};
         FromJsonOverwrite(json, value, source);
         return value;
     }

@@ -3,10 +3,10 @@
 // static void Read(const nlohmann::json&, T&, const JsonPath&) and static nlohmann::json Write(const T&)).
 // Records that declare a field table (Reflection/Fields.h) are mapped field by field, base fields first
 // in the table walk, every field whatever its access.
-#include "Json/JsonError.h"
-#include "Json/JsonPath.h"
 #include "Reflection/Fields.h"
 #include "Text/Utf.h"
+#include "Json/JsonError.h"
+#include "Json/JsonPath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,8 +27,8 @@ namespace json_detail {
 [[noreturn]] inline void WrongType(const nlohmann::json& value, const char* expected, const JsonPath& path)
 {
     const std::string where = path.ToString();
-    throw JsonError("field '" + (where.empty() ? std::string("(root)") : where) + "': expected " + expected +
-                    ", got " + value.type_name());
+    throw JsonError("field '" + (where.empty() ? std::string("(root)") : where) + "': expected " + expected + ", got " +
+        value.type_name());
 }
 
 template <class T>
@@ -79,7 +79,7 @@ private:
             return number >= 0 && std::uint64_t(number) <= std::uint64_t(std::numeric_limits<T>::max());
         else
             return number >= std::int64_t(std::numeric_limits<T>::min()) &&
-                   number <= std::int64_t(std::numeric_limits<T>::max());
+                number <= std::int64_t(std::numeric_limits<T>::max());
     }
 };
 
@@ -99,7 +99,7 @@ struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
     using Underlying = std::underlying_type_t<T>;
     static void Read(const nlohmann::json& value, T& out, const JsonPath& path)
     {
-        Underlying number{};
+        Underlying number {};
         JsonValue<Underlying>::Read(value, number, path);
         out = static_cast<T>(number);
     }

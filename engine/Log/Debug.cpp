@@ -37,8 +37,8 @@ std::string TypeName(const std::exception& error)
 {
     int status = 0;
     const char* mangled = typeid(error).name();
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
@@ -89,7 +89,13 @@ void Debug::Write(LogType type, std::string_view message)
             std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
     }
     const std::string text(message);
-    state.received.Invoke(text, std::string(), type);
+    try {
+        state.received.Invoke(text, std::string(), type);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "exception in a log listener: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "exception in a log listener\n");
+    }
 }
 
 } // namespace engine

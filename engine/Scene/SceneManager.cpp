@@ -8,7 +8,10 @@ namespace {
 SceneSystem& Scenes() { return Engine::Current().scenes(); }
 } // namespace
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { Scenes().Register(std::move(name), std::move(builder)); }
+void SceneManager::RegisterScene(std::string name, Builder builder)
+{
+    Scenes().Register(std::move(name), std::move(builder));
+}
 bool SceneManager::IsRegistered(std::string_view name) { return Scenes().Has(name); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
@@ -26,7 +29,14 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
     return Scenes().RequestUnload(scene.name());
 }
 
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Scenes().LoadNow(name, mode); }
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
+{
+    if (!Engine::Current().inFrame())
+        return Scenes().LoadNow(name, mode);
+    const bool known = Scenes().Has(name);
+    Scenes().RequestLoad(name, mode, 0);
+    return known;
+}
 bool SceneManager::MoveGameObjectToScene(GameObject* object, const Scene& scene)
 {
     return object && Scenes().MoveRoot(*object, scene);

@@ -25,8 +25,8 @@ void CollectActive(GameObject& object, std::vector<Component*>& out)
 
 } // namespace
 
-SceneSystem::SceneSystem(LifeCycle& lifeCycle, std::function<void()> afterFirstLoad)
-    : lifeCycle_(lifeCycle), afterFirstLoad_(std::move(afterFirstLoad))
+SceneSystem::SceneSystem(LifeCycle& lifeCycle, std::function<void()> afterFirstLoad) :
+    lifeCycle_(lifeCycle), afterFirstLoad_(std::move(afterFirstLoad))
 {
 }
 
@@ -36,7 +36,7 @@ void SceneSystem::Register(std::string name, Builder builder) { builders_[std::m
 
 bool SceneSystem::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
-std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(const std::string& name, LoadSceneMode mode)
+std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(const std::string& name, LoadSceneMode mode, int framesLater)
 {
     auto operation = std::make_shared<AsyncOperation>();
     if (!Has(name)) {
@@ -44,7 +44,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(const std::string& name
         operation->Finish(false);
         return operation;
     }
-    pending_.push_back({true, name, mode, Time::frameCount() + 1, operation});
+    pending_.push_back({true, name, mode, Time::frameCount() + framesLater, operation});
     return operation;
 }
 
@@ -200,7 +200,7 @@ bool SceneSystem::MoveRoot(GameObject& root, const Scene& scene)
     SceneData* into = scene.data();
     if (!into || into == dontDestroy_.get() || !root.IsAlive() || root.transform().parent()) {
         Debug::LogError("MoveGameObjectToScene: '" + root.name() + "' must be a live root and '" + scene.name() +
-                        "' a loaded scene");
+            "' a loaded scene");
         return false;
     }
     MoveRootInto(root, *into);

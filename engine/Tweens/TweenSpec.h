@@ -10,8 +10,8 @@ namespace engine {
 
 template <class T>
 struct TweenSpec {
-    T from{};
-    T to{};
+    T from {};
+    T to {};
     float seconds = 0;
     Ease ease = Ease::Linear;
     bool realTime = false;

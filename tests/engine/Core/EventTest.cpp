@@ -14,7 +14,10 @@ TEST(EventTest, HandlersRunInOrderAndOnesRemovedMeanwhileAreSkipped)
     Event<int> event;
     std::vector<std::string> calls;
     int second = 0;
-    event.Add([&](int v) { calls.push_back("first " + std::to_string(v)); event.Remove(second); });
+    event.Add([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        event.Remove(second);
+    });
     second = event.Add([&](int) { calls.push_back("second"); });
     event.Add([&](int) { calls.push_back("third"); });
     event.Invoke(1);

@@ -28,8 +28,9 @@ TEST(TemplateTest, InstantiateBuildsUnderTheParentAndAwakesAfterTheWholeBuild)
     EXPECT_EQ(canvas->transform().childCount(), 2);
     EXPECT_EQ(canvas->transform().GetChild(1), &second->transform());
     EXPECT_NE(headless.Find("Canvas/Popup(Clone)/OK"), nullptr);
-    EXPECT_THAT(Journal(), ::testing::ElementsAre("Popup(Clone).Awake", "children 1", "Popup(Clone).OnEnable",
-                                                  "Popup(Clone).Awake", "children 1", "Popup(Clone).OnEnable"));
+    EXPECT_THAT(Journal(),
+        ::testing::ElementsAre("Popup(Clone).Awake", "children 1", "Popup(Clone).OnEnable", "Popup(Clone).Awake",
+            "children 1", "Popup(Clone).OnEnable"));
 }
 
 TEST(TemplateTest, RegisteredTemplatesAreFoundByPath)

@@ -13,14 +13,14 @@ enum class Level { Easy = 1, Hard = 2 };
 class Reading {
 public:
     using Base = NoBase;
-    static constexpr auto Fields() { return std::tuple{Field{"kana", &Reading::kana, Access::Public}}; }
+    static constexpr auto Fields() { return std::tuple {Field {"kana", &Reading::kana, Access::Public}}; }
     std::u16string kana;
 };
 
 class QuestionBase {
 public:
     using Base = NoBase;
-    static constexpr auto Fields() { return std::tuple{Field{"id", &QuestionBase::id, Access::Protected}}; }
+    static constexpr auto Fields() { return std::tuple {Field {"id", &QuestionBase::id, Access::Protected}}; }
     int id = -1;
 };
 
@@ -29,12 +29,10 @@ public:
     using Base = QuestionBase;
     static constexpr auto Fields()
     {
-        return std::tuple{Field{"kanji", &Question::kanji, Access::Private},
-                          Field{"weight", &Question::weight, Access::Private},
-                          Field{"shown", &Question::shown, Access::Private},
-                          Field{"level", &Question::level, Access::Private},
-                          Field{"strokes", &Question::strokes, Access::Private},
-                          Field{"reading", &Question::reading, Access::Private}};
+        return std::tuple {Field {"kanji", &Question::kanji, Access::Private},
+            Field {"weight", &Question::weight, Access::Private}, Field {"shown", &Question::shown, Access::Private},
+            Field {"level", &Question::level, Access::Private}, Field {"strokes", &Question::strokes, Access::Private},
+            Field {"reading", &Question::reading, Access::Private}};
     }
     const std::u16string& Kanji() const { return kanji; }
     float Weight() const { return weight; }
@@ -62,7 +60,7 @@ TEST(JsonUtilityTest, MapsFieldsByNameIncludingBaseAndPrivateFields)
     EXPECT_FLOAT_EQ(question.Weight(), 2.0f);
     EXPECT_TRUE(question.Shown());
     EXPECT_EQ(question.GetLevel(), Level::Hard);
-    EXPECT_EQ(question.Strokes(), (std::vector<int>{5, 13}));
+    EXPECT_EQ(question.Strokes(), (std::vector<int> {5, 13}));
     ASSERT_TRUE(question.GetReading());
     EXPECT_EQ(question.GetReading()->kana, u"かんじ");
 }
@@ -106,7 +104,7 @@ TEST(JsonUtilityTest, MalformedJsonNamesTheAsset)
 {
     const TextAsset asset("Json/broken", R"({"id": )");
     EXPECT_THAT([&] { JsonUtility::FromJson<Question>(asset); },
-                ::testing::ThrowsMessage<JsonError>(HasSubstr("Json/broken: malformed JSON")));
+        ::testing::ThrowsMessage<JsonError>(HasSubstr("Json/broken: malformed JSON")));
 }
 
 TEST(JsonUtilityTest, ToJsonWritesWhatFromJsonReads)
@@ -115,7 +113,7 @@ TEST(JsonUtilityTest, ToJsonWritesWhatFromJsonReads)
     const auto copy = JsonUtility::FromJson<Question>(JsonUtility::ToJson(original));
     EXPECT_EQ(copy.id, 3);
     EXPECT_EQ(copy.Kanji(), u"字");
-    EXPECT_EQ(copy.Strokes(), std::vector<int>{6});
+    EXPECT_EQ(copy.Strokes(), std::vector<int> {6});
     EXPECT_FALSE(copy.GetReading());
 }
 

@@ -1,7 +1,7 @@
-#include "Headless/HeadlessEngine.h"
-#include "Json/JsonUtility.h"
-#include "Log/Debug.h"
 #include "Resources/Resources.h"
+#include "Headless/HeadlessEngine.h"
+#include "Log/Debug.h"
+#include "Json/JsonUtility.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("quorrin-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("quorrin-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder / "Json");
         Write("Json/kanji.json", "\xEF\xBB\xBF{\"id\": 1}");
         Write("Add_kanji.txt", "漢字");
@@ -81,6 +81,15 @@ TEST(ResourcesDefaultTest, RootIsTheBuildsResourceFolderUntilSet)
 {
     Resources::Reset();
     EXPECT_EQ(Resources::root(), std::filesystem::path(QUORRIN_RESOURCE_DIR));
+}
+
+TEST(ResourcesDefaultTest, FindsTheKanjiListTheBuildMadeFromTheFont)
+{
+    Resources::Reset();
+    const auto kanji = Resources::Load<TextAsset>("Add_kanji");
+    ASSERT_NE(kanji, nullptr);
+    EXPECT_NE(kanji->text16().find(u'漢'), std::u16string::npos);
+    Resources::Reset();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "Core/Behaviour.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
-#include "Routines/Wait.h"
-#include "Core/Behaviour.h"
-#include "Time/Time.h"
 #include "Log/Debug.h"
+#include "Routines/Wait.h"
+#include "Time/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ public:
 
 class RoutineTest : public ::testing::Test {
 protected:
-    HeadlessEngine headless{0.1f};
+    HeadlessEngine headless {0.1f};
     Runner* runner = GameObject::Create("Runner")->AddComponent<Runner>();
 };
 

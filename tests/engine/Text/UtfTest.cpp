@@ -23,7 +23,9 @@ TEST(UtfTest, MalformedInputBecomesReplacementCharacters)
         std::size_t badOffset;
     };
     const Case cases[] = {
-        {"a\xFF" "b", u"a\uFFFDb", 1},
+        {"a\xFF"
+         "b",
+            u"a\uFFFDb", 1},
         {"\xE6\xBC", u"\uFFFD\uFFFD", 0},
         {"\xC0\xAF", u"\uFFFD", 0},
         {"\xED\xA0\x80", u"\uFFFD", 0},

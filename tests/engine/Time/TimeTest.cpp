@@ -1,5 +1,5 @@
-#include "Headless/HeadlessEngine.h"
 #include "Time/Time.h"
+#include "Headless/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "Tweens/Tween.h"
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
 #include "Time/Time.h"
-#include "Tweens/Tween.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,15 +16,19 @@ namespace {
 
 class TweenTest : public ::testing::Test {
 protected:
-    HeadlessEngine headless{0.25f};
+    HeadlessEngine headless {0.25f};
     GameObject* target = GameObject::Create("Target");
     std::vector<float> steps;
     int completions = 0;
 
     TweenSpec<float> Linear(float seconds, bool realTime = false)
     {
-        return {.from = 0, .to = 1, .seconds = seconds, .realTime = realTime,
-                .onUpdate = [this](float v) { steps.push_back(v); }, .onComplete = [this] { ++completions; }};
+        return {.from = 0,
+            .to = 1,
+            .seconds = seconds,
+            .realTime = realTime,
+            .onUpdate = [this](float v) { steps.push_back(v); },
+            .onComplete = [this] { ++completions; }};
     }
 };
 
@@ -82,10 +86,13 @@ TEST_F(TweenTest, VectorAndColourTweensInterpolateEachChannel)
 {
     std::vector<Vector2> positions;
     std::vector<Color> colours;
-    Tween::Value(*target, TweenSpec<Vector2>{.from = {0, 0}, .to = {-640, 40}, .seconds = 0.5f,
-                                             .onUpdate = [&](Vector2 v) { positions.push_back(v); }});
-    Tween::Value(*target, TweenSpec<Color>{.from = Color::black(), .to = Color(1, 1, 1, 0), .seconds = 0.5f,
-                                           .onUpdate = [&](Color c) { colours.push_back(c); }});
+    Tween::Value(*target,
+        TweenSpec<Vector2> {
+            .from = {0, 0}, .to = {-640, 40}, .seconds = 0.5f, .onUpdate = [&](Vector2 v) { positions.push_back(v); }});
+    Tween::Value(*target,
+        TweenSpec<Color> {.from = Color::black(), .to = Color(1, 1, 1, 0), .seconds = 0.5f, .onUpdate = [&](Color c) {
+                              colours.push_back(c);
+                          }});
     EXPECT_EQ(Tween::Count(*target), 2);
     headless.Step(2);
     EXPECT_THAT(positions, ElementsAre(Vector2(-320, 20), Vector2(-640, 40)));
