@@ -33,15 +33,19 @@ public:
               const SDL_Color (&colors)[4]);
     void FillRect(const ScreenRect& rect, SDL_Color color);
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
-    // A stroke of the given width through the points, with round joints and caps.
+    // A stroke of the given width through the points, with round joints and caps and soft edges.
     void Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_Color color, int capSegments = 10);
     void Disc(SDL_FPoint centre, float radius, SDL_Color color, int segments);
+    // A disc whose rim fades out over a pixel.
+    void SoftDisc(SDL_FPoint centre, float radius, SDL_Color color, int segments);
 
     void Flush();
     int DrawCalls() const { return drawCalls; }
 
 private:
     void Use(SDL_Texture* texture);
+    // Axis-aligned quads of one colour go through SDL's copy path, much faster on the software renderer.
+    bool TryCopy(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
     void ApplyClip();
 
     SDL_Renderer* renderer;
@@ -50,6 +54,9 @@ private:
     std::vector<int> indices;
     std::vector<SDL_Rect> clips;
     int drawCalls = 0;
+    SDL_Texture* sizedTexture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,10 @@
 
 #include "Render/RenderDevice.h"
 
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+
 namespace engine {
 
 Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
@@ -9,13 +13,40 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
 {
 }
 
+const std::vector<std::string>& Sprite::Extensions()
+{
+    static const std::vector<std::string> extensions{".png", ".jpg", ".jpeg"};
+    return extensions;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::filesystem::path& file, const std::string& path)
+{
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (surface == nullptr) {
+        std::fprintf(stderr, "[Sprite] cannot read %s: %s\n", file.string().c_str(), IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(path, surface);
+}
+
 Sprite::~Sprite()
 {
     RenderDevice* device = RenderDevice::Current();
     if (texture != nullptr && device != nullptr && device->Generation() == textureGeneration)
         SDL_DestroyTexture(texture);
+    if (argb != nullptr && argb != surface)
+        SDL_FreeSurface(argb);
     if (surface != nullptr)
         SDL_FreeSurface(surface);
+}
+
+SDL_Surface* Sprite::ArgbSurface()
+{
+    if (argb != nullptr || surface == nullptr)
+        return argb;
+    argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
+                                                               : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    return argb;
 }
 
 SDL_Texture* Sprite::Texture()
