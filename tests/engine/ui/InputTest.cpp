@@ -10,6 +10,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -139,7 +140,14 @@ TEST(AssetTest, AFileUnderResourcesReplacesThePlaceholder)
     EXPECT_EQ(library.Load("Textures/maru")->Width(), 3);
     EXPECT_EQ(library.Load("Textures/batsu")->Width(), 128); // drawn
     EXPECT_EQ(library.Load("../escape")->Width(), 96);       // never outside the folder
-    EXPECT_EQ(library.UnloadUnused(), 2);
+    {
+        std::ofstream broken(root / "Textures" / "broken.png");
+        broken << "not a picture";
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(library.Load("Textures/broken")->Width(), 96); // a damaged file: logged, then drawn
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
+    EXPECT_EQ(library.UnloadUnused(), 3);
     EXPECT_EQ(Resources::cachedCount(), 0u);
     Resources::Reset();
     library.Clear();
