@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr int kReferenceFontSize = 24; // at the 640-wide reference layout
+constexpr float kWheelStep = 60; // pixels per notch of the mouse wheel
 
 } // namespace
 
@@ -99,6 +100,13 @@ void WebViewGraphic::OnDrag(engine::PointerEventData& eventData)
 {
     if (view_)
         view_->ScrollBy(static_cast<int>(std::lround(eventData.delta.y)));
+}
+
+// A notch away from the player shows what lies above.
+void WebViewGraphic::OnScroll(engine::PointerEventData& eventData)
+{
+    if (view_)
+        view_->ScrollBy(static_cast<int>(std::lround(-eventData.scrollDelta.y * kWheelStep)));
 }
 
 void WebViewGraphic::OnDestroy()

@@ -12,8 +12,11 @@
 namespace platform {
 
 // The web view as a UI element: draws a local HTML page into its rectangle,
-// scrolls when dragged, and follows the links it is tapped on.
-class WebViewGraphic final : public engine::Graphic, public engine::IPointerClickHandler, public engine::IDragHandler {
+// scrolls when dragged or under the mouse wheel, and follows the links it is tapped on.
+class WebViewGraphic final : public engine::Graphic,
+                             public engine::IPointerClickHandler,
+                             public engine::IDragHandler,
+                             public engine::IScrollHandler {
 public:
     // A page of the pages folder, at its #anchor when given; false when the page is missing.
     bool LoadPage(const std::string& fileName, const std::string& anchor = "");
@@ -24,6 +27,7 @@ public:
     void Draw(engine::UIDrawContext& context) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
+    void OnScroll(engine::PointerEventData& eventData) override;
 
 protected:
     void OnDestroy() override;
