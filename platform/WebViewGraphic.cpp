@@ -31,6 +31,7 @@ bool WebViewGraphic::Reopen(int width, int height)
     settings.pagesFolder = pagesFolder_;
     settings.width = std::max(1, width);
     settings.height = std::max(1, height);
+    settings.background = background_;
     settings.defaultFontSize = std::max(8, static_cast<int>(std::lround(kReferenceFontSize * scale)));
     view_ = std::make_unique<LocalWebView>(settings);
     return view_->Open(page_, anchor_);

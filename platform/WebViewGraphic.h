@@ -22,6 +22,8 @@ public:
     bool LoadPage(const std::string& fileName, const std::string& anchor = "");
     // Where the pages are; "Html" in the resource folder unless set.
     void SetPagesFolder(std::filesystem::path folder) { pagesFolder_ = std::move(folder); }
+    // Drawn under the page's own background; see-through unless set.
+    void SetBackground(SDL_Color colour) { background_ = colour; }
     LocalWebView* view() const { return view_.get(); }
 
     void Draw(engine::UIDrawContext& context) override;
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<LocalWebView> view_;
     std::string page_;
     std::string anchor_;
+    SDL_Color background_ {0, 0, 0, 0};
     SDL_Texture* texture_ = nullptr;
     unsigned textureGeneration_ = 0;
 };
