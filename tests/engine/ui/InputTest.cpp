@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
 #include "Audio/AudioPlayer.h"
+#include "Input/EventTrigger.h"
+#include "Input/PointerEventData.h"
 #include "Audio/SoundLibrary.h"
 #include "Resources/Resources.h"
 #include "Sprites/SpriteLibrary.h"
@@ -72,6 +74,19 @@ TEST_F(InputTest, TheMouseIsTouchZeroThroughItsPhases)
     Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 50), 1136, 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, HandlersSeeTouchZeroInThePhaseOfTheirEvent)
+{
+    auto* pad = MakeImage("Pad", canvasObject, {0, 0}, {400, 400})->gameObject().AddComponent<EventTrigger>();
+    std::vector<TouchPhase> phases;
+    for (EventTrigger::Type type : {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
+        pad->On(type).Add([&](PointerEventData&) { phases.push_back(Input::GetTouch(0).phase); });
+    // Press, two moves and release all within one frame, as a fast stroke arrives.
+    UISystem::DragAlong({320, 568}, {320, 668}, 2);
+    Frame();
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
