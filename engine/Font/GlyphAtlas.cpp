@@ -24,8 +24,16 @@ void GlyphAtlas::Reset()
             SDL_DestroyTexture(page);
     }
     pages.clear();
-    glyphs.clear();
+    FreeSurfaces();
     cursorX = cursorY = shelfHeight = 0;
+}
+
+void GlyphAtlas::FreeSurfaces()
+{
+    for (auto& [key, glyph] : glyphs)
+        if (glyph.pixels != nullptr)
+            SDL_FreeSurface(glyph.pixels);
+    glyphs.clear();
 }
 
 bool GlyphAtlas::Place(int width, int height, SDL_Rect& rect)
@@ -76,6 +84,8 @@ AtlasGlyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold, SDL_
         glyph.v0 = static_cast<float>(rect.y) / size;
         glyph.u1 = static_cast<float>(rect.x + rect.w) / size;
         glyph.v1 = static_cast<float>(rect.y + rect.h) / size;
+        glyph.pixels = argb;
+        return glyph;
     }
     SDL_FreeSurface(argb);
     return glyph;
@@ -89,9 +99,13 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold,
         return none;
     if (device->Generation() != deviceGeneration) {
         pages.clear(); // the old renderer took its textures with it
-        glyphs.clear();
+        FreeSurfaces();
         cursorX = cursorY = shelfHeight = 0;
         deviceGeneration = device->Generation();
+    }
+    if (FontLibrary::Shared().Generation() != fontGeneration) {
+        Reset(); // another font file: every glyph is drawn again
+        fontGeneration = FontLibrary::Shared().Generation();
     }
     const Key key{codepoint, pixelSize, bold, (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
     if (auto found = glyphs.find(key); found != glyphs.end())

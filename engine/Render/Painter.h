@@ -1,6 +1,7 @@
 #pragma once
-// Collects triangles for one frame and hands them to SDL in as few calls as possible: consecutive
-// draws with the same texture and clip share one SDL_RenderGeometry call.
+// Draws one frame's quads, triangles and strokes in order. Upright one-colour quads become SDL copies
+// and fills (the software renderer's fast path); everything else is batched into SDL_RenderGeometry
+// calls, consecutive draws with the same texture and clip sharing one call.
 #include <SDL2/SDL.h>
 
 #include <optional>
@@ -32,6 +33,8 @@ public:
     void Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
               const SDL_Color (&colors)[4]);
     void FillRect(const ScreenRect& rect, SDL_Color color);
+    // Copies fully opaque pixels without blending (faster); the texture keeps its blend mode afterwards.
+    void CopyOpaque(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target);
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
     // A stroke of the given width through the points, with round joints and caps and soft edges.
     void Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_Color color, int capSegments = 10);

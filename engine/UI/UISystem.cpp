@@ -13,6 +13,7 @@
 #include "UI/CanvasWalk.h"
 #include "UI/Graphic.h"
 #include "UI/LayoutSystem.h"
+#include "UI/LineRenderer.h"
 #include "UI/RectTrigger.h"
 #include "UI/Screen.h"
 #include "UI/Selectable.h"
@@ -85,50 +86,82 @@ void UISystem::FitCanvases()
 void UISystem::LayoutAll()
 {
     FitCanvases();
-    for (Canvas* canvas : CanvasWalk::DrawOrder())
-        LayoutSystem::Run(canvas->transform());
+    LayoutSystem::RunAll();
     RectTrigger::UpdateOverlaps();
     Selectable::RefreshAll();
+    RebuildGraphics(CollectAll());
+}
+
+std::vector<std::pair<Canvas*, std::vector<UIItem>>> UISystem::CollectAll()
+{
+    std::vector<std::pair<Canvas*, std::vector<UIItem>>> canvases;
     for (Canvas* canvas : CanvasWalk::DrawOrder())
-        for (const UIItem& item : CanvasWalk::Collect(*canvas))
+        canvases.emplace_back(canvas, CanvasWalk::Collect(*canvas));
+    return canvases;
+}
+
+void UISystem::RebuildGraphics(const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
+{
+    for (const auto& [canvas, items] : canvases)
+        for (const UIItem& item : items)
             item.graphic->Rebuild();
+}
+
+void UISystem::DrawCanvas(Canvas& canvas, const std::vector<UIItem>& items, Painter& painter, int height)
+{
+    const std::optional<Rect>* clip = nullptr;
+    bool clipped = false;
+    for (const UIItem& item : items) {
+        if (!item.visible || item.alpha <= 0)
+            continue;
+        if (clip == nullptr || *clip != item.clip) {
+            if (clipped)
+                painter.PopClip();
+            clipped = item.clip.has_value();
+            if (clipped)
+                painter.PushClip(ScreenRect{item.clip->x, static_cast<float>(height) - item.clip->yMax(), item.clip->width,
+                                            item.clip->height});
+            clip = &item.clip;
+        }
+        UIDrawContext context{painter, item.alpha, height, canvas.scaleFactor()};
+        item.graphic->Draw(context);
+    }
+    if (clipped)
+        painter.PopClip();
 }
 
 void UISystem::Render(RenderDevice& device)
 {
+    Render(device, CollectAll());
+}
+
+void UISystem::Render(RenderDevice& device, const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
+{
     device.Clear(PlaceholderAssets::Paper);
     const int height = device.OutputSize().height;
     Painter painter(device.Renderer());
-    for (Canvas* canvas : CanvasWalk::DrawOrder()) {
-        const std::vector<UIItem> items = CanvasWalk::Collect(*canvas);
-        const std::optional<Rect>* clip = nullptr;
-        bool clipped = false;
-        for (const UIItem& item : items) {
-            if (!item.visible || item.alpha <= 0)
-                continue;
-            if (clip == nullptr || *clip != item.clip) {
-                if (clipped)
-                    painter.PopClip();
-                clipped = item.clip.has_value();
-                if (clipped)
-                    painter.PushClip(ScreenRect{item.clip->x, static_cast<float>(height) - item.clip->yMax(),
-                                                item.clip->width, item.clip->height});
-                clip = &item.clip;
-            }
-            UIDrawContext context{painter, item.alpha, height, canvas->scaleFactor()};
-            item.graphic->Draw(context);
-        }
-        if (clipped)
-            painter.PopClip();
+    const std::vector<LineRenderer*> lines = LineRenderer::WorldLines();
+    size_t nextLine = 0;
+    for (const auto& [canvas, items] : canvases) {
+        for (; nextLine < lines.size() && lines[nextLine]->sortingOrder() < canvas->sortingOrder(); ++nextLine)
+            lines[nextLine]->DrawInWorld(painter, height);
+        DrawCanvas(*canvas, items, painter, height);
     }
+    for (; nextLine < lines.size(); ++nextLine)
+        lines[nextLine]->DrawInWorld(painter, height);
     painter.Flush();
 }
 
 void UISystem::LayoutAndRender()
 {
-    LayoutAll();
+    FitCanvases();
+    LayoutSystem::RunAll();
+    RectTrigger::UpdateOverlaps();
+    Selectable::RefreshAll();
+    const auto canvases = CollectAll();
+    RebuildGraphics(canvases);
     if (RenderDevice* device = installation().device) {
-        Render(*device);
+        Render(*device, canvases);
         ScreenCapture::WritePending(*device);
         device->Present();
     }
