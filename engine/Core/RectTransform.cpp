@@ -1,0 +1,211 @@
+#include "Core/RectTransform.h"
+
+#include "Core/Engine.h"
+#include "Core/LifeCycle.h"
+#include "Log/Debug.h"
+#include "Scene/SceneData.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RectTransform* RectTransform::GetChild(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+RectTransform* RectTransform::Find(std::string_view path) const
+{
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (RectTransform* child : children_) {
+        if (child->name() != first)
+            continue;
+        if (slash == std::string_view::npos)
+            return child;
+        if (RectTransform* found = child->Find(path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+int RectTransform::GetSiblingIndex() const
+{
+    if (!parent_)
+        return gameObject().scene_ ? gameObject().scene_->RootIndex(&gameObject()) : 0;
+    const auto at = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(at - parent_->children_.begin());
+}
+
+void RectTransform::SetSiblingIndex(int index)
+{
+    if (!parent_) {
+        SceneData* scene = gameObject().scene_;
+        scene->RemoveRoot(&gameObject());
+        scene->AddRoot(&gameObject(), index);
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const auto clamped = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+}
+
+void RectTransform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+bool RectTransform::IsChildOf(const RectTransform* ancestor) const
+{
+    for (const RectTransform* node = this; node; node = node->parent_)
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+RectTransform* RectTransform::root()
+{
+    RectTransform* node = this;
+    while (node->parent_)
+        node = node->parent_;
+    return node;
+}
+
+void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays)
+{
+    if (parent == parent_)
+        return;
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("SetParent: '" + name() + "' cannot become a child of its own descendant");
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Vector3 worldScale = lossyScale();
+    Detach();
+    SceneData* from = gameObject().scene_;
+    SceneData* into = parent ? parent->gameObject().scene_ : from;
+    if (into != from)
+        from->MoveTree(&gameObject(), *into);
+    if (parent)
+        AttachTo(parent);
+    else
+        into->AddRoot(&gameObject());
+    if (worldPositionStays) {
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
+        localScale_ = {worldScale.x / parentScale.x, worldScale.y / parentScale.y, worldScale.z / parentScale.z};
+        SetPosition(worldPosition);
+    }
+    Engine::Current().lifeCycle().RefreshActivity(gameObject());
+}
+
+void RectTransform::Detach()
+{
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_ = nullptr;
+    } else if (gameObject().scene_) {
+        gameObject().scene_->RemoveRoot(&gameObject());
+    }
+}
+
+void RectTransform::AttachTo(RectTransform* parent)
+{
+    parent_ = parent;
+    parent->children_.push_back(this);
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::offsetMax() const
+{
+    return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 value)
+{
+    const Vector2 delta = value - offsetMin();
+    sizeDelta_ -= delta;
+    anchoredPosition_ += Vector2::Scale(delta, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value)
+{
+    const Vector2 delta = value - offsetMax();
+    sizeDelta_ += delta;
+    anchoredPosition_ += Vector2::Scale(delta, pivot_);
+}
+
+Rect RectTransform::ParentRect() const { return parent_ ? parent_->rect() : Rect(); }
+
+Rect RectTransform::rect() const
+{
+    const Vector2 parentSize = ParentRect().size();
+    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return Rect(-Vector2::Scale(pivot_, size), size);
+}
+
+Vector2 RectTransform::AnchorReference() const
+{
+    const Rect parentRect = ParentRect();
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return parentRect.min() + Vector2::Scale(parentRect.size(), anchor);
+}
+
+Vector3 RectTransform::localPosition() const
+{
+    const Vector2 xy = AnchorReference() + anchoredPosition_;
+    return {xy.x, xy.y, localZ_};
+}
+
+void RectTransform::SetLocalPosition(Vector3 value)
+{
+    anchoredPosition_ = value.xy() - AnchorReference();
+    localZ_ = value.z;
+}
+
+Vector3 RectTransform::lossyScale() const
+{
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 RectTransform::TransformPoint(Vector3 local) const
+{
+    const Vector3 origin = position();
+    return origin + Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 RectTransform::InverseTransformPoint(Vector3 world) const
+{
+    const Vector3 scale = lossyScale();
+    const Vector3 offset = world - position();
+    const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {divide(offset.x, scale.x), divide(offset.y, scale.y), divide(offset.z, scale.z)};
+}
+
+Vector3 RectTransform::position() const
+{
+    return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
+}
+
+void RectTransform::SetPosition(Vector3 value)
+{
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const
+{
+    const Rect r = rect();
+    return {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMax()),
+            Vector3(r.xMax(), r.yMin())};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const
+{
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    for (Vector3& corner : corners)
+        corner = TransformPoint(corner);
+    return corners;
+}
+
+} // namespace engine

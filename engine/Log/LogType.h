@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class LogType { Log, Warning, Error, Exception };
+
+} // namespace engine

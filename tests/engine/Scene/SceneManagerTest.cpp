@@ -1,0 +1,119 @@
+#include "Core/Ref.h"
+#include "Headless/HeadlessEngine.h"
+#include "engine/Recorder.h"
+#include "Scene/SceneManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::CallsOf;
+using enginetest::Journal;
+using enginetest::Recorder;
+using ::testing::ElementsAre;
+
+namespace {
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Journal().clear();
+        for (const char* name : {"Boot", "Title", "Menu"})
+            SceneManager::RegisterScene(name, [name](Scene) {
+                GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>();
+            });
+        headless.Boot("Boot");
+    }
+    HeadlessEngine headless;
+};
+
+TEST_F(SceneManagerTest, AsyncLoadFinishesAtTheEndOfTheNextFrameAndCallsBack)
+{
+    std::vector<std::string> order;
+    SceneManager::sceneLoaded().Add([&order](Scene scene, LoadSceneMode) { order.push_back("event " + scene.name()); });
+    std::shared_ptr<AsyncOperation> operation;
+    headless.Find("BootRoot")->GetComponent<Recorder>()->onUpdate = [&] {
+        if (!operation) {
+            operation = SceneManager::LoadSceneAsync("Title", LoadSceneMode::Additive);
+            operation->OnCompleted([&order](AsyncOperation&) { order.push_back("completed"); });
+        }
+    };
+    headless.Step();
+    ASSERT_TRUE(operation);
+    EXPECT_FALSE(operation->isDone());
+    headless.Step();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(operation->succeeded());
+    EXPECT_THAT(order, ElementsAre("event Title", "completed"));
+}
+
+TEST_F(SceneManagerTest, AdditiveLoadThenUnloadKillsTheScenesObjectsButNotDontDestroyOnLoadOnes)
+{
+    SceneManager::LoadSceneAsync("Title", LoadSceneMode::Additive);
+    headless.Step(2);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Boot");
+    GameObject* persistent = GameObject::Create("Persistent");
+    persistent->AddComponent<Recorder>();
+    Object::DontDestroyOnLoad(persistent);
+    Ref<GameObject> titleRoot = headless.Find("TitleRoot");
+    ASSERT_TRUE(titleRoot);
+    EXPECT_EQ(titleRoot->scene().name(), "Title");
+
+    auto unload = SceneManager::UnloadSceneAsync("Title");
+    headless.Step(2);
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(titleRoot, nullptr);
+    EXPECT_THAT(CallsOf("TitleRoot"), ::testing::IsSupersetOf({"OnDisable", "OnDestroy"}));
+    SceneManager::LoadSceneAsync("Menu");
+    headless.Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+    EXPECT_EQ(headless.Find("BootRoot"), nullptr);
+    ASSERT_NE(headless.Find("Persistent"), nullptr);
+    EXPECT_EQ(headless.Find("Persistent")->scene().name(), "DontDestroyOnLoad");
+    EXPECT_THAT(CallsOf("Persistent"), ::testing::Not(::testing::Contains("OnDestroy")));
+}
+
+TEST_F(SceneManagerTest, UnloadingTheActiveSceneMakesAnotherActive)
+{
+    SceneManager::LoadSceneAsync("Title", LoadSceneMode::Additive);
+    headless.Step(2);
+    SceneManager::UnloadSceneAsync("Boot");
+    headless.Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(SceneManagerTest, NewRootsGoToTheActiveSceneDuringAnAdditiveLoad)
+{
+    SceneManager::RegisterScene("Next", [](Scene) {
+        GameObject::Create("NextRoot")->AddComponent<Recorder>()->onAwake = [] {
+            GameObject::Create("MadeInAwake");
+        };
+    });
+    SceneManager::LoadSceneAsync("Next", LoadSceneMode::Additive);
+    headless.Step(2);
+    EXPECT_EQ(headless.Find("NextRoot")->scene().name(), "Next");
+    EXPECT_EQ(headless.Find("MadeInAwake")->scene().name(), "Boot");
+}
+
+TEST_F(SceneManagerTest, UnknownScenesFailSoftly)
+{
+    std::vector<std::string> errors;
+    Debug::SetSink([&errors](LogType type, std::string_view message) {
+        if (type == LogType::Error)
+            errors.emplace_back(message);
+    });
+    auto load = SceneManager::LoadSceneAsync("Nowhere");
+    auto unload = SceneManager::UnloadSceneAsync("Menu");
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FALSE(load->succeeded());
+    EXPECT_FALSE(unload->succeeded());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("Nowhere"));
+    headless.Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Boot");
+}
+
+} // namespace
