@@ -1,0 +1,14 @@
+#pragma once
+#include "Framework/WrappedStruct.h"
+
+#include <cstdint>
+
+namespace game {
+
+class WrappedFloat final : public WrappedStruct<float> {
+public:
+    WrappedFloat() = default;
+    explicit WrappedFloat(float value) : WrappedStruct(value) {}
+};
+
+} // namespace game
