@@ -58,8 +58,7 @@ void AnalyticsClient::Send(const std::string& event, nlohmann::json fields,
   fields["event"] = event;
   fields["time"] = UtcText(clock_());
   fields["parameters"] = ToJson(parameters);
-  const std::string line =
-      fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
   if (!AppendLine(file_, line)) {
@@ -109,8 +108,10 @@ void AnalyticsClient::ItemAcquired(AnalyticsCurrency currency, const std::string
                                    float amount, const std::string& itemId,
                                    const AnalyticsParameters& parameters) {
   Send("item_acquired",
-       {{"currency_type", CurrencyName(currency)}, {"transaction_context", transactionContext},
-        {"amount", amount}, {"item_id", itemId}},
+       {{"currency_type", CurrencyName(currency)},
+        {"transaction_context", transactionContext},
+        {"amount", amount},
+        {"item_id", itemId}},
        parameters);
 }
 
@@ -118,8 +119,10 @@ void AnalyticsClient::ItemSpent(AnalyticsCurrency currency, const std::string& t
                                 float amount, const std::string& itemId,
                                 const AnalyticsParameters& parameters) {
   Send("item_spent",
-       {{"currency_type", CurrencyName(currency)}, {"transaction_context", transactionContext},
-        {"amount", amount}, {"item_id", itemId}},
+       {{"currency_type", CurrencyName(currency)},
+        {"transaction_context", transactionContext},
+        {"amount", amount},
+        {"item_id", itemId}},
        parameters);
 }
 

@@ -30,7 +30,9 @@ constexpr unsigned kKindsByMode[] = {
     Kana,          // 10 dictation kana
 };
 
-constexpr bool In(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+constexpr bool In(char32_t c, char32_t first, char32_t last) {
+  return c >= first && c <= last;
+}
 
 unsigned KindOf(char32_t c) {
   if (CandidateFilter::IsKanji(c)) return Kanji;
@@ -45,8 +47,7 @@ unsigned KindOf(char32_t c) {
 }  // namespace
 
 CandidateFilter::CandidateFilter(int mode, bool surrogatesEnabled)
-    : kinds_(mode >= 0 && mode < static_cast<int>(std::size(kKindsByMode)) ? kKindsByMode[mode]
-                                                                            : Everything),
+    : kinds_(mode >= 0 && mode < static_cast<int>(std::size(kKindsByMode)) ? kKindsByMode[mode] : Everything),
       surrogatesEnabled_(surrogatesEnabled) {}
 
 bool CandidateFilter::Admits(char32_t codePoint) const {
@@ -56,15 +57,19 @@ bool CandidateFilter::Admits(char32_t codePoint) const {
   return (KindOf(codePoint) & kinds_) != 0;
 }
 
-bool CandidateFilter::IsNarrow() const { return (kinds_ & Kanji) == 0; }
+bool CandidateFilter::IsNarrow() const {
+  return (kinds_ & Kanji) == 0;
+}
 
 bool CandidateFilter::IsKanji(char32_t c) {
-  return In(c, 0x4E00, 0x9FFF) || In(c, 0x3400, 0x4DBF) || In(c, 0xF900, 0xFAFF) ||
-         In(c, 0x20000, 0x3134F) || c == 0x3005 || c == 0x3006;  // 々 〆
+  return In(c, 0x4E00, 0x9FFF) || In(c, 0x3400, 0x4DBF) || In(c, 0xF900, 0xFAFF) || In(c, 0x20000, 0x3134F) ||
+         c == 0x3005 || c == 0x3006;  // 々 〆
 }
 
 // The long-vowel mark belongs to both kana.
-bool CandidateFilter::IsHiragana(char32_t c) { return In(c, 0x3041, 0x309F) || c == 0x30FC; }
+bool CandidateFilter::IsHiragana(char32_t c) {
+  return In(c, 0x3041, 0x309F) || c == 0x30FC;
+}
 
 bool CandidateFilter::IsKatakana(char32_t c) {
   return In(c, 0x30A1, 0x30FA) || In(c, 0x30FC, 0x30FF) || In(c, 0x31F0, 0x31FF);
@@ -74,6 +79,8 @@ bool CandidateFilter::IsAlphabet(char32_t c) {
   return In(c, 'A', 'Z') || In(c, 'a', 'z') || In(c, 0xFF21, 0xFF3A) || In(c, 0xFF41, 0xFF5A);
 }
 
-bool CandidateFilter::IsNumber(char32_t c) { return In(c, '0', '9') || In(c, 0xFF10, 0xFF19); }
+bool CandidateFilter::IsNumber(char32_t c) {
+  return In(c, '0', '9') || In(c, 0xFF10, 0xFF19);
+}
 
 }  // namespace platform

@@ -23,7 +23,9 @@ Uint32 Mapped(const SDL_Surface* surface, litehtml::web_color color) {
   return SDL_MapRGBA(surface->format, color.red, color.green, color.blue, color.alpha);
 }
 
-SDL_Rect ToRect(const litehtml::position& pos) { return {pos.x, pos.y, pos.width, pos.height}; }
+SDL_Rect ToRect(const litehtml::position& pos) {
+  return {pos.x, pos.y, pos.width, pos.height};
+}
 
 std::size_t SequenceLength(unsigned char lead) {
   return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -33,7 +35,8 @@ char32_t CodePoint(const std::string& ch) {
   const auto lead = static_cast<unsigned char>(ch[0]);
   if (ch.size() == 1) return lead;
   char32_t value = lead & (0x7F >> ch.size());
-  for (std::size_t i = 1; i < ch.size(); ++i) value = (value << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
+  for (std::size_t i = 1; i < ch.size(); ++i)
+    value = (value << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
   return value;
 }
 
@@ -44,13 +47,20 @@ bool BreaksAnywhere(char32_t c) {
 }
 
 // Japanese punctuation that must not start a line, or not end one.
-bool ClosesLine(char32_t c) { return std::u32string_view(U"、。，．・：；？！）」』】〕〉》ーぁぃぅぇぉっゃゅょァィゥェォッャュョ々").find(c) != std::u32string_view::npos; }
-bool OpensLine(char32_t c) { return std::u32string_view(U"（「『【〔〈《").find(c) != std::u32string_view::npos; }
+bool ClosesLine(char32_t c) {
+  return std::u32string_view(U"、。，．・：；？！）」』】〕〉》ーぁぃぅぇぉっゃゅょァィゥェォッャュョ々")
+             .find(c) != std::u32string_view::npos;
+}
+bool OpensLine(char32_t c) {
+  return std::u32string_view(U"（「『【〔〈《").find(c) != std::u32string_view::npos;
+}
 
 }  // namespace
 
 HtmlPainter::HtmlPainter(std::filesystem::path root, std::string fontFile, int defaultFontSize)
-    : root_(std::filesystem::weakly_canonical(root)), fontFile_(std::move(fontFile)), defaultFontSize_(defaultFontSize) {
+    : root_(std::filesystem::weakly_canonical(root)),
+      fontFile_(std::move(fontFile)),
+      defaultFontSize_(defaultFontSize) {
   if (TTF_Init() != 0) {
     PlatformLog::Error("HtmlPainter", std::string("cannot start SDL_ttf: ") + TTF_GetError());
   }
@@ -61,14 +71,18 @@ HtmlPainter::~HtmlPainter() {
   TTF_Quit();
 }
 
-std::string HtmlPainter::TakeClickedLink() { return std::exchange(clicked_, std::string()); }
+std::string HtmlPainter::TakeClickedLink() {
+  return std::exchange(clicked_, std::string());
+}
 
 std::filesystem::path HtmlPainter::Resolve(const std::string& reference) const {
-  if (reference.empty() || reference.find("://") != std::string::npos || reference.find(':') != std::string::npos) {
+  if (reference.empty() || reference.find("://") != std::string::npos ||
+      reference.find(':') != std::string::npos) {
     return {};
   }
   const std::filesystem::path base = reference.front() == '/' ? root_ : page_.parent_path();
-  const std::filesystem::path target = (base / std::filesystem::path(reference).relative_path()).lexically_normal();
+  const std::filesystem::path target =
+      (base / std::filesystem::path(reference).relative_path()).lexically_normal();
   const auto [rootEnd, unused] = std::mismatch(root_.begin(), root_.end(), target.begin(), target.end());
   return rootEnd == root_.end() ? target : std::filesystem::path();
 }
@@ -119,8 +133,9 @@ void HtmlPainter::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint
   if (!font || !target_ || !text || !*text) {
     return;
   }
-  SurfacePtr glyphs(TTF_RenderUTF8_Blended(font->ttf, text, {color.red, color.green, color.blue, color.alpha}),
-                    SDL_FreeSurface);
+  SurfacePtr glyphs(
+      TTF_RenderUTF8_Blended(font->ttf, text, {color.red, color.green, color.blue, color.alpha}),
+      SDL_FreeSurface);
   if (glyphs) {
     SDL_Rect where{pos.x, pos.y, glyphs->w, glyphs->h};
     SDL_BlitSurface(glyphs.get(), nullptr, target_, &where);
@@ -155,7 +170,9 @@ SDL_Surface* HtmlPainter::Image(const std::string& src) {
   return found->second.get();
 }
 
-void HtmlPainter::load_image(const char* src, const char*, bool) { Image(src ? src : ""); }
+void HtmlPainter::load_image(const char* src, const char*, bool) {
+  Image(src ? src : "");
+}
 
 void HtmlPainter::get_image_size(const char* src, const char*, litehtml::size& size) {
   const SDL_Surface* image = Image(src ? src : "");
@@ -172,7 +189,8 @@ void HtmlPainter::Fill(const litehtml::position& pos, litehtml::web_color color)
     SDL_FillRect(target_, &rect, Mapped(target_, color));
     return;
   }
-  SurfacePtr layer(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+  SurfacePtr layer(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888),
+                   SDL_FreeSurface);
   if (layer) {
     SDL_FillRect(layer.get(), nullptr, Mapped(layer.get(), color));
     SDL_SetSurfaceBlendMode(layer.get(), SDL_BLENDMODE_BLEND);
@@ -195,8 +213,8 @@ void HtmlPainter::draw_background(litehtml::uint_ptr, const litehtml::background
   }
 }
 
-void HtmlPainter::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& box,
-                               bool) {
+void HtmlPainter::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
+                               const litehtml::position& box, bool) {
   const auto visible = [](const litehtml::border& b) {
     return b.width > 0 && b.style != litehtml::border_style_none && b.style != litehtml::border_style_hidden;
   };
@@ -241,7 +259,9 @@ void HtmlPainter::ApplyClip() {
   SDL_SetClipRect(target_, &clip);
 }
 
-void HtmlPainter::get_client_rect(litehtml::position& client) const { client = {0, 0, viewWidth_, viewHeight_}; }
+void HtmlPainter::get_client_rect(litehtml::position& client) const {
+  client = {0, 0, viewWidth_, viewHeight_};
+}
 
 void HtmlPainter::get_media_features(litehtml::media_features& media) const {
   media.type = litehtml::media_type_screen;

@@ -22,7 +22,10 @@ class HtmlPainter final : public litehtml::document_container {
   HtmlPainter& operator=(const HtmlPainter&) = delete;
 
   void SetTarget(SDL_Surface* surface) { target_ = surface; }
-  void SetViewport(int width, int height) { viewWidth_ = width; viewHeight_ = height; }
+  void SetViewport(int width, int height) {
+    viewWidth_ = width;
+    viewHeight_ = height;
+  }
   void SetPage(const std::filesystem::path& page) { page_ = page; }
 
   // The last link clicked (empty when none), taken once.
@@ -46,8 +49,8 @@ class HtmlPainter final : public litehtml::document_container {
   void load_image(const char* src, const char* baseurl, bool redrawOnReady) override;
   void get_image_size(const char* src, const char* baseurl, litehtml::size& size) override;
   void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override;
-  void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& drawPos,
-                    bool root) override;
+  void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
+                    const litehtml::position& drawPos, bool root) override;
   void set_caption(const char* caption) override { caption_ = caption ? caption : ""; }
   void set_base_url(const char*) override {}
   void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}

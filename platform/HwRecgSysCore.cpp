@@ -126,11 +126,17 @@ void HwRecgSysCore::exCallRecgSysSetRecgSurrogateEnabled(bool enabled) {
   State().surrogatesEnabled = enabled;
 }
 
-void HwRecgSysCore::exCallRecgSysSetStartStrokePosition(int x, int y) { AddPoint(true, false, x, y); }
+void HwRecgSysCore::exCallRecgSysSetStartStrokePosition(int x, int y) {
+  AddPoint(true, false, x, y);
+}
 
-void HwRecgSysCore::exCallRecgSysSetMoveStrokePosition(int x, int y) { AddPoint(false, false, x, y); }
+void HwRecgSysCore::exCallRecgSysSetMoveStrokePosition(int x, int y) {
+  AddPoint(false, false, x, y);
+}
 
-void HwRecgSysCore::exCallRecgSysSetEndStrokePosition(int x, int y) { AddPoint(false, true, x, y); }
+void HwRecgSysCore::exCallRecgSysSetEndStrokePosition(int x, int y) {
+  AddPoint(false, true, x, y);
+}
 
 std::u16string HwRecgSysCore::exCallRecgSysRecognizeExec() {
   RecognizerState& state = State();

@@ -24,8 +24,7 @@ class HwRecgSysCore final {
   static void SetModelPath(const std::string& path);
   static std::string ModelPath();
 
-  static constexpr const char* kDefaultModelPath =
-      "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
+  static constexpr const char* kDefaultModelPath = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
   static constexpr std::size_t kMaxCandidates = 10;
 };
 

@@ -32,9 +32,10 @@ litehtml::element::ptr FindAnchor(const litehtml::element::ptr& element, const s
 LocalWebView::LocalWebView(Settings settings)
     : settings_(std::move(settings)),
       context_(std::make_unique<litehtml::context>()),
-      painter_(std::make_unique<HtmlPainter>(settings_.pagesFolder, settings_.fontFile, settings_.defaultFontSize)),
-      surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings_.width), std::max(1, settings_.height), 32,
-                                              SDL_PIXELFORMAT_ARGB8888),
+      painter_(std::make_unique<HtmlPainter>(settings_.pagesFolder, settings_.fontFile,
+                                             settings_.defaultFontSize)),
+      surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings_.width), std::max(1, settings_.height),
+                                              32, SDL_PIXELFORMAT_ARGB8888),
                SDL_FreeSurface) {
   context_->load_master_stylesheet(kHtmlMasterStyle);
   painter_->SetViewport(settings_.width, settings_.height);
@@ -65,11 +66,17 @@ bool LocalWebView::Open(const std::string& fileName, const std::string& anchor) 
   return true;
 }
 
-std::string LocalWebView::Title() const { return painter_->Caption(); }
+std::string LocalWebView::Title() const {
+  return painter_->Caption();
+}
 
-int LocalWebView::ContentHeight() const { return document_ ? document_->height() : 0; }
+int LocalWebView::ContentHeight() const {
+  return document_ ? document_->height() : 0;
+}
 
-int LocalWebView::MaxScroll() const { return std::max(0, ContentHeight() - settings_.height); }
+int LocalWebView::MaxScroll() const {
+  return std::max(0, ContentHeight() - settings_.height);
+}
 
 void LocalWebView::ScrollTo(int y) {
   const int clamped = std::clamp(y, 0, MaxScroll());
@@ -114,7 +121,8 @@ bool LocalWebView::Follow(const std::string& href) {
     PlatformLog::Error("LocalWebView", "refused a link outside the pages folder: " + href);
     return false;
   }
-  const std::string relative = file.lexically_relative(std::filesystem::weakly_canonical(settings_.pagesFolder)).string();
+  const std::string relative =
+      file.lexically_relative(std::filesystem::weakly_canonical(settings_.pagesFolder)).string();
   return Open(relative, anchor);
 }
 

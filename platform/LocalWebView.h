@@ -10,7 +10,7 @@ namespace litehtml {
 class context;
 class document;
 class element;
-}
+}  // namespace litehtml
 
 namespace platform {
 

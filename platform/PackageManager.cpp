@@ -2,7 +2,9 @@
 
 namespace platform {
 
-std::string PackageManager::getPackageName() { return QUORRIN_PACKAGE_NAME; }
+std::string PackageManager::getPackageName() {
+  return QUORRIN_PACKAGE_NAME;
+}
 
 PackageInfo PackageManager::getPackageInfo(const std::string& packageName, int /*flags*/) {
   if (packageName != getPackageName()) {

@@ -19,7 +19,9 @@ void Write(std::string_view service, std::string_view message) {
 
 }  // namespace
 
-void PlatformLog::Error(std::string_view service, std::string_view message) { Write(service, message); }
+void PlatformLog::Error(std::string_view service, std::string_view message) {
+  Write(service, message);
+}
 
 void PlatformLog::Info(std::string_view service, std::string_view message) {
   if (infoEnabled) {
@@ -27,8 +29,12 @@ void PlatformLog::Info(std::string_view service, std::string_view message) {
   }
 }
 
-void PlatformLog::SetInfoEnabled(bool enabled) { infoEnabled = enabled; }
+void PlatformLog::SetInfoEnabled(bool enabled) {
+  infoEnabled = enabled;
+}
 
-bool PlatformLog::InfoEnabled() { return infoEnabled; }
+bool PlatformLog::InfoEnabled() {
+  return infoEnabled;
+}
 
 }  // namespace platform

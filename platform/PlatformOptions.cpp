@@ -27,11 +27,15 @@ PlatformOptions::Result PlatformOptions::Apply(const std::vector<std::string>& a
     if (arguments[i] == "--offline") {
       Reachability::SetOffline(true);
     } else if (const auto folder = OptionValue(arguments, i, "--data-dir")) {
-      if (folder->empty()) result.error = "--data-dir needs a folder";
-      else DataFolder::SetOverride(*folder);
+      if (folder->empty())
+        result.error = "--data-dir needs a folder";
+      else
+        DataFolder::SetOverride(*folder);
     } else if (const auto model = OptionValue(arguments, i, "--handwriting-model")) {
-      if (model->empty()) result.error = "--handwriting-model needs a file";
-      else HwRecgSysCore::SetModelPath(*model);
+      if (model->empty())
+        result.error = "--handwriting-model needs a file";
+      else
+        HwRecgSysCore::SetModelPath(*model);
     } else {
       result.rest.push_back(arguments[i]);
     }

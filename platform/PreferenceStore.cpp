@@ -9,7 +9,9 @@
 
 namespace platform {
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+}
 
 PreferenceStore& PreferenceStore::Default() {
   static PreferenceStore store(DataFolder::Path() / "preferences.json");
@@ -40,8 +42,8 @@ void PreferenceStore::KeepAside(const std::string& reason) {
   std::error_code error;
   std::filesystem::rename(file_, aside, error);
   PlatformLog::Error("PreferenceStore", file_.string() + " " + reason + "; using defaults" +
-                                     (error ? ", could not keep it aside: " + error.message()
-                                            : ", kept as " + aside.string()));
+                                            (error ? ", could not keep it aside: " + error.message()
+                                                   : ", kept as " + aside.string()));
 }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <mutex>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace platform {
 

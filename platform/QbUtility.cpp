@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void QbUtility::settingNativePluginsLogEnabled(bool enabled) { PlatformLog::SetInfoEnabled(enabled); }
+void QbUtility::settingNativePluginsLogEnabled(bool enabled) {
+  PlatformLog::SetInfoEnabled(enabled);
+}
 
 }  // namespace platform

@@ -29,7 +29,9 @@ std::vector<std::vector<std::string>> Rows(std::string_view table) {
   return rows;
 }
 
-bool IsZeros(const std::string& hex) { return hex.find_first_not_of('0') == std::string::npos; }
+bool IsZeros(const std::string& hex) {
+  return hex.find_first_not_of('0') == std::string::npos;
+}
 
 bool UsableDefault(const std::string& iface, const std::string& flagsHex) {
   unsigned long flags = 0;
@@ -74,9 +76,13 @@ NetworkReachability Reachability::Current() {
                                      : NetworkReachability::NotReachable;
 }
 
-void Reachability::SetOffline(bool value) { offline = value; }
+void Reachability::SetOffline(bool value) {
+  offline = value;
+}
 
-bool Reachability::IsOffline() { return offline; }
+bool Reachability::IsOffline() {
+  return offline;
+}
 
 const char* Reachability::Name(NetworkReachability reachability) {
   switch (reachability) {

@@ -46,8 +46,7 @@ Module OpenModule(std::span<const std::uint8_t> key, std::span<const std::uint8_
 }
 
 std::optional<Rijndael256::Bytes> Run(Direction direction, std::span<const std::uint8_t> input,
-                                      std::span<const std::uint8_t> key,
-                                      std::span<const std::uint8_t> iv) {
+                                      std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
   if (!ValidSizes(input.size(), key.size(), iv.size())) {
     return std::nullopt;
   }
@@ -60,9 +59,8 @@ std::optional<Rijndael256::Bytes> Run(Direction direction, std::span<const std::
     return std::nullopt;
   }
   const int length = static_cast<int>(output.size());
-  const int result = direction == Direction::Encrypt
-                         ? mcrypt_generic(module.get(), output.data(), length)
-                         : mdecrypt_generic(module.get(), output.data(), length);
+  const int result = direction == Direction::Encrypt ? mcrypt_generic(module.get(), output.data(), length)
+                                                     : mdecrypt_generic(module.get(), output.data(), length);
   if (result != 0) {
     PlatformLog::Error("Rijndael256", "cipher pass failed");
     return std::nullopt;

@@ -19,11 +19,9 @@ class Rijndael256 final {
   // nullopt when the key or IV is not 32 bytes, the input is not whole blocks,
   // or the cipher module cannot be opened (logged).
   static std::optional<Bytes> EncryptCbc(std::span<const std::uint8_t> plain,
-                                         std::span<const std::uint8_t> key,
-                                         std::span<const std::uint8_t> iv);
+                                         std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv);
   static std::optional<Bytes> DecryptCbc(std::span<const std::uint8_t> cipher,
-                                         std::span<const std::uint8_t> key,
-                                         std::span<const std::uint8_t> iv);
+                                         std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv);
 };
 
 }  // namespace platform

@@ -9,10 +9,10 @@ namespace platform {
 class ShareSheet final {
  public:
   struct Report {
-    bool copied = false;           // the clipboard now holds clipboardText
-    std::string clipboardText;     // text and link, separated by a space
-    bool imageFound = false;       // the screenshot file exists
-    std::string message;           // one line for the player or the log
+    bool copied = false;        // the clipboard now holds clipboardText
+    std::string clipboardText;  // text and link, separated by a space
+    bool imageFound = false;    // the screenshot file exists
+    std::string message;        // one line for the player or the log
   };
 
   static Report Share(const std::string& text, const std::string& link, const std::string& imagePath);

@@ -32,9 +32,8 @@ bool OpenWithDesktop(const std::string& url) {
 }  // namespace
 
 bool UrlOpener::IsAllowed(std::string_view url) {
-  const bool controlFree = std::none_of(url.begin(), url.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
+  const bool controlFree = std::none_of(
+      url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
   const bool knownScheme = (StartsWithNoCase(url, "https://") && url.size() > 8) ||
                            (StartsWithNoCase(url, "http://") && url.size() > 7) ||
                            (StartsWithNoCase(url, "mailto:") && url.size() > 7);

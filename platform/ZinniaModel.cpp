@@ -26,7 +26,9 @@ bool ZinniaModel::Open(const std::string& path) {
   return true;
 }
 
-std::size_t ZinniaModel::ClassCount() const { return open_ ? recognizer_->size() : 0; }
+std::size_t ZinniaModel::ClassCount() const {
+  return open_ ? recognizer_->size() : 0;
+}
 
 std::vector<std::string> ZinniaModel::Classify(const std::vector<Stroke>& strokes, int side,
                                                std::size_t count) const {

@@ -32,8 +32,7 @@ class ZinniaModel final {
 
   // Candidates best first, each the UTF-8 text of one class, at most `count`.
   // The strokes lie in a square box of the given side, y pointing down.
-  std::vector<std::string> Classify(const std::vector<Stroke>& strokes, int side,
-                                    std::size_t count) const;
+  std::vector<std::string> Classify(const std::vector<Stroke>& strokes, int side, std::size_t count) const;
 
  private:
   std::unique_ptr<zinnia::Recognizer> recognizer_;

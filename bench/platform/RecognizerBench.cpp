@@ -17,11 +17,16 @@ constexpr int kKakitoriKanji = 8;
 
 // 書: ten strokes, sampled every few pixels as a mouse would give them.
 std::vector<Stroke> TenStrokes() {
-  const std::vector<std::vector<std::pair<int, int>>> corners = {
-      {{110, 50}, {290, 50}, {290, 130}}, {{80, 90}, {320, 90}},   {{110, 130}, {290, 130}},
-      {{60, 170}, {340, 170}},            {{200, 20}, {200, 200}}, {{110, 200}, {290, 200}},
-      {{130, 230}, {130, 370}},           {{130, 230}, {270, 230}, {270, 370}},
-      {{130, 300}, {270, 300}},           {{130, 370}, {270, 370}}};
+  const std::vector<std::vector<std::pair<int, int>>> corners = {{{110, 50}, {290, 50}, {290, 130}},
+                                                                 {{80, 90}, {320, 90}},
+                                                                 {{110, 130}, {290, 130}},
+                                                                 {{60, 170}, {340, 170}},
+                                                                 {{200, 20}, {200, 200}},
+                                                                 {{110, 200}, {290, 200}},
+                                                                 {{130, 230}, {130, 370}},
+                                                                 {{130, 230}, {270, 230}, {270, 370}},
+                                                                 {{130, 300}, {270, 300}},
+                                                                 {{130, 370}, {270, 370}}};
   std::vector<Stroke> strokes;
   for (const auto& line : corners) {
     Stroke stroke{{line[0].first, line[0].second}};
@@ -53,7 +58,9 @@ void BM_BridgeRecognizeTenStrokes(benchmark::State& state) {
   for (auto _ : state) {
     platform::HwRecgSysCore::exCallRecgSysStrokeClear();
     for (const Stroke& stroke : strokes) {
-      const auto send = [](const platform::ZinniaModel::Point& p) { return std::pair{p.x - kPad / 2, p.y + kPad / 2}; };
+      const auto send = [](const platform::ZinniaModel::Point& p) {
+        return std::pair{p.x - kPad / 2, p.y + kPad / 2};
+      };
       auto [x0, y0] = send(stroke.front());
       platform::HwRecgSysCore::exCallRecgSysSetStartStrokePosition(x0, y0);
       for (std::size_t i = 1; i + 1 < stroke.size(); ++i) {

@@ -41,11 +41,11 @@ private:
     struct LifeState {
         bool enabled = true;
         bool awoken = false;
-        bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
+        bool enableCalled = false; // OnEnable ran and OnDisable has not yet
         bool started = false;
         bool awaitingAwake = false; // added while a scene or template was being built
         bool queuedForStart = false;
-        int routineGeneration = 0;  // bumped whenever this behaviour's routines must stop
+        int routineGeneration = 0; // bumped whenever this behaviour's routines must stop
     };
     LifeState life_;
 };

@@ -17,13 +17,13 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine()
-    : lifeCycle_(std::make_unique<LifeCycle>()),
-      scenes_(std::make_unique<SceneSystem>(*lifeCycle_, [this] {
-          if (startupHook_)
-              startupHook_();
-      })),
-      routines_(std::make_unique<RoutineScheduler>()), tweens_(std::make_unique<TweenRunner>())
+Engine::Engine() :
+    lifeCycle_(std::make_unique<LifeCycle>()), scenes_(std::make_unique<SceneSystem>(*lifeCycle_,
+                                                   [this] {
+                                                       if (startupHook_)
+                                                           startupHook_();
+                                                   })),
+    routines_(std::make_unique<RoutineScheduler>()), tweens_(std::make_unique<TweenRunner>())
 {
     if (current)
         throw std::logic_error("only one Engine may run at a time");
@@ -72,7 +72,8 @@ void Engine::EndFrame()
     lifeCycle_->SweepDestroyed();
     scenes_->CompleteDue();
     lifeCycle_->SweepDestroyed();
-    scenes_->FreeDestroyed();
+    if (lifeCycle_->TakeDestroyedSomething())
+        scenes_->FreeDestroyed();
 }
 
 void Engine::PauseApp(bool paused) { lifeCycle_->SendAppPause(paused); }

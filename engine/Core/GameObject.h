@@ -84,6 +84,12 @@ private:
 namespace engine {
 
 template <class T>
+T* Object::Instantiate(const Template& prefab, RectTransform* parent)
+{
+    return Instantiate(prefab, parent)->GetComponent<T>();
+}
+
+template <class T>
 T* GameObject::AddComponent()
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");

@@ -177,6 +177,8 @@ void LifeCycle::MarkTreeDestroyPending(GameObject& root)
 
 void LifeCycle::SweepDestroyed()
 {
+    if (destroyQueue_.empty())
+        return;
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* object = destroyQueue_[i];
         if (!object->IsAlive())
@@ -186,6 +188,7 @@ void LifeCycle::SweepDestroyed()
         else
             DestroyComponent(*static_cast<Component*>(object));
     }
+    destroyedSomething_ = true;
     destroyQueue_.clear();
     const auto dead = [](const Behaviour* behaviour) { return !behaviour->IsAlive(); };
     std::erase_if(behaviours_, dead);

@@ -2,6 +2,7 @@
 // Calls the life-cycle steps of behaviours in their order: Awake and OnEnable when an object is created
 // active or first activated (deferred to the end of a scene or template build), Start before the first
 // Update, Update, LateUpdate, OnDisable, and OnDestroy at the end of the frame of Destroy. Internal.
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     // Destroys what Destroy asked for this frame (and what those calls ask for meanwhile).
     void SweepDestroyed();
     bool HasPendingDestroy() const { return !destroyQueue_.empty(); }
+    // True once after a sweep destroyed something: their memory can be freed.
+    bool TakeDestroyedSomething() { return std::exchange(destroyedSomething_, false); }
 
     void SendAppPause(bool paused);
     void SendApplicationQuit();
@@ -51,6 +54,7 @@ private:
     std::vector<Behaviour*> pendingStart_;
     std::vector<Object*> destroyQueue_;
     int buildDepth_ = 0;
+    bool destroyedSomething_ = false;
 };
 
 } // namespace engine

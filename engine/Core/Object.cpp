@@ -1,9 +1,9 @@
 #include "Core/Object.h"
 
 #include "Core/Engine.h"
-#include "Core/LifeCycle.h"
 #include "Core/GameObject.h"
 #include "Core/Guarded.h"
+#include "Core/LifeCycle.h"
 #include "Core/Template.h"
 #include "Log/Debug.h"
 #include "Scene/SceneSystem.h"

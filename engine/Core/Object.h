@@ -29,6 +29,9 @@ public:
     // Builds a copy of the template under the parent (or as a root of the active scene).
     static GameObject* Instantiate(const Template& prefab, RectTransform* parent = nullptr);
     static GameObject* Instantiate(const Template& prefab, GameObject* parent);
+    // The same, returning the new root's component T (null when it has none).
+    template <class T>
+    static T* Instantiate(const Template& prefab, RectTransform* parent = nullptr);
     // Moves a root object (with its children) into the scene that no scene load destroys.
     static void DontDestroyOnLoad(GameObject* object);
     static void DontDestroyOnLoad(Component* component);

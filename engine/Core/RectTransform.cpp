@@ -136,14 +136,27 @@ void RectTransform::SetOffsetMax(Vector2 value)
     anchoredPosition_ += Vector2::Scale(delta, pivot_);
 }
 
+RectTransform::Frame RectTransform::ChildFrame(const Frame& parent) const
+{
+    Frame frame;
+    const Vector2 parentSize = parent.rect.size();
+    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    frame.rect = Rect(-Vector2::Scale(pivot_, size), size);
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    frame.local = parent.rect.min() + Vector2::Scale(parentSize, anchor) + anchoredPosition_;
+    frame.origin = parent.origin + Vector3::Scale(parent.scale, Vector3(frame.local.x, frame.local.y, localZ_));
+    frame.scale = Vector3::Scale(parent.scale, localScale_);
+    return frame;
+}
+
+RectTransform::Frame RectTransform::ComputeFrame() const
+{
+    return ChildFrame(parent_ ? parent_->ComputeFrame() : Frame());
+}
+
 Rect RectTransform::ParentRect() const { return parent_ ? parent_->rect() : Rect(); }
 
-Rect RectTransform::rect() const
-{
-    const Vector2 parentSize = ParentRect().size();
-    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-Vector2::Scale(pivot_, size), size);
-}
+Rect RectTransform::rect() const { return ComputeFrame().rect; }
 
 Vector2 RectTransform::AnchorReference() const
 {
@@ -154,7 +167,7 @@ Vector2 RectTransform::AnchorReference() const
 
 Vector3 RectTransform::localPosition() const
 {
-    const Vector2 xy = AnchorReference() + anchoredPosition_;
+    const Vector2 xy = ComputeFrame().local;
     return {xy.x, xy.y, localZ_};
 }
 
@@ -164,29 +177,23 @@ void RectTransform::SetLocalPosition(Vector3 value)
     localZ_ = value.z;
 }
 
-Vector3 RectTransform::lossyScale() const
-{
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vector3 RectTransform::lossyScale() const { return ComputeFrame().scale; }
 
 Vector3 RectTransform::TransformPoint(Vector3 local) const
 {
-    const Vector3 origin = position();
-    return origin + Vector3::Scale(lossyScale(), local);
+    const Frame frame = ComputeFrame();
+    return frame.origin + Vector3::Scale(frame.scale, local);
 }
 
 Vector3 RectTransform::InverseTransformPoint(Vector3 world) const
 {
-    const Vector3 scale = lossyScale();
-    const Vector3 offset = world - position();
+    const Frame frame = ComputeFrame();
+    const Vector3 offset = world - frame.origin;
     const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
-    return {divide(offset.x, scale.x), divide(offset.y, scale.y), divide(offset.z, scale.z)};
+    return {divide(offset.x, frame.scale.x), divide(offset.y, frame.scale.y), divide(offset.z, frame.scale.z)};
 }
 
-Vector3 RectTransform::position() const
-{
-    return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
-}
+Vector3 RectTransform::position() const { return ComputeFrame().origin; }
 
 void RectTransform::SetPosition(Vector3 value)
 {
@@ -197,14 +204,17 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const
 {
     const Rect r = rect();
     return {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMax()),
-            Vector3(r.xMax(), r.yMin())};
+        Vector3(r.xMax(), r.yMin())};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 {
-    std::array<Vector3, 4> corners = GetLocalCorners();
+    const Frame frame = ComputeFrame();
+    const Rect& r = frame.rect;
+    std::array<Vector3, 4> corners = {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()),
+        Vector3(r.xMax(), r.yMax()), Vector3(r.xMax(), r.yMin())};
     for (Vector3& corner : corners)
-        corner = TransformPoint(corner);
+        corner = frame.origin + Vector3::Scale(frame.scale, corner);
     return corners;
 }
 

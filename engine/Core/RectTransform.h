@@ -67,6 +67,15 @@ private:
     friend class LifeCycle;
     friend class SceneData;
 
+    // This node's rectangle, local position, and world origin and scale, worked out from the root down.
+    struct Frame {
+        Rect rect;
+        Vector2 local;
+        Vector3 origin;
+        Vector3 scale = Vector3::one();
+    };
+    Frame ComputeFrame() const;
+    Frame ChildFrame(const Frame& parent) const;
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
     void Detach();
@@ -74,11 +83,11 @@ private:
 
     RectTransform* parent_ = nullptr;
     std::vector<RectTransform*> children_;
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchorMin_ {0.5f, 0.5f};
+    Vector2 anchorMax_ {0.5f, 0.5f};
+    Vector2 pivot_ {0.5f, 0.5f};
     Vector2 anchoredPosition_;
-    Vector2 sizeDelta_{100, 100};
+    Vector2 sizeDelta_ {100, 100};
     float localZ_ = 0;
     Vector3 localScale_ = Vector3::one();
 };

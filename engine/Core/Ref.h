@@ -17,10 +17,7 @@ public:
     Ref(T* object) : object_(object), alive_(object ? object->lifeline() : nullptr) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get())
-    {
-    }
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
     T* operator->() const { return &operator*(); }

@@ -9,10 +9,7 @@
 namespace engine {
 namespace {
 
-bool Visible(const GameObject& object, bool includeInactive)
-{
-    return includeInactive || object.activeInHierarchy();
-}
+bool Visible(const GameObject& object, bool includeInactive) { return includeInactive || object.activeInHierarchy(); }
 
 GameObject* FindByName(GameObject& node, std::string_view name, bool includeInactive)
 {
@@ -59,10 +56,7 @@ void HeadlessEngine::RunFor(float gameSeconds)
     }
 }
 
-void HeadlessEngine::RunForRealtime(float seconds)
-{
-    Step(static_cast<int>(std::ceil(seconds / fixedDelta_ - 1e-6)));
-}
+void HeadlessEngine::RunForRealtime(float seconds) { Step(static_cast<int>(std::ceil(seconds / fixedDelta_ - 1e-6))); }
 
 GameObject* HeadlessEngine::Find(std::string_view nameOrPath, bool includeInactive) const
 {

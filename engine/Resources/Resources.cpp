@@ -7,6 +7,9 @@
 #ifndef QUORRIN_RESOURCE_DIR
 #define QUORRIN_RESOURCE_DIR "Resources"
 #endif
+#ifndef QUORRIN_GENERATED_RESOURCE_DIR
+#define QUORRIN_GENERATED_RESOURCE_DIR ""
+#endif
 
 namespace engine {
 namespace {
@@ -40,6 +43,8 @@ std::filesystem::path Resources::root()
     return State().root.empty() ? std::filesystem::path(QUORRIN_RESOURCE_DIR) : State().root;
 }
 
+std::filesystem::path Resources::generatedRoot() { return QUORRIN_GENERATED_RESOURCE_DIR; }
+
 void Resources::SetRoot(std::filesystem::path folder)
 {
     State().root = std::move(folder);
@@ -53,10 +58,14 @@ std::filesystem::path Resources::Resolve(std::string_view path, const std::vecto
         return {};
     }
     std::error_code error;
-    for (const std::string& extension : extensions) {
-        std::filesystem::path file = root() / (std::string(path) + extension);
-        if (std::filesystem::is_regular_file(file, error))
-            return file;
+    for (const std::filesystem::path& folder : {root(), generatedRoot()}) {
+        if (folder.empty())
+            continue;
+        for (const std::string& extension : extensions) {
+            std::filesystem::path file = folder / (std::string(path) + extension);
+            if (std::filesystem::is_regular_file(file, error))
+                return file;
+        }
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Assets by path without extension, below the resource folder (game/Resources/ of the build, or the
-// folder set at run time). Loaded assets are cached while someone holds them; UnloadUnusedAssets drops
-// the ones nobody holds. A missing asset comes back empty.
+// folder set at run time), then below the folder of resources made at build time. Loaded assets are cached while
+// someone holds them; UnloadUnusedAssets drops the ones nobody holds. A missing asset comes back empty.
 //
 // An asset type T plugs in with
 //   static const std::vector<std::string>& Extensions();   // tried in order
@@ -24,6 +24,8 @@ public:
 
     static std::filesystem::path root();
     static void SetRoot(std::filesystem::path folder);
+    // Where the build puts the resources it makes (the kanji list of the font); searched after root().
+    static std::filesystem::path generatedRoot();
     // The file for a path with the first extension that exists, or empty.
     static std::filesystem::path Resolve(std::string_view path, const std::vector<std::string>& extensions);
     static void UnloadUnusedAssets();

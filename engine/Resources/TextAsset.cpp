@@ -18,7 +18,7 @@ std::u16string TextAsset::text16() const { return ToUtf16(text_); }
 
 const std::vector<std::string>& TextAsset::Extensions()
 {
-    static const std::vector<std::string> extensions{".json", ".txt", ".bytes", ".html", ".htm", ".csv", ".xml", ""};
+    static const std::vector<std::string> extensions {".json", ".txt", ".bytes", ".html", ".htm", ".csv", ".xml", ""};
     return extensions;
 }
 
@@ -36,8 +36,8 @@ std::shared_ptr<TextAsset> TextAsset::LoadFromFile(const std::filesystem::path& 
         text.erase(0, 3);
     std::size_t offset = 0;
     if (!IsValidUtf8(text, &offset)) {
-        Debug::LogError("Resources: the text asset '" + path + "' is not valid UTF-8 (byte " +
-                        std::to_string(offset) + ")");
+        Debug::LogError(
+            "Resources: the text asset '" + path + "' is not valid UTF-8 (byte " + std::to_string(offset) + ")");
         return nullptr;
     }
     return std::make_shared<TextAsset>(path, std::move(text));

@@ -10,9 +10,6 @@ bool RoutineHandle::IsRunning() const
     return task && !task->IsOver() && task->OwnerValid();
 }
 
-void RoutineHandle::await_suspend(Routine::Handle awaiting) const
-{
-    awaiting.promise().task->BeginWaitFor(task_);
-}
+void RoutineHandle::await_suspend(Routine::Handle awaiting) const { awaiting.promise().task->BeginWaitFor(task_); }
 
 } // namespace engine

@@ -32,9 +32,8 @@ void RoutineScheduler::ResumeAtEndOfFrame()
 
 std::size_t RoutineScheduler::runningCount() const
 {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& task) {
-        return !task->IsOver() && task->OwnerValid();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        tasks_.begin(), tasks_.end(), [](const auto& task) { return !task->IsOver() && task->OwnerValid(); }));
 }
 
 void RoutineScheduler::Clear() { tasks_.clear(); }

@@ -11,9 +11,9 @@ namespace {
 constexpr double TimeTolerance = 1e-6;
 }
 
-RoutineTask::RoutineTask(Routine root, Behaviour& owner)
-    : root_(root.Release()), owner_(&owner), ownerAlive_(owner.lifeline()),
-      ownerGeneration_(owner.life_.routineGeneration)
+RoutineTask::RoutineTask(Routine root, Behaviour& owner) :
+    root_(root.Release()), owner_(&owner), ownerAlive_(owner.lifeline()),
+    ownerGeneration_(owner.life_.routineGeneration)
 {
     root_.promise().task = this;
     frames_.push_back(root_);
@@ -47,10 +47,7 @@ void RoutineTask::Resume()
     }
 }
 
-bool RoutineTask::OwnerValid() const
-{
-    return *ownerAlive_ && owner_->life_.routineGeneration == ownerGeneration_;
-}
+bool RoutineTask::OwnerValid() const { return *ownerAlive_ && owner_->life_.routineGeneration == ownerGeneration_; }
 
 bool RoutineTask::ReadyAt(bool endOfFrame) const
 {

@@ -31,8 +31,8 @@ public:
     void await_resume() const noexcept {}
 
 private:
-    explicit Wait(Kind kind, float seconds = 0, std::function<bool()> predicate = {})
-        : kind_(kind), seconds_(seconds), predicate_(std::move(predicate))
+    explicit Wait(Kind kind, float seconds = 0, std::function<bool()> predicate = {}) :
+        kind_(kind), seconds_(seconds), predicate_(std::move(predicate))
     {
     }
 

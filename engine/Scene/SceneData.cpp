@@ -36,9 +36,8 @@ GameObject* SceneData::Own(std::unique_ptr<GameObject> object)
 
 std::unique_ptr<GameObject> SceneData::Release(GameObject* object)
 {
-    const auto at = std::find_if(objects_.begin(), objects_.end(), [object](const auto& owned) {
-        return owned.get() == object;
-    });
+    const auto at =
+        std::find_if(objects_.begin(), objects_.end(), [object](const auto& owned) { return owned.get() == object; });
     if (at == objects_.end())
         return nullptr;
     std::unique_ptr<GameObject> released = std::move(*at);

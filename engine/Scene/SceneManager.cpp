@@ -8,7 +8,10 @@ namespace {
 SceneSystem& Scenes() { return Engine::Current().scenes(); }
 } // namespace
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { Scenes().Register(std::move(name), std::move(builder)); }
+void SceneManager::RegisterScene(std::string name, Builder builder)
+{
+    Scenes().Register(std::move(name), std::move(builder));
+}
 bool SceneManager::IsRegistered(std::string_view name) { return Scenes().Has(name); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
@@ -27,6 +30,11 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
 }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Scenes().LoadNow(name, mode); }
+bool SceneManager::MoveGameObjectToScene(GameObject* object, const Scene& scene)
+{
+    return object && Scenes().MoveRoot(*object, scene);
+}
+
 Scene SceneManager::GetActiveScene() { return Scenes().Active(); }
 bool SceneManager::SetActiveScene(const Scene& scene) { return Scenes().SetActive(scene); }
 Scene SceneManager::GetSceneByName(std::string_view name) { return Scenes().ByName(name); }

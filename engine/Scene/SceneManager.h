@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class SceneManager final {
 public:
     using Builder = std::function<void(Scene scene)>;
@@ -21,12 +23,15 @@ public:
 
     // Finishes at the end of the next frame: a Single load first unloads every loaded scene (not the
     // don't-destroy-on-load one) and makes the new scene active; an Additive load leaves the active scene.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
     // Loads at once (the first scene of a run, tests).
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Moves a root object (with its children) into another loaded scene; it then dies with that scene.
+    static bool MoveGameObjectToScene(GameObject* object, const Scene& scene);
 
     static Scene GetActiveScene();
     static bool SetActiveScene(const Scene& scene);

@@ -25,8 +25,8 @@ void CollectActive(GameObject& object, std::vector<Component*>& out)
 
 } // namespace
 
-SceneSystem::SceneSystem(LifeCycle& lifeCycle, std::function<void()> afterFirstLoad)
-    : lifeCycle_(lifeCycle), afterFirstLoad_(std::move(afterFirstLoad))
+SceneSystem::SceneSystem(LifeCycle& lifeCycle, std::function<void()> afterFirstLoad) :
+    lifeCycle_(lifeCycle), afterFirstLoad_(std::move(afterFirstLoad))
 {
 }
 
@@ -192,12 +192,29 @@ void SceneSystem::MoveToDontDestroyOnLoad(GameObject& root)
 {
     if (!dontDestroy_)
         dontDestroy_ = std::make_shared<SceneData>("DontDestroyOnLoad", nextHandle_++);
+    MoveRootInto(root, *dontDestroy_);
+}
+
+bool SceneSystem::MoveRoot(GameObject& root, const Scene& scene)
+{
+    SceneData* into = scene.data();
+    if (!into || into == dontDestroy_.get() || !root.IsAlive() || root.transform().parent()) {
+        Debug::LogError("MoveGameObjectToScene: '" + root.name() + "' must be a live root and '" + scene.name() +
+            "' a loaded scene");
+        return false;
+    }
+    MoveRootInto(root, *into);
+    return true;
+}
+
+void SceneSystem::MoveRootInto(GameObject& root, SceneData& into)
+{
     SceneData* from = root.scene_;
-    if (from == dontDestroy_.get())
+    if (from == &into)
         return;
     from->RemoveRoot(&root);
-    from->MoveTree(&root, *dontDestroy_);
-    dontDestroy_->AddRoot(&root);
+    from->MoveTree(&root, into);
+    into.AddRoot(&root);
 }
 
 std::vector<SceneData*> SceneSystem::AllScenes() const

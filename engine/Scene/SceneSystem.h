@@ -46,6 +46,7 @@ public:
 
     SceneData& TargetForNewRoot();
     void MoveToDontDestroyOnLoad(GameObject& root);
+    bool MoveRoot(GameObject& root, const Scene& scene);
     // Loaded scenes in load order, then the don't-destroy-on-load scene.
     std::vector<SceneData*> AllScenes() const;
     std::vector<Component*> ActiveComponents() const;
@@ -67,6 +68,7 @@ private:
     bool UnloadNow(SceneData* scene);
     void DestroyObjectsOf(SceneData& scene);
     SceneData* Find(std::string_view name) const;
+    static void MoveRootInto(GameObject& root, SceneData& into);
 
     LifeCycle& lifeCycle_;
     std::function<void()> afterFirstLoad_;

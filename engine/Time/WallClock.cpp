@@ -22,9 +22,6 @@ void WallClock::SetFixed(TimePoint now)
     SetSource([now] { return now; });
 }
 
-void WallClock::Advance(std::chrono::system_clock::duration by)
-{
-    SetFixed(Now() + by);
-}
+void WallClock::Advance(std::chrono::system_clock::duration by) { SetFixed(Now() + by); }
 
 } // namespace engine

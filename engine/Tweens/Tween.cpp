@@ -36,12 +36,14 @@ int Tween::Value(GameObject& target, TweenSpec<float> spec)
 
 int Tween::Value(GameObject& target, TweenSpec<Vector2> spec)
 {
-    return Start(target, std::move(spec), [](Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); });
+    return Start(
+        target, std::move(spec), [](Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); });
 }
 
 int Tween::Value(GameObject& target, TweenSpec<Vector3> spec)
 {
-    return Start(target, std::move(spec), [](Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); });
+    return Start(
+        target, std::move(spec), [](Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); });
 }
 
 int Tween::Value(GameObject& target, TweenSpec<Color> spec)

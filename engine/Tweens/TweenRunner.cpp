@@ -62,15 +62,14 @@ void TweenRunner::StopTarget(const GameObject& target)
 
 bool TweenRunner::IsRunning(int id) const
 {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [id](const auto& entry) { return entry->id == id && Live(*entry); });
+    return std::any_of(
+        entries_.begin(), entries_.end(), [id](const auto& entry) { return entry->id == id && Live(*entry); });
 }
 
 int TweenRunner::CountFor(const GameObject& target) const
 {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&target](const auto& entry) {
-        return entry->target == &target && Live(*entry);
-    }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+        [&target](const auto& entry) { return entry->target == &target && Live(*entry); }));
 }
 
 std::size_t TweenRunner::runningCount() const

@@ -10,14 +10,14 @@ namespace engine {
 
 template <class T>
 struct TweenSpec {
-    T from{};
-    T to{};
+    T from {};
+    T to {};
     float seconds = 0;
     Ease ease = Ease::Linear;
     bool realTime = false;
-    std::string name;
-    std::function<void(T)> onUpdate;
-    std::function<void()> onComplete;
+    std::string name = {};
+    std::function<void(T)> onUpdate = {};
+    std::function<void()> onComplete = {};
 };
 
 } // namespace engine

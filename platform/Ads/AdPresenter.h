@@ -17,7 +17,8 @@ class AdPresenter {
 
   // A panel over the whole screen with a close button. The presenter calls
   // onClosed once, with whether the player watched it to the end.
-  virtual void ShowPanel(AdFormat format, const std::string& adUnitId, std::function<void(bool watched)> onClosed) = 0;
+  virtual void ShowPanel(AdFormat format, const std::string& adUnitId,
+                         std::function<void(bool watched)> onClosed) = 0;
 };
 
 }  // namespace platform

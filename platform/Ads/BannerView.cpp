@@ -11,7 +11,9 @@ std::shared_ptr<BannerView> BannerView::Create(std::string adUnitId, AdSize size
   return std::shared_ptr<BannerView>(new BannerView(std::move(adUnitId), size, position));
 }
 
-BannerView::~BannerView() { Destroy(); }
+BannerView::~BannerView() {
+  Destroy();
+}
 
 void BannerView::LoadAd(const AdRequest&) {
   if (destroyed_) return;

@@ -4,14 +4,17 @@
 
 namespace platform {
 
-void FullScreenAd::Destroy() { destroyed_ = true; }
+void FullScreenAd::Destroy() {
+  destroyed_ = true;
+}
 
 void FullScreenAd::Present(std::function<void()> onWatched) {
   std::weak_ptr<FullScreenAd> self = weak_from_this();
   if (!CanShowAd()) {
     MobileAds::Post([self] {
       auto ad = self.lock();
-      if (ad && ad->OnAdFullScreenContentFailed) ad->OnAdFullScreenContentFailed({1, "The ad cannot be shown."});
+      if (ad && ad->OnAdFullScreenContentFailed)
+        ad->OnAdFullScreenContentFailed({1, "The ad cannot be shown."});
     });
     return;
   }

@@ -4,9 +4,13 @@
 
 namespace platform {
 
-void HeadlessAdPresenter::ShowBanner(const std::string&, AdPosition, AdSize size) { banner_ = size; }
+void HeadlessAdPresenter::ShowBanner(const std::string&, AdPosition, AdSize size) {
+  banner_ = size;
+}
 
-void HeadlessAdPresenter::HideBanner() { banner_.reset(); }
+void HeadlessAdPresenter::HideBanner() {
+  banner_.reset();
+}
 
 void HeadlessAdPresenter::ShowPanel(AdFormat format, const std::string&, std::function<void(bool)> onClosed) {
   panel_ = format;

@@ -58,14 +58,28 @@ std::optional<LoadAdError> MobileAds::LoadOutcome() {
   return std::nullopt;
 }
 
-void MobileAds::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool MobileAds::Enabled() { return State().enabled; }
-void MobileAds::SetLoadsFail(bool fail) { State().loadsFail = fail; }
-bool MobileAds::LoadsFail() { return State().loadsFail; }
-void MobileAds::SetRewardAmount(double amount) { State().rewardAmount = amount; }
-double MobileAds::RewardAmount() { return State().rewardAmount; }
+void MobileAds::SetEnabled(bool enabled) {
+  State().enabled = enabled;
+}
+bool MobileAds::Enabled() {
+  return State().enabled;
+}
+void MobileAds::SetLoadsFail(bool fail) {
+  State().loadsFail = fail;
+}
+bool MobileAds::LoadsFail() {
+  return State().loadsFail;
+}
+void MobileAds::SetRewardAmount(double amount) {
+  State().rewardAmount = amount;
+}
+double MobileAds::RewardAmount() {
+  return State().rewardAmount;
+}
 
-void MobileAds::SetPresenter(AdPresenter* presenter) { State().presenter = presenter; }
+void MobileAds::SetPresenter(AdPresenter* presenter) {
+  State().presenter = presenter;
+}
 
 AdPresenter& MobileAds::Presenter() {
   Service& state = State();

@@ -15,9 +15,9 @@ class MobileAds final {
   static void Initialize(std::function<void()> onInitialized);
   static void Update();
 
-  static void SetEnabled(bool enabled);    // off: every load fails
+  static void SetEnabled(bool enabled);  // off: every load fails
   static bool Enabled();
-  static void SetLoadsFail(bool fail);     // the fail switch, for trying the failure paths
+  static void SetLoadsFail(bool fail);  // the fail switch, for trying the failure paths
   static bool LoadsFail();
   static void SetRewardAmount(double amount);
   static double RewardAmount();

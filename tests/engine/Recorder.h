@@ -2,8 +2,8 @@
 // Test helpers: a behaviour that writes each life-cycle call it gets as "name.Call" into a shared journal.
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
-#include "Time/Time.h"
 #include "Log/Debug.h"
+#include "Time/Time.h"
 
 #include <string>
 #include <vector>
@@ -24,13 +24,33 @@ public:
     std::function<void()> onDestroy;
 
 protected:
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(); }
+    void Awake() override
+    {
+        Note("Awake");
+        if (onAwake)
+            onAwake();
+    }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); if (onStart) onStart(); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
+    void Start() override
+    {
+        Note("Start");
+        if (onStart)
+            onStart();
+    }
+    void Update() override
+    {
+        Note("Update");
+        if (onUpdate)
+            onUpdate();
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(); }
+    void OnDestroy() override
+    {
+        Note("OnDestroy");
+        if (onDestroy)
+            onDestroy();
+    }
     void OnAppPause(bool paused) override { Note(paused ? "OnAppPause(true)" : "OnAppPause(false)"); }
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 

@@ -1,10 +1,9 @@
-#include "AnalyticsClient.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
+#include "AnalyticsClient.h"
 #include "AtomicFile.h"
 #include "TempFolder.h"
 

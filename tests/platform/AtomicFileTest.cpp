@@ -1,9 +1,8 @@
-#include "AtomicFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "AtomicFile.h"
 #include "TempFolder.h"
 
 namespace platform {

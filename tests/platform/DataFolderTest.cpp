@@ -1,9 +1,8 @@
-#include "DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "DataFolder.h"
 #include "TempFolder.h"
 
 namespace platform {

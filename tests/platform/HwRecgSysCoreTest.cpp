@@ -1,11 +1,10 @@
-#include "HwRecgSysCore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "CandidateFilter.h"
+#include "HwRecgSysCore.h"
 
 namespace platform {
 namespace {
@@ -50,7 +49,9 @@ std::u16string Recognize(int mode) {
   return HwRecgSysCore::exCallRecgSysRecognizeExec();
 }
 
-void DrawIchi(const Pad& pad) { pad.Stroke({{80, 200}, {320, 200}}); }
+void DrawIchi(const Pad& pad) {
+  pad.Stroke({{80, 200}, {320, 200}});
+}
 void DrawJuu(const Pad& pad) {
   pad.Stroke({{80, 200}, {320, 200}});
   pad.Stroke({{200, 60}, {200, 340}});
@@ -60,7 +61,9 @@ void DrawKuchi(const Pad& pad) {
   pad.Stroke({{120, 120}, {280, 120}, {280, 280}});
   pad.Stroke({{120, 280}, {280, 280}});
 }
-void DrawKu(const Pad& pad) { pad.Stroke({{250, 80}, {150, 200}, {250, 320}}); }
+void DrawKu(const Pad& pad) {
+  pad.Stroke({{250, 80}, {150, 200}, {250, 320}});
+}
 
 TEST(HwRecgSysCoreTest, RecognisesBasicKanjiFirst) {
   struct Case {
@@ -98,9 +101,10 @@ TEST(HwRecgSysCoreTest, KanaModesKeepOnlyKana) {
     DrawKu(pad);
     const std::u16string result = Recognize(mode);
     ASSERT_FALSE(result.empty()) << "mode " << mode;
-    EXPECT_TRUE(std::all_of(result.begin(), result.end(), [](char16_t c) {
-      return CandidateFilter::IsHiragana(c) || CandidateFilter::IsKatakana(c);
-    })) << "mode " << mode;
+    EXPECT_TRUE(std::all_of(
+        result.begin(), result.end(),
+        [](char16_t c) { return CandidateFilter::IsHiragana(c) || CandidateFilter::IsKatakana(c); }))
+        << "mode " << mode;
     if (mode != 3) {
       EXPECT_EQ(result.front(), u'く') << "mode " << mode;
       EXPECT_GE(result.size(), 5u);
@@ -146,16 +150,14 @@ TEST(CandidateFilterTest, ModesAdmitTheirKinds) {
     bool admitted;
   };
   const Case cases[] = {
-      {0, U'漢', false, true},   {0, U'A', false, true},    {0, U'！', false, true},
-      {1, U'漢', false, true},   {1, U'か', false, false},  {1, U'々', false, true},
-      {2, U'か', false, true},   {2, U'カ', false, false},  {2, U'ー', false, true},
-      {3, U'カ', false, true},   {3, U'か', false, false},  {4, U'カ', false, true},
-      {4, U'1', false, false},   {5, U'Ｑ', false, true},   {5, U'q', false, true},
-      {5, U'1', false, false},   {6, U'７', false, true},   {6, U'a', false, false},
-      {7, U'？', false, true},   {7, U'・', false, true},   {7, U'漢', false, false},
-      {8, U'漢', false, true},   {8, U'か', false, false},  {9, U'か', false, true},
-      {10, U'カ', false, true},  {10, U'漢', false, false}, {1, U'𠮟', false, false},
-      {1, U'𠮟', true, true},    {0, U'𠮟', false, false},  {99, U'A', false, true},
+      {0, U'漢', false, true},  {0, U'A', false, true},    {0, U'！', false, true},  {1, U'漢', false, true},
+      {1, U'か', false, false}, {1, U'々', false, true},   {2, U'か', false, true},  {2, U'カ', false, false},
+      {2, U'ー', false, true},  {3, U'カ', false, true},   {3, U'か', false, false}, {4, U'カ', false, true},
+      {4, U'1', false, false},  {5, U'Ｑ', false, true},   {5, U'q', false, true},   {5, U'1', false, false},
+      {6, U'７', false, true},  {6, U'a', false, false},   {7, U'？', false, true},  {7, U'・', false, true},
+      {7, U'漢', false, false}, {8, U'漢', false, true},   {8, U'か', false, false}, {9, U'か', false, true},
+      {10, U'カ', false, true}, {10, U'漢', false, false}, {1, U'𠮟', false, false}, {1, U'𠮟', true, true},
+      {0, U'𠮟', false, false}, {99, U'A', false, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CandidateFilter(c.mode, c.surrogates).Admits(c.c), c.admitted)

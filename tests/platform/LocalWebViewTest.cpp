@@ -1,11 +1,10 @@
-#include "LocalWebView.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <vector>
 
+#include "LocalWebView.h"
 #include "TempFolder.h"
 #include "UrlOpener.h"
 
@@ -91,9 +90,9 @@ TEST_F(LocalWebViewTest, ClicksFollowLocalLinksAndHandWebLinksToTheBrowser) {
   const std::string bigLink = "<a style=\"display:block;height:60px\" href=\"";
   Page("a.html", bigLink + "sub/b.html#x\">次へ</a>");
   std::filesystem::create_directory(pages_ / "sub");
-  std::ofstream(pages_ / "sub/b.html") << "<body>" << bigLink << "../a.html\">戻る</a>"
-                                        << bigLink << "../../secret.html\">外</a>"
-                                        << bigLink << "https://example.org/\">ウェブ</a></body>";
+  std::ofstream(pages_ / "sub/b.html")
+      << "<body>" << bigLink << "../a.html\">戻る</a>" << bigLink << "../../secret.html\">外</a>" << bigLink
+      << "https://example.org/\">ウェブ</a></body>";
   std::ofstream(temp_ / "secret.html") << "<p>secret</p>";
 
   LocalWebView view = View(pages_);

@@ -1,9 +1,8 @@
-#include "PlatformOptions.h"
-
 #include <gtest/gtest.h>
 
 #include "DataFolder.h"
 #include "HwRecgSysCore.h"
+#include "PlatformOptions.h"
 #include "Reachability.h"
 
 namespace platform {

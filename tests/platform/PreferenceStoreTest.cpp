@@ -1,10 +1,9 @@
-#include "PreferenceStore.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "AtomicFile.h"
+#include "PreferenceStore.h"
 #include "TempFolder.h"
 
 namespace platform {

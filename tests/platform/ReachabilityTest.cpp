@@ -1,6 +1,6 @@
-#include "Reachability.h"
-
 #include <gtest/gtest.h>
+
+#include "Reachability.h"
 
 namespace platform {
 namespace {
@@ -19,9 +19,13 @@ TEST(ReachabilityTest, DefaultRouteOnARealInterfaceMeansReachable) {
   const std::string loDefault = "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n";
   const std::string downDefault = "wlan0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
   const std::string zeros = std::string(32, '0');
-  const std::string v6Default = zeros + " 00 " + zeros + " 00 fd000000000000000000000000000001 00000400 00000002 00000000 00000003 eth0\n";
-  const std::string v6Reject = zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200200 lo\n";
-  const std::string v6Rejected = zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200201 eth0\n";
+  const std::string v6Default =
+      zeros + " 00 " + zeros +
+      " 00 fd000000000000000000000000000001 00000400 00000002 00000000 00000003 eth0\n";
+  const std::string v6Reject =
+      zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200200 lo\n";
+  const std::string v6Rejected =
+      zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200201 eth0\n";
   const Case cases[] = {
       {kHeader + lanDefault + lanSubnet, "", true},
       {kHeader + lanSubnet, "", false},

@@ -1,8 +1,8 @@
-#include "Rijndael256.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "Rijndael256.h"
 
 namespace platform {
 namespace {

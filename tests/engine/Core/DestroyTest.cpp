@@ -38,8 +38,8 @@ TEST_F(DestroyTest, DestructionWaitsForTheEndOfTheFrameThenHandlesReadNull)
     EXPECT_EQ(handle, nullptr);
     EXPECT_EQ(component, nullptr);
     EXPECT_THROW(handle->name(), MissingReferenceError);
-    EXPECT_THAT(CallsOf("Victim"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update",
-                                               "OnDisable", "OnDestroy"));
+    EXPECT_THAT(CallsOf("Victim"),
+        ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "OnDisable", "OnDestroy"));
 }
 
 TEST_F(DestroyTest, DestroyingAParentTakesItsChildrenAndLeavesTheHierarchy)

@@ -1,6 +1,6 @@
 #include "Headless/HeadlessEngine.h"
-#include "engine/Recorder.h"
 #include "Scene/SceneManager.h"
+#include "engine/Recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,10 +32,11 @@ TEST_F(LifeCycleTest, ObjectMadeInAFrameRunsStartBeforeItsFirstUpdateInTheNextFr
             MakeRecorder("Late");
     };
     headless.Step(4);
-    EXPECT_THAT(CallsOf("Late"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update",
-                                             "LateUpdate"));
-    EXPECT_THAT(CallsOf("Spawner"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update",
-                                                "LateUpdate", "Update", "LateUpdate", "Update", "LateUpdate"));
+    EXPECT_THAT(
+        CallsOf("Late"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "LateUpdate"));
+    EXPECT_THAT(CallsOf("Spawner"),
+        ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "LateUpdate", "Update",
+            "LateUpdate", "Update", "LateUpdate"));
 }
 
 TEST_F(LifeCycleTest, SceneObjectsAwakeAfterTheBuilderAndTheStartupHookRunsBeforeAnyStart)
@@ -44,17 +45,19 @@ TEST_F(LifeCycleTest, SceneObjectsAwakeAfterTheBuilderAndTheStartupHookRunsBefor
         GameObject* root = GameObject::Create("Root");
         Recorder* controller = root->AddComponent<Recorder>();
         GameObject::Create("Child", root);
-        controller->onAwake = [root] { Journal().push_back("children at Awake: " +
-                                                           std::to_string(root->transform().childCount())); };
+        controller->onAwake = [root] {
+            Journal().push_back("children at Awake: " + std::to_string(root->transform().childCount()));
+        };
         MakeRecorder("Other");
     });
     SceneManager::sceneLoaded().Add([](Scene scene, LoadSceneMode) { Journal().push_back("loaded " + scene.name()); });
     headless.engine().SetStartupHook([] { Journal().push_back("hook"); });
     headless.Boot("Boot");
     headless.Step();
-    EXPECT_THAT(Journal(), ElementsAre("Root.Awake", "children at Awake: 1", "Root.OnEnable", "Other.Awake",
-                                       "Other.OnEnable", "loaded Boot", "hook", "Root.Start", "Other.Start",
-                                       "Root.Update", "Other.Update", "Root.LateUpdate", "Other.LateUpdate"));
+    EXPECT_THAT(Journal(),
+        ElementsAre("Root.Awake", "children at Awake: 1", "Root.OnEnable", "Other.Awake", "Other.OnEnable",
+            "loaded Boot", "hook", "Root.Start", "Other.Start", "Root.Update", "Other.Update", "Root.LateUpdate",
+            "Other.LateUpdate"));
 }
 
 TEST_F(LifeCycleTest, StartupHookRunsOnlyAfterTheFirstSceneLoad)
@@ -91,8 +94,8 @@ TEST_F(LifeCycleTest, ParentActivityGovernsChildren)
     headless.Step();
     parent->SetActive(true);
     headless.Step();
-    EXPECT_THAT(CallsOf("Child"), ElementsAre("Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update",
-                                              "LateUpdate"));
+    EXPECT_THAT(
+        CallsOf("Child"), ElementsAre("Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update", "LateUpdate"));
 }
 
 TEST_F(LifeCycleTest, DisabledBehaviourGetsAwakeButNoStartOrUpdate)
@@ -114,8 +117,9 @@ TEST_F(LifeCycleTest, AppPauseAndQuitReachEnabledBehaviours)
     headless.engine().PauseApp(true);
     headless.engine().PauseApp(false);
     headless.engine().Quit();
-    EXPECT_THAT(CallsOf("App"), ElementsAre("Awake", "OnEnable", "OnAppPause(true)", "OnAppPause(false)",
-                                            "OnApplicationQuit", "OnDisable", "OnDestroy"));
+    EXPECT_THAT(CallsOf("App"),
+        ElementsAre("Awake", "OnEnable", "OnAppPause(true)", "OnAppPause(false)", "OnApplicationQuit", "OnDisable",
+            "OnDestroy"));
 }
 
 TEST_F(LifeCycleTest, ExceptionInUpdateIsReportedAndTheFrameGoesOn)

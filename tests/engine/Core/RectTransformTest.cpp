@@ -12,10 +12,7 @@ protected:
     RectTransform& canvas = GameObject::Create("Canvas")->transform();
     RectTransform& child = GameObject::Create("Child", &canvas.gameObject())->transform();
 
-    void SetUp() override
-    {
-        canvas.SetSizeDelta({640, 1136});
-    }
+    void SetUp() override { canvas.SetSizeDelta({640, 1136}); }
 };
 
 void ExpectNear(Vector3 actual, Vector3 expected)

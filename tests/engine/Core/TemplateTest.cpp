@@ -28,8 +28,9 @@ TEST(TemplateTest, InstantiateBuildsUnderTheParentAndAwakesAfterTheWholeBuild)
     EXPECT_EQ(canvas->transform().childCount(), 2);
     EXPECT_EQ(canvas->transform().GetChild(1), &second->transform());
     EXPECT_NE(headless.Find("Canvas/Popup(Clone)/OK"), nullptr);
-    EXPECT_THAT(Journal(), ::testing::ElementsAre("Popup(Clone).Awake", "children 1", "Popup(Clone).OnEnable",
-                                                  "Popup(Clone).Awake", "children 1", "Popup(Clone).OnEnable"));
+    EXPECT_THAT(Journal(),
+        ::testing::ElementsAre("Popup(Clone).Awake", "children 1", "Popup(Clone).OnEnable", "Popup(Clone).Awake",
+            "children 1", "Popup(Clone).OnEnable"));
 }
 
 TEST(TemplateTest, RegisteredTemplatesAreFoundByPath)
@@ -39,6 +40,15 @@ TEST(TemplateTest, RegisteredTemplatesAreFoundByPath)
     ASSERT_NE(Template::Find("Prefabs/Cell"), nullptr);
     EXPECT_EQ(Template::Find("Prefabs/Cell")->name(), "Cell");
     EXPECT_EQ(Template::Find("Prefabs/None"), nullptr);
+}
+
+TEST(TemplateTest, InstantiateCanHandBackTheRootsComponent)
+{
+    HeadlessEngine headless;
+    const Template cell("Cell", [](GameObject& root) { root.AddComponent<Recorder>(); });
+    const Template empty("Empty", [](GameObject&) {});
+    EXPECT_NE(Object::Instantiate<Recorder>(cell), nullptr);
+    EXPECT_EQ(Object::Instantiate<Recorder>(empty), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "Core/Behaviour.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
-#include "Routines/Wait.h"
-#include "Core/Behaviour.h"
-#include "Time/Time.h"
 #include "Log/Debug.h"
+#include "Routines/Wait.h"
+#include "Time/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@ class Runner final : public Behaviour {
 public:
     std::vector<std::string> log;
     bool flag = false;
+    static inline int ticks = 0; // counts outside the owner, so a dead owner's routine would show
 
     Routine Steps()
     {
@@ -57,6 +58,7 @@ public:
     Routine Forever()
     {
         for (;;) {
+            ++ticks;
             log.push_back("tick");
             co_await Wait::NextFrame();
         }
@@ -83,7 +85,7 @@ public:
 
 class RoutineTest : public ::testing::Test {
 protected:
-    HeadlessEngine headless{0.1f};
+    HeadlessEngine headless {0.1f};
     Runner* runner = GameObject::Create("Runner")->AddComponent<Runner>();
 };
 
@@ -167,26 +169,27 @@ TEST_F(RoutineTest, RoutinesStopWithTheirOwnerAndNeverResume)
     struct Case {
         const char* what;
         std::function<void(Runner&)> end;
+        int ticksBeforeGone; // a destroyed owner goes at the end of the frame
     };
     const Case cases[] = {
-        {"destroyed", [](Runner& r) { Destroy(r.gameObject()); }},
-        {"object deactivated", [](Runner& r) { r.gameObject().SetActive(false); }},
-        {"behaviour disabled", [](Runner& r) { r.SetEnabled(false); }},
+        {"destroyed", [](Runner& r) { Destroy(r.gameObject()); }, 1},
+        {"object deactivated", [](Runner& r) { r.gameObject().SetActive(false); }, 0},
+        {"behaviour disabled", [](Runner& r) { r.SetEnabled(false); }, 0},
     };
     for (const Case& c : cases) {
         Ref<Runner> owner = GameObject::Create(c.what)->AddComponent<Runner>();
         RoutineHandle handle = owner->StartRoutine(owner->Forever());
         headless.Step();
         c.end(*owner);
-        const std::size_t ticks = owner->log.size();
+        const int ticksBefore = Runner::ticks + c.ticksBeforeGone;
         headless.Step();
         EXPECT_FALSE(handle.IsRunning()) << c.what;
         if (owner) {
             owner->gameObject().SetActive(true);
             owner->SetEnabled(true);
-            headless.Step(2);
-            EXPECT_EQ(owner->log.size(), ticks) << c.what;
         }
+        headless.Step(2);
+        EXPECT_EQ(Runner::ticks, ticksBefore) << c.what;
     }
 }
 

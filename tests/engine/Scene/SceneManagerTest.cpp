@@ -1,7 +1,7 @@
+#include "Scene/SceneManager.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
 #include "engine/Recorder.h"
-#include "Scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,9 +20,8 @@ protected:
     {
         Journal().clear();
         for (const char* name : {"Boot", "Title", "Menu"})
-            SceneManager::RegisterScene(name, [name](Scene) {
-                GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>();
-            });
+            SceneManager::RegisterScene(
+                name, [name](Scene) { GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>(); });
         headless.Boot("Boot");
     }
     HeadlessEngine headless;
@@ -88,14 +87,27 @@ TEST_F(SceneManagerTest, UnloadingTheActiveSceneMakesAnotherActive)
 TEST_F(SceneManagerTest, NewRootsGoToTheActiveSceneDuringAnAdditiveLoad)
 {
     SceneManager::RegisterScene("Next", [](Scene) {
-        GameObject::Create("NextRoot")->AddComponent<Recorder>()->onAwake = [] {
-            GameObject::Create("MadeInAwake");
-        };
+        GameObject::Create("NextRoot")->AddComponent<Recorder>()->onAwake = [] { GameObject::Create("MadeInAwake"); };
     });
     SceneManager::LoadSceneAsync("Next", LoadSceneMode::Additive);
     headless.Step(2);
     EXPECT_EQ(headless.Find("NextRoot")->scene().name(), "Next");
     EXPECT_EQ(headless.Find("MadeInAwake")->scene().name(), "Boot");
+}
+
+TEST_F(SceneManagerTest, MovedPersistentObjectDiesWithTheSceneItWasMovedTo)
+{
+    GameObject* host = GameObject::Create("Host");
+    Object::DontDestroyOnLoad(host);
+    Ref<GameObject> handle = host;
+    SceneManager::LoadSceneAsync("Title");
+    headless.Step(2);
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(SceneManager::MoveGameObjectToScene(host, SceneManager::GetActiveScene()));
+    EXPECT_EQ(host->scene().name(), "Title");
+    SceneManager::LoadSceneAsync("Menu");
+    headless.Step(2);
+    EXPECT_EQ(handle, nullptr);
 }
 
 TEST_F(SceneManagerTest, UnknownScenesFailSoftly)

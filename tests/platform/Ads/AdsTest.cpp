@@ -87,10 +87,11 @@ TEST_F(AdsTest, DestroyedBannerReportsNothing) {
 
 TEST_F(AdsTest, InterstitialLoadsShowsOnceAndCloses) {
   std::shared_ptr<InterstitialAd> ad;
-  InterstitialAd::Load("interstitial-unit", {}, [&](std::shared_ptr<InterstitialAd> loaded, const LoadAdError* error) {
-    EXPECT_EQ(error, nullptr);
-    ad = std::move(loaded);
-  });
+  InterstitialAd::Load("interstitial-unit", {},
+                       [&](std::shared_ptr<InterstitialAd> loaded, const LoadAdError* error) {
+                         EXPECT_EQ(error, nullptr);
+                         ad = std::move(loaded);
+                       });
   EXPECT_FALSE(ad);
   MobileAds::Update();
   ASSERT_TRUE(ad);
@@ -129,17 +130,20 @@ TEST_F(AdsTest, RewardComesBeforeCloseOnlyWhenWatchedThrough) {
   for (const bool watched : {true, false}) {
     events_.clear();
     std::shared_ptr<RewardedAd> ad;
-    RewardedAd::Load("reward-unit", {}, [&](std::shared_ptr<RewardedAd> loaded, const LoadAdError*) { ad = loaded; });
+    RewardedAd::Load("reward-unit", {},
+                     [&](std::shared_ptr<RewardedAd> loaded, const LoadAdError*) { ad = loaded; });
     MobileAds::Update();
     ASSERT_TRUE(ad);
     Watch(*ad);
-    ad->Show([&](const Reward& reward) { events_.push_back("reward:" + std::to_string(int(reward.Amount))); });
+    ad->Show(
+        [&](const Reward& reward) { events_.push_back("reward:" + std::to_string(int(reward.Amount))); });
     EXPECT_EQ(presenter_.OpenPanel(), AdFormat::Rewarded);
     MobileAds::Update();
     presenter_.ClosePanel(watched);
     MobileAds::Update();
-    const std::vector<std::string> expected =
-        watched ? std::vector<std::string>{"opened", "reward:20", "closed"} : std::vector<std::string>{"opened", "closed"};
+    const std::vector<std::string> expected = watched
+                                                  ? std::vector<std::string>{"opened", "reward:20", "closed"}
+                                                  : std::vector<std::string>{"opened", "closed"};
     EXPECT_EQ(events_, expected) << "watched " << watched;
   }
 }
