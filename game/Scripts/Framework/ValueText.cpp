@@ -115,7 +115,7 @@ std::u16string General(double value, int precision)
     std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
     std::string text;
-    if (exponent >= -5 && exponent < precision) {
+    if (exponent > -5 && exponent < precision) {
         std::snprintf(buffer, sizeof buffer, "%.*f", precision - 1 - exponent, value);
         text = buffer;
         if (text.find('.') != std::string::npos) {

@@ -1,0 +1,62 @@
+#include "Utility/AppUtility.h"
+
+#include "Framework/ArgumentException.h"
+#include "Framework/GameRandom.h"
+
+#include <algorithm>
+#include <set>
+
+namespace game {
+
+int AppUtility::RandRangeAppointOmit(int min, int max, int omit)
+{
+    List<int> omitList;
+    omitList.Add(omit);
+    return RandRangeAppointOmit(min, max, omitList, false);
+}
+
+int AppUtility::RandRangeAppointOmit(int min, int max, const List<int>& omitList, bool isCheck)
+{
+    if (isCheck)
+        CheckRandRangeAndOmitListCount(min, max, omitList);
+    if (FreeValueCount(min, max, omitList) <= 0)
+        ThrowRangeFull(min, max, omitList.Count());
+    int value = GameRandom::Range(min, max);
+    while (omitList.Contains(value))
+        value = GameRandom::Range(min, max);
+    return value;
+}
+
+void AppUtility::CheckRandRangeAndOmitListCount(int min, int max, int omitListCount)
+{
+    if (static_cast<long long>(omitListCount) >= static_cast<long long>(max) - min)
+        ThrowRangeFull(min, max, omitListCount);
+}
+
+void AppUtility::CheckRandRangeAndOmitListCount(int min, int max, const List<int>& omitList)
+{
+    if (FreeValueCount(min, max, omitList) <= 0)
+        ThrowRangeFull(min, max, omitList.Count());
+}
+
+// How many values the generator can give that the list does not omit; a range whose maximum is
+// not above its minimum gives only its minimum.
+int AppUtility::FreeValueCount(int min, int max, const List<int>& omitList)
+{
+    if (max <= min)
+        return omitList.Contains(min) ? 0 : 1;
+    std::set<int> inside;
+    for (int value : omitList)
+        if (value >= min && value < max)
+            inside.insert(value);
+    const long long width = static_cast<long long>(max) - min;
+    return static_cast<int>(std::min<long long>(width - static_cast<long long>(inside.size()), 1 << 30));
+}
+
+void AppUtility::ThrowRangeFull(int min, int max, int omitListCount)
+{
+    throw ArgumentException("RandRangeAppointOmit: min= " + std::to_string(min) + ", max = " + std::to_string(max) +
+                            ", omitListCount=" + std::to_string(omitListCount));
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// Random integers of a half-open range that avoid given values.
+#include "Framework/List.h"
+
+#include <string>
+
+namespace game {
+
+class AppUtility final {
+public:
+    AppUtility() = delete;
+
+    // A value of [min, max) other than omit; ArgumentException when there is none.
+    static int RandRangeAppointOmit(int min, int max, int omit);
+    // A value of [min, max) not in omitList; ArgumentException when none is free. With isCheck
+    // the count of distinct omitted values inside the range is checked first.
+    static int RandRangeAppointOmit(int min, int max, const List<int>& omitList, bool isCheck);
+    // ArgumentException when omitListCount >= max - min.
+    static void CheckRandRangeAndOmitListCount(int min, int max, int omitListCount);
+    // The same test over the distinct values of omitList that lie inside the range.
+    static void CheckRandRangeAndOmitListCount(int min, int max, const List<int>& omitList);
+
+private:
+    static int FreeValueCount(int min, int max, const List<int>& omitList);
+    [[noreturn]] static void ThrowRangeFull(int min, int max, int omitListCount);
+};
+
+} // namespace game
