@@ -1,0 +1,71 @@
+#include "Audio/AudioClip.h"
+
+#include "Audio/AudioPlayer.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::vector<std::uint8_t> Wave(const std::vector<std::int16_t>& samples, int rate)
+{
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + dataBytes);
+    for (char c : std::string("RIFF")) out.push_back(static_cast<std::uint8_t>(c));
+    Put(out, 36 + dataBytes, 4);
+    for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<std::uint8_t>(c));
+    Put(out, 16, 4);
+    Put(out, 1, 2); // PCM
+    Put(out, 1, 2); // mono
+    Put(out, static_cast<std::uint32_t>(rate), 4);
+    Put(out, static_cast<std::uint32_t>(rate * 2), 4);
+    Put(out, 2, 2);
+    Put(out, 16, 2);
+    for (char c : std::string("data")) out.push_back(static_cast<std::uint8_t>(c));
+    Put(out, dataBytes, 4);
+    const size_t header = out.size();
+    out.resize(header + dataBytes);
+    std::memcpy(out.data() + header, samples.data(), dataBytes);
+    return out;
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate)
+    : name(std::move(name)), samples(std::move(samples)), sampleRate(sampleRate),
+      length(sampleRate > 0 ? static_cast<float>(this->samples.size()) / static_cast<float>(sampleRate) : 0.0f)
+{
+}
+
+AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : name(std::move(name)), chunk(chunk)
+{
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (chunk != nullptr && Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0)
+        length = static_cast<float>(chunk->alen) / static_cast<float>(rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+}
+
+AudioClip::~AudioClip()
+{
+    if (chunk != nullptr && AudioPlayer::Shared().IsOpen())
+        Mix_FreeChunk(chunk);
+}
+
+Mix_Chunk* AudioClip::Chunk()
+{
+    if (chunk != nullptr || !AudioPlayer::Shared().IsOpen() || samples.empty())
+        return chunk;
+    wave = Wave(samples, sampleRate);
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    return chunk;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A sound: the decoded or synthesised samples, turned into a mixer chunk once an audio device is open.
+#include <SDL2/SDL_mixer.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip final {
+public:
+    // Mono 16-bit samples at the given rate (our synthesised tones).
+    AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate);
+    // A chunk already decoded for the open device (a sound file); takes it over.
+    AudioClip(std::string name, Mix_Chunk* chunk);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& Name() const { return name; }
+    float Length() const { return length; }
+    // The chunk for the open device, or null when there is none.
+    Mix_Chunk* Chunk();
+
+private:
+    std::string name;
+    std::vector<std::int16_t> samples;
+    int sampleRate = 0;
+    float length = 0;
+    Mix_Chunk* chunk = nullptr;
+    std::vector<std::uint8_t> wave; // the chunk's source when it was made from samples
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+} // namespace engine

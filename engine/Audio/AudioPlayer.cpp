@@ -1,0 +1,76 @@
+#include "Audio/AudioPlayer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+AudioPlayer& AudioPlayer::Shared()
+{
+    static AudioPlayer player;
+    return player;
+}
+
+bool AudioPlayer::Open()
+{
+    if (open)
+        return true;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "[AudioPlayer] no audio device (%s); sound is off\n", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "[AudioPlayer] cannot open audio (%s); sound is off\n", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(16);
+    open = true;
+    return true;
+}
+
+void AudioPlayer::Close()
+{
+    if (!open)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open = false;
+}
+
+void AudioPlayer::Play(const AudioClipPtr& clip, float volume)
+{
+    if (clip == nullptr)
+        return;
+    ++playCount;
+    lastPlayed = clip->Name();
+    if (!open)
+        return;
+    Mix_Chunk* chunk = clip->Chunk();
+    if (chunk == nullptr)
+        return;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void AudioPlayer::StopAll()
+{
+    if (open)
+        Mix_HaltChannel(-1);
+}
+
+void AudioPlayer::SetPaused(bool paused)
+{
+    if (!open)
+        return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+} // namespace engine

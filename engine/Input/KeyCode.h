@@ -1,0 +1,7 @@
+#pragma once
+// Keys the game asks about. Escape is also what the phone's back key and the mouse's back button send.
+namespace engine {
+
+enum class KeyCode { None, Escape, Return, Backspace, Space, LeftArrow, RightArrow, UpArrow, DownArrow };
+
+} // namespace engine

@@ -1,0 +1,149 @@
+#include "Render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect out{};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE)
+        return SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
+SDL_Rect ToPixels(const ScreenRect& r)
+{
+    const int left = static_cast<int>(std::floor(r.x + 0.5f));
+    const int top = static_cast<int>(std::floor(r.y + 0.5f));
+    const int right = static_cast<int>(std::floor(r.x + r.w + 0.5f));
+    const int bottom = static_cast<int>(std::floor(r.y + r.h + 0.5f));
+    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+} // namespace
+
+void Painter::PushClip(const ScreenRect& rect)
+{
+    Flush();
+    SDL_Rect clip = ToPixels(rect);
+    if (!clips.empty())
+        clip = Intersect(clips.back(), clip);
+    clips.push_back(clip);
+    ApplyClip();
+}
+
+void Painter::PopClip()
+{
+    Flush();
+    if (!clips.empty())
+        clips.pop_back();
+    ApplyClip();
+}
+
+bool Painter::ClipIsEmpty() const
+{
+    return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
+}
+
+void Painter::ApplyClip()
+{
+    SDL_RenderSetClipRect(renderer, clips.empty() ? nullptr : &clips.back());
+}
+
+void Painter::Use(SDL_Texture* texture)
+{
+    if (texture != batchTexture)
+        Flush();
+    batchTexture = texture;
+}
+
+void Painter::Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color)
+{
+    const SDL_Color colors[4] = {color, color, color, color};
+    Quad(texture, corners, uv, colors);
+}
+
+void Painter::Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
+                   const SDL_Color (&colors)[4])
+{
+    if (ClipIsEmpty())
+        return;
+    Use(texture);
+    const int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 4; ++i)
+        vertices.push_back(SDL_Vertex{corners[i], colors[i], uv[i]});
+    for (int offset : {0, 1, 2, 2, 3, 0})
+        indices.push_back(base + offset);
+}
+
+void Painter::FillRect(const ScreenRect& r, SDL_Color color)
+{
+    const SDL_FPoint corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    const SDL_FPoint uv[4] = {};
+    Quad(nullptr, corners, uv, color);
+}
+
+void Painter::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color)
+{
+    if (ClipIsEmpty())
+        return;
+    Use(nullptr);
+    for (SDL_FPoint p : {a, b, c}) {
+        indices.push_back(static_cast<int>(vertices.size()));
+        vertices.push_back(SDL_Vertex{p, color, SDL_FPoint{0, 0}});
+    }
+}
+
+void Painter::Disc(SDL_FPoint centre, float radius, SDL_Color color, int segments)
+{
+    segments = std::max(segments, 3);
+    SDL_FPoint previous{centre.x + radius, centre.y};
+    for (int i = 1; i <= segments; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const SDL_FPoint next{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+        Triangle(centre, previous, next, color);
+        previous = next;
+    }
+}
+
+void Painter::Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_Color color, int capSegments)
+{
+    if (points.empty() || width <= 0)
+        return;
+    const float half = width * 0.5f;
+    const int discSegments = std::max(8, capSegments * 2);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const SDL_FPoint a = points[i];
+        const SDL_FPoint b = points[i + 1];
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (length <= 1e-6f)
+            continue;
+        const float nx = -dy / length * half;
+        const float ny = dx / length * half;
+        const SDL_FPoint corners[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+        const SDL_FPoint uv[4] = {};
+        Quad(nullptr, corners, uv, color);
+    }
+    for (const SDL_FPoint& p : points)
+        Disc(p, half, color, discSegments);
+}
+
+void Painter::Flush()
+{
+    if (!indices.empty()) {
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        ++drawCalls;
+    }
+    vertices.clear();
+    indices.clear();
+}
+
+} // namespace engine

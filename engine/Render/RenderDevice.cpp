@@ -1,0 +1,130 @@
+#include "Render/RenderDevice.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+bool EnsureVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        return true;
+    std::fprintf(stderr, "[RenderDevice] video init failed: %s\n", SDL_GetError());
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(PixelSize size)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    device->target = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (device->target == nullptr) {
+        std::fprintf(stderr, "[RenderDevice] cannot make a %dx%d surface: %s\n", size.width, size.height, SDL_GetError());
+        return nullptr;
+    }
+    device->renderer = SDL_CreateSoftwareRenderer(device->target);
+    if (device->renderer == nullptr) {
+        std::fprintf(stderr, "[RenderDevice] software renderer failed: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(device->renderer, SDL_BLENDMODE_BLEND);
+    device->MakeCurrent();
+    return device;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, PixelSize size)
+{
+    if (!EnsureVideo())
+        return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                      size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (device->window == nullptr) {
+        std::fprintf(stderr, "[RenderDevice] cannot open a window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (device->renderer == nullptr)
+        device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_SOFTWARE);
+    if (device->renderer == nullptr) {
+        std::fprintf(stderr, "[RenderDevice] no renderer for the window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(device->renderer, SDL_BLENDMODE_BLEND);
+    device->MakeCurrent();
+    return device;
+}
+
+RenderDevice::~RenderDevice()
+{
+    if (current == this)
+        current = nullptr;
+    if (renderer != nullptr)
+        SDL_DestroyRenderer(renderer);
+    if (window != nullptr)
+        SDL_DestroyWindow(window);
+    if (target != nullptr)
+        SDL_FreeSurface(target);
+}
+
+void RenderDevice::MakeCurrent()
+{
+    generation = nextGeneration++;
+    current = this;
+}
+
+PixelSize RenderDevice::OutputSize() const
+{
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
+    return size;
+}
+
+void RenderDevice::Clear(SDL_Color color)
+{
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer);
+}
+
+void RenderDevice::Present()
+{
+    SDL_RenderPresent(renderer);
+}
+
+SDL_Surface* RenderDevice::ReadPixels() const
+{
+    const PixelSize size = OutputSize();
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr)
+        return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    return pixels;
+}
+
+bool RenderDevice::SavePng(const std::string& path) const
+{
+    SDL_Surface* pixels = ReadPixels();
+    if (pixels == nullptr) {
+        std::fprintf(stderr, "[RenderDevice] cannot read the frame: %s\n", SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(pixels, path.c_str()) == 0;
+    if (!saved)
+        std::fprintf(stderr, "[RenderDevice] cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(pixels);
+    return saved;
+}
+
+} // namespace engine

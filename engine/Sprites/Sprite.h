@@ -1,0 +1,45 @@
+#pragma once
+// A picture for images: pixels in memory, a texture made for the current render device on first draw,
+// and the border that a sliced image keeps unscaled.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct SpriteBorder {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
+class Sprite final {
+public:
+    // Takes the surface over. Null gives an empty sprite, which draws nothing.
+    Sprite(std::string name, SDL_Surface* surface, SpriteBorder border = {});
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    const std::string& Name() const { return name; }
+    int Width() const { return surface != nullptr ? surface->w : 0; }
+    int Height() const { return surface != nullptr ? surface->h : 0; }
+    const SpriteBorder& Border() const { return border; }
+    void SetBorder(SpriteBorder value) { border = value; }
+    SDL_Surface* Surface() const { return surface; }
+    // The texture on the current render device, or null without one.
+    SDL_Texture* Texture();
+
+private:
+    std::string name;
+    SDL_Surface* surface;
+    SpriteBorder border;
+    SDL_Texture* texture = nullptr;
+    unsigned textureGeneration = 0;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+} // namespace engine

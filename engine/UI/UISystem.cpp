@@ -1,0 +1,169 @@
+#include "UI/UISystem.h"
+
+#include "Core/Engine.h"
+#include "Core/GameObject.h"
+#include "Input/EventSystem.h"
+#include "Input/Input.h"
+#include "Render/Painter.h"
+#include "Render/RenderDevice.h"
+#include "Render/ScreenCapture.h"
+#include "Sprites/PlaceholderAssets.h"
+#include "UI/Canvas.h"
+#include "UI/CanvasScaler.h"
+#include "UI/CanvasWalk.h"
+#include "UI/Graphic.h"
+#include "UI/LayoutSystem.h"
+#include "UI/RectTrigger.h"
+#include "UI/Screen.h"
+#include "UI/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+struct Installation {
+    std::weak_ptr<int> token; // expires when the engine that runs our systems is gone
+    RenderDevice* device = nullptr;
+};
+
+Installation& installation()
+{
+    static Installation instance;
+    return instance;
+}
+
+} // namespace
+
+void UISystem::Install(Engine& engine)
+{
+    auto token = std::make_shared<int>(0);
+    installation().token = token;
+    engine.AddFrameSystem(FrameStage::Input, [token] { ProcessInput(); });
+    engine.AddFrameSystem(FrameStage::LayoutAndRender, [token] { LayoutAndRender(); });
+    EventSystem::current().Reset();
+}
+
+bool UISystem::IsInstalled()
+{
+    return !installation().token.expired();
+}
+
+void UISystem::EnsureInstalled()
+{
+    if (!IsInstalled() && Engine::Exists())
+        Install(Engine::Current());
+}
+
+void UISystem::SetDevice(RenderDevice* device)
+{
+    installation().device = device;
+}
+
+RenderDevice* UISystem::Device()
+{
+    return installation().device;
+}
+
+void UISystem::ProcessInput()
+{
+    if (!Input::PointerSamples().empty())
+        FitCanvases();
+    EventSystem::current().Process();
+}
+
+void UISystem::FitCanvases()
+{
+    for (Canvas* canvas : CanvasWalk::DrawOrder()) {
+        if (!canvas->isRootCanvas())
+            continue;
+        if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled())
+            scaler->Apply();
+        canvas->FitToScreen();
+    }
+}
+
+void UISystem::LayoutAll()
+{
+    FitCanvases();
+    for (Canvas* canvas : CanvasWalk::DrawOrder())
+        LayoutSystem::Run(canvas->transform());
+    RectTrigger::UpdateOverlaps();
+    Selectable::RefreshAll();
+    for (Canvas* canvas : CanvasWalk::DrawOrder())
+        for (const UIItem& item : CanvasWalk::Collect(*canvas))
+            item.graphic->Rebuild();
+}
+
+void UISystem::Render(RenderDevice& device)
+{
+    device.Clear(PlaceholderAssets::Paper);
+    const int height = device.OutputSize().height;
+    Painter painter(device.Renderer());
+    for (Canvas* canvas : CanvasWalk::DrawOrder()) {
+        const std::vector<UIItem> items = CanvasWalk::Collect(*canvas);
+        const std::optional<Rect>* clip = nullptr;
+        bool clipped = false;
+        for (const UIItem& item : items) {
+            if (!item.visible || item.alpha <= 0)
+                continue;
+            if (clip == nullptr || *clip != item.clip) {
+                if (clipped)
+                    painter.PopClip();
+                clipped = item.clip.has_value();
+                if (clipped)
+                    painter.PushClip(ScreenRect{item.clip->x, static_cast<float>(height) - item.clip->yMax(),
+                                                item.clip->width, item.clip->height});
+                clip = &item.clip;
+            }
+            UIDrawContext context{painter, item.alpha, height, canvas->scaleFactor()};
+            item.graphic->Draw(context);
+        }
+        if (clipped)
+            painter.PopClip();
+    }
+    painter.Flush();
+}
+
+void UISystem::LayoutAndRender()
+{
+    LayoutAll();
+    if (RenderDevice* device = installation().device) {
+        Render(*device);
+        ScreenCapture::WritePending(*device);
+        device->Present();
+    }
+    Input::BeginFrame();
+}
+
+Vector2 UISystem::ScreenCentre(const GameObject& object)
+{
+    const auto corners = object.transform().GetWorldCorners();
+    return Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+}
+
+void UISystem::TapAt(Vector2 screenPoint)
+{
+    Input::InjectPointer(PointerAction::Move, screenPoint);
+    Input::InjectPointer(PointerAction::Down, screenPoint);
+    Input::InjectPointer(PointerAction::Up, screenPoint);
+}
+
+bool UISystem::Tap(const GameObject& object)
+{
+    if (!object.activeInHierarchy())
+        return false;
+    TapAt(ScreenCentre(object));
+    return true;
+}
+
+void UISystem::DragAlong(Vector2 from, Vector2 to, int steps)
+{
+    Input::InjectPointer(PointerAction::Move, from);
+    Input::InjectPointer(PointerAction::Down, from);
+    steps = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= steps; ++i)
+        Input::InjectPointer(PointerAction::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Input::InjectPointer(PointerAction::Up, to);
+}
+
+} // namespace engine

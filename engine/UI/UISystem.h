@@ -1,0 +1,41 @@
+#pragma once
+// Hooks the UI into the engine's frame: pointer events at the start of each frame; triggers, canvas
+// scaling, layout, mesh rebuilds, drawing and screenshots after LateUpdate. Installs itself into the
+// running engine when the first canvas is enabled; the desktop program also hands it a render device.
+#include "Math/Vector2.h"
+
+#include <memory>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class RenderDevice;
+
+class UISystem final {
+public:
+    static void Install(Engine& engine);
+    static void EnsureInstalled();
+    static bool IsInstalled();
+
+    // Where frames are drawn; null draws nothing (tests without pixels).
+    static void SetDevice(RenderDevice* device);
+    static RenderDevice* Device();
+
+    // The frame's UI work, also callable on its own.
+    static void ProcessInput();
+    static void LayoutAll();
+    static void Render(RenderDevice& device);
+
+    // Test helpers: queue a tap (down and up) or a drag for the next frame's input.
+    static void TapAt(Vector2 screenPoint);
+    static bool Tap(const GameObject& object);
+    static Vector2 ScreenCentre(const GameObject& object);
+    static void DragAlong(Vector2 from, Vector2 to, int steps);
+
+private:
+    static void FitCanvases();
+    static void LayoutAndRender();
+};
+
+} // namespace engine

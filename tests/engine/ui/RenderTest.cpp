@@ -1,0 +1,127 @@
+#include "UiFixture.h"
+
+#include "Render/RenderDevice.h"
+#include "Render/ScreenCapture.h"
+#include "Sprites/SpriteLibrary.h"
+#include "UI/CanvasGroup.h"
+#include "UI/RectMask2D.h"
+#include "UI/Text.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class RenderTest : public uitest::UiFixture {
+protected:
+    std::unique_ptr<RenderDevice> device;
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        device = RenderDevice::CreateHeadless({160, 284}); // a quarter of the reference size
+        ASSERT_NE(device, nullptr);
+        UiFixture::SetUp();
+        Screen::SetSize(160, 284);
+        UISystem::SetDevice(device.get());
+        folder = std::filesystem::temp_directory_path() / ("quorrin-render-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        ScreenCapture::SetBaseFolder(folder.string());
+    }
+
+    void TearDown() override
+    {
+        UISystem::SetDevice(nullptr);
+        ScreenCapture::SetBaseFolder("");
+        std::filesystem::remove_all(folder);
+        UiFixture::TearDown();
+    }
+
+    SDL_Surface* Capture()
+    {
+        ScreenCapture::CaptureScreenshot("shot.png");
+        Frame();
+        const std::filesystem::path file = folder / "shot.png";
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_FALSE(std::filesystem::exists(folder / "shot.png.tmp"));
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (loaded)
+            SDL_FreeSurface(loaded);
+        return rgba;
+    }
+
+    static Rgb At(SDL_Surface* s, int x, int y)
+    {
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return Rgb{p[0], p[1], p[2]};
+    }
+};
+
+void ExpectColour(Rgb actual, Rgb expected, const char* where)
+{
+    EXPECT_NEAR(actual.r, expected.r, 3) << where;
+    EXPECT_NEAR(actual.g, expected.g, 3) << where;
+    EXPECT_NEAR(actual.b, expected.b, 3) << where;
+}
+
+TEST_F(RenderTest, HeadlessScreenshotShowsTheSceneAtKnownPixels)
+{
+    Image* background = MakeImage("Background", canvasObject, {0, 0}, {0, 0});
+    background->transform().SetAnchorMin({0, 0});
+    background->transform().SetAnchorMax({1, 1});
+    MakeImage("Red", canvasObject, {0, 0}, {200, 200}, Color(1, 0, 0, 1));
+    Image* viewport = MakeImage("Viewport", canvasObject, {0, -300}, {200, 100}, Color(1, 1, 1, 0));
+    viewport->gameObject().AddComponent<RectMask2D>();
+    MakeImage("Blue", &viewport->gameObject(), {0, 0}, {400, 400}, Color(0, 0, 1, 1));
+    GameObject* faded = MakeRect("Faded", canvasObject, {-200, 300}, {100, 100});
+    faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    MakeImage("Black", faded, {0, 0}, {100, 100}, Color::black());
+    GameObject* overlay = MakeCanvas("Overlay", 5);
+    MakeImage("Green", overlay, {100, 0}, {100, 100}, Color(0, 1, 0, 1));
+
+    SDL_Surface* shot = Capture();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 160);
+    EXPECT_EQ(shot->h, 284);
+    ExpectColour(At(shot, 5, 5), {255, 255, 255}, "background");
+    ExpectColour(At(shot, 70, 142), {255, 0, 0}, "red square");
+    ExpectColour(At(shot, 100, 142), {0, 255, 0}, "overlay canvas drawn on top");
+    ExpectColour(At(shot, 80, 217), {0, 0, 255}, "blue inside the mask");
+    ExpectColour(At(shot, 20, 217), {255, 255, 255}, "blue clipped outside the mask");
+    ExpectColour(At(shot, 80, 190), {255, 255, 255}, "blue clipped above the mask");
+    ExpectColour(At(shot, 30, 67), {128, 128, 128}, "black at group alpha one half");
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(RenderTest, TextAndMissingSpritesDrawSomethingVisible)
+{
+    testing::internal::CaptureStderr();
+    Image* missing = MakeImage("Missing", canvasObject, {0, 300}, {200, 200});
+    missing->SetSprite(SpriteLibrary::Shared().Load("Textures/NoSuchPicture"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("no sprite at Resources/Textures/NoSuchPicture"), std::string::npos) << log;
+
+    auto* text = MakeRect("Label", canvasObject, {0, -200}, {400, 200})->AddComponent<Text>();
+    text->SetFontSize(160);
+    text->SetColor(Color::black());
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText(u"■");
+
+    SDL_Surface* shot = Capture();
+    ASSERT_NE(shot, nullptr);
+    const Rgb inMissing = At(shot, 80, 67);
+    EXPECT_LT(inMissing.r + inMissing.g + inMissing.b, 3 * 250) << "placeholder drawn";
+    ExpectColour(At(shot, 80, 192), {0, 0, 0}, "the middle of a big black square glyph");
+    SDL_FreeSurface(shot);
+}
+
+} // namespace
