@@ -18,35 +18,34 @@ enum class AnalyticsCurrency { SoftCurrency, PremiumCurrency };
 // The analytics client: standard events with their parameters, each appended as
 // one JSON line to a file in the data folder. Failures are logged, never thrown.
 class AnalyticsClient final {
- public:
-  using Clock = std::function<std::chrono::system_clock::time_point()>;
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-  explicit AnalyticsClient(std::filesystem::path file);
-  static AnalyticsClient& Default();  // "analytics.jsonl" in the data folder
+    explicit AnalyticsClient(std::filesystem::path file);
+    static AnalyticsClient& Default(); // "analytics.jsonl" in the data folder
 
-  void ScreenVisit(const std::string& screenName, const AnalyticsParameters& parameters = {});
-  void GameStart(const AnalyticsParameters& parameters = {});
-  void GameOver(const std::string& name = "", const AnalyticsParameters& parameters = {});
-  void LevelQuit(int levelIndex, const AnalyticsParameters& parameters = {});
-  void FirstInteraction(const std::string& actionId = "", const AnalyticsParameters& parameters = {});
-  void TutorialStart(const std::string& tutorialId = "", const AnalyticsParameters& parameters = {});
-  void TutorialStep(int stepIndex, const std::string& tutorialId = "",
-                    const AnalyticsParameters& parameters = {});
-  void TutorialComplete(const std::string& tutorialId = "", const AnalyticsParameters& parameters = {});
-  void AchievementUnlocked(const std::string& achievementId, const AnalyticsParameters& parameters = {});
-  void ItemAcquired(AnalyticsCurrency currency, const std::string& transactionContext, float amount,
-                    const std::string& itemId, const AnalyticsParameters& parameters = {});
-  void ItemSpent(AnalyticsCurrency currency, const std::string& transactionContext, float amount,
-                 const std::string& itemId, const AnalyticsParameters& parameters = {});
+    void ScreenVisit(const std::string& screenName, const AnalyticsParameters& parameters = {});
+    void GameStart(const AnalyticsParameters& parameters = {});
+    void GameOver(const std::string& name = "", const AnalyticsParameters& parameters = {});
+    void LevelQuit(int levelIndex, const AnalyticsParameters& parameters = {});
+    void FirstInteraction(const std::string& actionId = "", const AnalyticsParameters& parameters = {});
+    void TutorialStart(const std::string& tutorialId = "", const AnalyticsParameters& parameters = {});
+    void TutorialStep(int stepIndex, const std::string& tutorialId = "", const AnalyticsParameters& parameters = {});
+    void TutorialComplete(const std::string& tutorialId = "", const AnalyticsParameters& parameters = {});
+    void AchievementUnlocked(const std::string& achievementId, const AnalyticsParameters& parameters = {});
+    void ItemAcquired(AnalyticsCurrency currency, const std::string& transactionContext, float amount,
+        const std::string& itemId, const AnalyticsParameters& parameters = {});
+    void ItemSpent(AnalyticsCurrency currency, const std::string& transactionContext, float amount,
+        const std::string& itemId, const AnalyticsParameters& parameters = {});
 
-  void SetClock(Clock clock) { clock_ = std::move(clock); }
-  const std::filesystem::path& File() const { return file_; }
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    const std::filesystem::path& File() const { return file_; }
 
- private:
-  void Send(const std::string& event, nlohmann::json fields, const AnalyticsParameters& parameters);
+private:
+    void Send(const std::string& event, nlohmann::json fields, const AnalyticsParameters& parameters);
 
-  std::filesystem::path file_;
-  Clock clock_ = [] { return std::chrono::system_clock::now(); };
+    std::filesystem::path file_;
+    Clock clock_ = [] { return std::chrono::system_clock::now(); };
 };
 
-}  // namespace platform
+} // namespace platform

@@ -12,113 +12,122 @@
 namespace platform {
 namespace {
 
-void LogErrno(const std::string& what, const std::filesystem::path& path) {
-  PlatformLog::Error("AtomicFile", what + " " + path.string() + ": " + std::strerror(errno));
+void LogErrno(const std::string& what, const std::filesystem::path& path)
+{
+    PlatformLog::Error("AtomicFile", what + " " + path.string() + ": " + std::strerror(errno));
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
+    return true;
 }
 
 // Makes the rename itself durable.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& target)
+{
+    const std::filesystem::path parent = target.parent_path();
+    return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> AtomicFile::Stage(const std::filesystem::path& target, std::string_view bytes)
+{
+    const std::filesystem::path folder = FolderOf(target);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        LogErrno("cannot create a temporary file for", target);
+        return std::nullopt;
+    }
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) {
+        LogErrno("cannot write", target);
+    }
+    if (::close(fd) != 0 || !written) {
+        ::unlink(pattern.c_str());
+        return std::nullopt;
+    }
+    return std::filesystem::path(pattern);
+}
+
+bool AtomicFile::Commit(const std::filesystem::path& staged, const std::filesystem::path& target)
+{
+    if (::rename(staged.c_str(), target.c_str()) != 0) {
+        LogErrno("cannot replace", target);
+        ::unlink(staged.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(target));
+    return true;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes)
+{
+    const std::optional<std::filesystem::path> staged = Stage(target, bytes);
+    return staged && Commit(*staged, target);
+}
+
+bool AtomicFile::Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes)
+{
+    return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& target)
+{
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            LogErrno("cannot open", target);
+        }
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[16384];
+    ssize_t got = 0;
+    while ((got = ::read(fd, chunk, sizeof chunk)) != 0) {
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            LogErrno("cannot read", target);
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
     ::close(fd);
-  }
+    return bytes;
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
-  const std::filesystem::path parent = target.parent_path();
-  return parent.empty() ? std::filesystem::path(".") : parent;
-}
-
-}  // namespace
-
-std::optional<std::filesystem::path> AtomicFile::Stage(const std::filesystem::path& target,
-                                                       std::string_view bytes) {
-  const std::filesystem::path folder = FolderOf(target);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) {
-    LogErrno("cannot create a temporary file for", target);
-    return std::nullopt;
-  }
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!written) {
-    LogErrno("cannot write", target);
-  }
-  if (::close(fd) != 0 || !written) {
-    ::unlink(pattern.c_str());
-    return std::nullopt;
-  }
-  return std::filesystem::path(pattern);
-}
-
-bool AtomicFile::Commit(const std::filesystem::path& staged, const std::filesystem::path& target) {
-  if (::rename(staged.c_str(), target.c_str()) != 0) {
-    LogErrno("cannot replace", target);
-    ::unlink(staged.c_str());
-    return false;
-  }
-  SyncFolder(FolderOf(target));
-  return true;
-}
-
-bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
-  const std::optional<std::filesystem::path> staged = Stage(target, bytes);
-  return staged && Commit(*staged, target);
-}
-
-bool AtomicFile::Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-  return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& target) {
-  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) {
-      LogErrno("cannot open", target);
+std::optional<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::path& target)
+{
+    std::optional<std::string> bytes = Read(target);
+    if (!bytes) {
+        return std::nullopt;
     }
-    return std::nullopt;
-  }
-  std::string bytes;
-  char chunk[16384];
-  ssize_t got = 0;
-  while ((got = ::read(fd, chunk, sizeof chunk)) != 0) {
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      LogErrno("cannot read", target);
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return bytes;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
-std::optional<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::path& target) {
-  std::optional<std::string> bytes = Read(target);
-  if (!bytes) {
-    return std::nullopt;
-  }
-  return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
-}
-
-}  // namespace platform
+} // namespace platform

@@ -14,19 +14,18 @@ namespace platform {
 // the bytes go to a temporary file in the same folder, are flushed to disk, and
 // the temporary file is renamed over the target.
 class AtomicFile final {
- public:
-  static bool Write(const std::filesystem::path& target, std::string_view bytes);
-  static bool Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+public:
+    static bool Write(const std::filesystem::path& target, std::string_view bytes);
+    static bool Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
-  // nullopt when the file is missing or unreadable (the latter is logged).
-  static std::optional<std::string> Read(const std::filesystem::path& target);
-  static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& target);
+    // nullopt when the file is missing or unreadable (the latter is logged).
+    static std::optional<std::string> Read(const std::filesystem::path& target);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& target);
 
-  // The two halves of Write. Stage writes and flushes the temporary file and
-  // returns its path; Commit renames it over the target (removing it on failure).
-  static std::optional<std::filesystem::path> Stage(const std::filesystem::path& target,
-                                                    std::string_view bytes);
-  static bool Commit(const std::filesystem::path& staged, const std::filesystem::path& target);
+    // The two halves of Write. Stage writes and flushes the temporary file and
+    // returns its path; Commit renames it over the target (removing it on failure).
+    static std::optional<std::filesystem::path> Stage(const std::filesystem::path& target, std::string_view bytes);
+    static bool Commit(const std::filesystem::path& staged, const std::filesystem::path& target);
 };
 
-}  // namespace platform
+} // namespace platform

@@ -7,23 +7,23 @@ namespace platform {
 // 5 alphabet, 6 number, 7 symbol, 8 dictation kanji, 9 dictation kanji and kana,
 // 10 dictation kana. Unknown modes keep everything.
 class CandidateFilter final {
- public:
-  explicit CandidateFilter(int mode = 0, bool surrogatesEnabled = false);
+public:
+    explicit CandidateFilter(int mode = 0, bool surrogatesEnabled = false);
 
-  bool Admits(char32_t codePoint) const;
+    bool Admits(char32_t codePoint) const;
 
-  // Modes that keep a small share of the model need every candidate searched.
-  bool IsNarrow() const;
+    // Modes that keep a small share of the model need every candidate searched.
+    bool IsNarrow() const;
 
-  static bool IsKanji(char32_t c);
-  static bool IsHiragana(char32_t c);
-  static bool IsKatakana(char32_t c);
-  static bool IsAlphabet(char32_t c);
-  static bool IsNumber(char32_t c);
+    static bool IsKanji(char32_t c);
+    static bool IsHiragana(char32_t c);
+    static bool IsKatakana(char32_t c);
+    static bool IsAlphabet(char32_t c);
+    static bool IsNumber(char32_t c);
 
- private:
-  unsigned kinds_ = 0;
-  bool surrogatesEnabled_ = false;
+private:
+    unsigned kinds_ = 0;
+    bool surrogatesEnabled_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

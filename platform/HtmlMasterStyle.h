@@ -41,4 +41,4 @@ td, th { display: table-cell; padding: 2px; vertical-align: middle; }
 center { text-align: center; }
 )css";
 
-}  // namespace platform
+} // namespace platform

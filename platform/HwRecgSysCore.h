@@ -9,23 +9,23 @@ namespace platform {
 // edge xMin, y = pad height - local y (so y grows downwards from the top edge).
 // Recognition returns the candidates as one string, one character each, best first.
 class HwRecgSysCore final {
- public:
-  static std::u16string exCallRecgSysInit(int width, int height, int xMin, int yMin);
-  static void exCallRecgSysSetRecgMode(int mode);
-  static void exCallRecgSysSetRecgSurrogateEnabled(bool enabled);
-  static void exCallRecgSysSetStartStrokePosition(int x, int y);
-  static void exCallRecgSysSetMoveStrokePosition(int x, int y);
-  static void exCallRecgSysSetEndStrokePosition(int x, int y);
-  static std::u16string exCallRecgSysRecognizeExec();
-  static void exCallRecgSysStrokeClear();
-  static void exCallRecgSysRelease();
+public:
+    static std::u16string exCallRecgSysInit(int width, int height, int xMin, int yMin);
+    static void exCallRecgSysSetRecgMode(int mode);
+    static void exCallRecgSysSetRecgSurrogateEnabled(bool enabled);
+    static void exCallRecgSysSetStartStrokePosition(int x, int y);
+    static void exCallRecgSysSetMoveStrokePosition(int x, int y);
+    static void exCallRecgSysSetEndStrokePosition(int x, int y);
+    static std::u16string exCallRecgSysRecognizeExec();
+    static void exCallRecgSysStrokeClear();
+    static void exCallRecgSysRelease();
 
-  // Settings: where the model lives (read at the next load).
-  static void SetModelPath(const std::string& path);
-  static std::string ModelPath();
+    // Settings: where the model lives (read at the next load).
+    static void SetModelPath(const std::string& path);
+    static std::string ModelPath();
 
-  static constexpr const char* kDefaultModelPath = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
-  static constexpr std::size_t kMaxCandidates = 10;
+    static constexpr const char* kDefaultModelPath = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
+    static constexpr std::size_t kMaxCandidates = 10;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -10,7 +10,7 @@ namespace litehtml {
 class context;
 class document;
 class element;
-}  // namespace litehtml
+} // namespace litehtml
 
 namespace platform {
 
@@ -20,51 +20,51 @@ class HtmlPainter;
 // surface of the view's size: open a page (with an optional #anchor), scroll,
 // click links. Local links open here; web and mail links go to the browser.
 class LocalWebView final {
- public:
-  struct Settings {
-    std::filesystem::path pagesFolder;
-    std::string fontFile = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
-    int width = 600;
-    int height = 800;
-    int defaultFontSize = 24;
-  };
+public:
+    struct Settings {
+        std::filesystem::path pagesFolder;
+        std::string fontFile = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+        int width = 600;
+        int height = 800;
+        int defaultFontSize = 24;
+    };
 
-  explicit LocalWebView(Settings settings);
-  ~LocalWebView();
-  LocalWebView(const LocalWebView&) = delete;
-  LocalWebView& operator=(const LocalWebView&) = delete;
+    explicit LocalWebView(Settings settings);
+    ~LocalWebView();
+    LocalWebView(const LocalWebView&) = delete;
+    LocalWebView& operator=(const LocalWebView&) = delete;
 
-  // False (and an empty view) when the page is missing or outside the folder.
-  bool Open(const std::string& fileName, const std::string& anchor = "");
-  bool IsLoaded() const { return document_ != nullptr; }
-  const std::string& CurrentPage() const { return currentPage_; }
-  std::string Title() const;
+    // False (and an empty view) when the page is missing or outside the folder.
+    bool Open(const std::string& fileName, const std::string& anchor = "");
+    bool IsLoaded() const { return document_ != nullptr; }
+    const std::string& CurrentPage() const { return currentPage_; }
+    std::string Title() const;
 
-  void ScrollBy(int dy) { ScrollTo(scrollY_ + dy); }
-  void ScrollTo(int y);
-  int ScrollY() const { return scrollY_; }
-  int ContentHeight() const;
+    void ScrollBy(int dy) { ScrollTo(scrollY_ + dy); }
+    void ScrollTo(int y);
+    int ScrollY() const { return scrollY_; }
+    int ContentHeight() const;
 
-  // A click at a point of the view; true when it followed a link.
-  bool Click(int x, int y);
+    // A click at a point of the view; true when it followed a link.
+    bool Click(int x, int y);
 
-  // The visible part, drawn again only after a change; the surface belongs to the view.
-  SDL_Surface* Render();
-  bool SavePng(const std::filesystem::path& file);
+    // The visible part, drawn again only after a change; the surface belongs to the view.
+    SDL_Surface* Render();
+    bool SavePng(const std::filesystem::path& file);
 
- private:
-  bool Follow(const std::string& href);
-  bool ScrollToAnchor(const std::string& anchor);
-  int MaxScroll() const;
+private:
+    bool Follow(const std::string& href);
+    bool ScrollToAnchor(const std::string& anchor);
+    int MaxScroll() const;
 
-  Settings settings_;
-  std::unique_ptr<litehtml::context> context_;
-  std::unique_ptr<HtmlPainter> painter_;
-  std::shared_ptr<litehtml::document> document_;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
-  std::string currentPage_;
-  int scrollY_ = 0;
-  bool dirty_ = true;
+    Settings settings_;
+    std::unique_ptr<litehtml::context> context_;
+    std::unique_ptr<HtmlPainter> painter_;
+    std::shared_ptr<litehtml::document> document_;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
+    std::string currentPage_;
+    int scrollY_ = 0;
+    bool dirty_ = true;
 };
 
-}  // namespace platform
+} // namespace platform

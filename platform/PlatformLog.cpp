@@ -1,40 +1,41 @@
 #include "PlatformLog.h"
 
+#include "Log/Debug.h"
+
 #include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <string>
 
 namespace platform {
 namespace {
 
-std::atomic<bool> infoEnabled{true};
+std::atomic<bool> infoEnabled {true};
 
-void Write(std::string_view service, std::string_view message) {
-  static std::mutex lock;
-  const std::string line = "[" + std::string(service) + "] " + std::string(message) + "\n";
-  std::lock_guard guard(lock);
-  std::fputs(line.c_str(), stderr);
+std::string Line(std::string_view service, std::string_view message)
+{
+    return "[" + std::string(service) + "] " + std::string(message);
 }
 
-}  // namespace
+} // namespace
 
-void PlatformLog::Error(std::string_view service, std::string_view message) {
-  Write(service, message);
+// With the engine logger switched off, errors still reach standard error.
+void PlatformLog::Error(std::string_view service, std::string_view message)
+{
+    const std::string line = Line(service, message);
+    if (engine::Debug::loggerEnabled())
+        engine::Debug::LogError(line);
+    else
+        std::fprintf(stderr, "error: %s\n", line.c_str());
 }
 
-void PlatformLog::Info(std::string_view service, std::string_view message) {
-  if (infoEnabled) {
-    Write(service, message);
-  }
+void PlatformLog::Info(std::string_view service, std::string_view message)
+{
+    if (infoEnabled)
+        engine::Debug::Log(Line(service, message));
 }
 
-void PlatformLog::SetInfoEnabled(bool enabled) {
-  infoEnabled = enabled;
-}
+void PlatformLog::SetInfoEnabled(bool enabled) { infoEnabled = enabled; }
 
-bool PlatformLog::InfoEnabled() {
-  return infoEnabled;
-}
+bool PlatformLog::InfoEnabled() { return infoEnabled; }
 
-}  // namespace platform
+} // namespace platform

@@ -7,12 +7,12 @@ namespace platform {
 // Log lines of the platform services. Errors always go out; notes only while
 // the native plugin log is switched on.
 class PlatformLog final {
- public:
-  static void Error(std::string_view service, std::string_view message);
-  static void Info(std::string_view service, std::string_view message);
+public:
+    static void Error(std::string_view service, std::string_view message);
+    static void Info(std::string_view service, std::string_view message);
 
-  static void SetInfoEnabled(bool enabled);
-  static bool InfoEnabled();
+    static void SetInfoEnabled(bool enabled);
+    static bool InfoEnabled();
 };
 
-}  // namespace platform
+} // namespace platform

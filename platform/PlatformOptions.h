@@ -11,13 +11,13 @@ namespace platform {
 //   --handwriting-model FILE  the recogniser's model
 // Also accepted as --option=value.
 class PlatformOptions final {
- public:
-  struct Result {
-    std::vector<std::string> rest;  // the arguments that are not ours, in order
-    std::string error;              // empty when all of ours were well formed
-  };
+public:
+    struct Result {
+        std::vector<std::string> rest; // the arguments that are not ours, in order
+        std::string error; // empty when all of ours were well formed
+    };
 
-  static Result Apply(const std::vector<std::string>& arguments);
+    static Result Apply(const std::vector<std::string>& arguments);
 };
 
-}  // namespace platform
+} // namespace platform

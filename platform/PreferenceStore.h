@@ -11,33 +11,33 @@ namespace platform {
 // memory at once; Save writes the file atomically. A file that cannot be read is
 // moved aside with a ".bad" suffix, logged, and the store starts empty.
 class PreferenceStore final {
- public:
-  explicit PreferenceStore(std::filesystem::path file);
+public:
+    explicit PreferenceStore(std::filesystem::path file);
 
-  // The program's store: "preferences.json" in the data folder, opened on first use.
-  static PreferenceStore& Default();
+    // The program's store: "preferences.json" in the data folder, opened on first use.
+    static PreferenceStore& Default();
 
-  int GetInt(const std::string& key, int defaultValue = 0) const;
-  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
-  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-  void SetInt(const std::string& key, int value);
-  void SetFloat(const std::string& key, float value);
-  void SetString(const std::string& key, const std::string& value);
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
 
-  bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
-  void DeleteAll();
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
 
-  bool Save();
-  const std::filesystem::path& File() const { return file_; }
+    bool Save();
+    const std::filesystem::path& File() const { return file_; }
 
- private:
-  void Load();
-  void KeepAside(const std::string& reason);
+private:
+    void Load();
+    void KeepAside(const std::string& reason);
 
-  std::filesystem::path file_;
-  mutable std::mutex lock_;
-  nlohmann::json values_ = nlohmann::json::object();
+    std::filesystem::path file_;
+    mutable std::mutex lock_;
+    nlohmann::json values_ = nlohmann::json::object();
 };
 
-}  // namespace platform
+} // namespace platform

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-void QbUtility::settingNativePluginsLogEnabled(bool enabled) {
-  PlatformLog::SetInfoEnabled(enabled);
-}
+void QbUtility::settingNativePluginsLogEnabled(bool enabled) { PlatformLog::SetInfoEnabled(enabled); }
 
-}  // namespace platform
+} // namespace platform

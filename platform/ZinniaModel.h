@@ -12,32 +12,32 @@ namespace platform {
 
 // A handwriting model loaded into zinnia, and the classification of one character.
 class ZinniaModel final {
- public:
-  struct Point {
-    int x = 0;
-    int y = 0;
-  };
-  using Stroke = std::vector<Point>;
+public:
+    struct Point {
+        int x = 0;
+        int y = 0;
+    };
+    using Stroke = std::vector<Point>;
 
-  ZinniaModel();
-  ~ZinniaModel();
-  ZinniaModel(const ZinniaModel&) = delete;
-  ZinniaModel& operator=(const ZinniaModel&) = delete;
+    ZinniaModel();
+    ~ZinniaModel();
+    ZinniaModel(const ZinniaModel&) = delete;
+    ZinniaModel& operator=(const ZinniaModel&) = delete;
 
-  // False (and the reason in Error()) when the file is missing or not a model.
-  bool Open(const std::string& path);
-  bool IsOpen() const { return open_; }
-  const std::string& Error() const { return error_; }
-  std::size_t ClassCount() const;
+    // False (and the reason in Error()) when the file is missing or not a model.
+    bool Open(const std::string& path);
+    bool IsOpen() const { return open_; }
+    const std::string& Error() const { return error_; }
+    std::size_t ClassCount() const;
 
-  // Candidates best first, each the UTF-8 text of one class, at most `count`.
-  // The strokes lie in a square box of the given side, y pointing down.
-  std::vector<std::string> Classify(const std::vector<Stroke>& strokes, int side, std::size_t count) const;
+    // Candidates best first, each the UTF-8 text of one class, at most `count`.
+    // The strokes lie in a square box of the given side, y pointing down.
+    std::vector<std::string> Classify(const std::vector<Stroke>& strokes, int side, std::size_t count) const;
 
- private:
-  std::unique_ptr<zinnia::Recognizer> recognizer_;
-  bool open_ = false;
-  std::string error_;
+private:
+    std::unique_ptr<zinnia::Recognizer> recognizer_;
+    bool open_ = false;
+    std::string error_;
 };
 
-}  // namespace platform
+} // namespace platform

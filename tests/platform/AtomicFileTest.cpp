@@ -8,53 +8,57 @@
 namespace platform {
 namespace {
 
-std::size_t FilesIn(const std::filesystem::path& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
-    ++count;
-  }
-  return count;
+std::size_t FilesIn(const std::filesystem::path& folder)
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
 }
 
-TEST(AtomicFileTest, WriteThenReadRoundTripsBinaryAndReplaces) {
-  test::TempFolder temp;
-  const auto file = temp / "sub/save.bin";
-  const std::string first("a\0b\xff", 4);
-  ASSERT_TRUE(AtomicFile::Write(file, first));
-  EXPECT_EQ(AtomicFile::Read(file), first);
+TEST(AtomicFileTest, WriteThenReadRoundTripsBinaryAndReplaces)
+{
+    test::TempFolder temp;
+    const auto file = temp / "sub/save.bin";
+    const std::string first("a\0b\xff", 4);
+    ASSERT_TRUE(AtomicFile::Write(file, first));
+    EXPECT_EQ(AtomicFile::Read(file), first);
 
-  const std::vector<std::uint8_t> second{1, 2, 3};
-  ASSERT_TRUE(AtomicFile::Write(file, std::span<const std::uint8_t>(second)));
-  EXPECT_EQ(AtomicFile::ReadBytes(file), second);
-  EXPECT_EQ(FilesIn(temp / "sub"), 1u) << "no temporary file left behind";
+    const std::vector<std::uint8_t> second {1, 2, 3};
+    ASSERT_TRUE(AtomicFile::Write(file, std::span<const std::uint8_t>(second)));
+    EXPECT_EQ(AtomicFile::ReadBytes(file), second);
+    EXPECT_EQ(FilesIn(temp / "sub"), 1u) << "no temporary file left behind";
 }
 
-TEST(AtomicFileTest, InterruptedBeforeRenameLeavesOldFileIntact) {
-  test::TempFolder temp;
-  const auto file = temp / "prefs.json";
-  ASSERT_TRUE(AtomicFile::Write(file, "old"));
+TEST(AtomicFileTest, InterruptedBeforeRenameLeavesOldFileIntact)
+{
+    test::TempFolder temp;
+    const auto file = temp / "prefs.json";
+    ASSERT_TRUE(AtomicFile::Write(file, "old"));
 
-  const auto staged = AtomicFile::Stage(file, "new but never committed");
-  ASSERT_TRUE(staged);
-  EXPECT_EQ(staged->parent_path(), file.parent_path()) << "temporary file in the same folder";
-  EXPECT_EQ(AtomicFile::Read(file), "old");
+    const auto staged = AtomicFile::Stage(file, "new but never committed");
+    ASSERT_TRUE(staged);
+    EXPECT_EQ(staged->parent_path(), file.parent_path()) << "temporary file in the same folder";
+    EXPECT_EQ(AtomicFile::Read(file), "old");
 
-  // A later write still works despite the stale temporary file.
-  ASSERT_TRUE(AtomicFile::Write(file, "newer"));
-  EXPECT_EQ(AtomicFile::Read(file), "newer");
+    // A later write still works despite the stale temporary file.
+    ASSERT_TRUE(AtomicFile::Write(file, "newer"));
+    EXPECT_EQ(AtomicFile::Read(file), "newer");
 }
 
-TEST(AtomicFileTest, FailuresAreSoft) {
-  test::TempFolder temp;
-  std::ofstream(temp / "plain") << "x";
-  EXPECT_FALSE(AtomicFile::Write(temp / "plain/child", "data")) << "parent is a file";
-  EXPECT_FALSE(AtomicFile::Read(temp / "missing"));
-  EXPECT_FALSE(AtomicFile::Read(temp.Path())) << "a folder is not a file";
+TEST(AtomicFileTest, FailuresAreSoft)
+{
+    test::TempFolder temp;
+    std::ofstream(temp / "plain") << "x";
+    EXPECT_FALSE(AtomicFile::Write(temp / "plain/child", "data")) << "parent is a file";
+    EXPECT_FALSE(AtomicFile::Read(temp / "missing"));
+    EXPECT_FALSE(AtomicFile::Read(temp.Path())) << "a folder is not a file";
 
-  std::filesystem::create_directory(temp / "folder");
-  EXPECT_FALSE(AtomicFile::Write(temp / "folder", "data")) << "cannot replace a folder";
-  EXPECT_EQ(FilesIn(temp.Path()), 2u) << "failed writes leave no temporary file";
+    std::filesystem::create_directory(temp / "folder");
+    EXPECT_FALSE(AtomicFile::Write(temp / "folder", "data")) << "cannot replace a folder";
+    EXPECT_EQ(FilesIn(temp.Path()), 2u) << "failed writes leave no temporary file";
 }
 
-}  // namespace
-}  // namespace platform
+} // namespace
+} // namespace platform
