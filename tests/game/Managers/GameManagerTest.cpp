@@ -1,0 +1,120 @@
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Overlay/ImageFadeController.h"
+#include "Log/Debug.h"
+#include "Scene/Scene.h"
+#include "Managers/Component/ApplicationComponentManager.h"
+#include "Managers/Component/SceneComponentManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/GameManagerSceneMaker.h"
+#include "Managers/GlobalErrorHandleManager.h"
+#include "Managers/OverlayUIManager.h"
+#include "Managers/SceneTransitionManager.h"
+#include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Managers/Storage/Memory/SceneMemoryStorageManager.h"
+#include "game/Support/GameWorld.h"
+#include "Time/Time.h"
+#include "UI/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+int IdOf(const engine::Object* object) { return object ? object->GetInstanceID() : -1; }
+
+TEST(GameManagerTest, StartUpHookCreatesTheApplicationSingletonsInOrder)
+{
+    GameWorld world;
+    world.Boot();
+
+    // Right after the first scene was built: the hook has run, the Boot controller has not started.
+    const std::vector<std::pair<const char*, const engine::Object*>> created{
+        {"GlobalErrorHandleManager", GlobalErrorHandleManager::LastInstance()},
+        {"GameManager", GameManager::LastInstance()},
+        {"ApplicationMemoryStorageManager", ApplicationMemoryStorageManager::LastInstance()},
+        {"ApplicationComponentManager", ApplicationComponentManager::LastInstance()},
+        {"OverlayUIManager", OverlayUIManager::LastInstance()},
+        {"GameManagerSceneMaker", GameManagerSceneMaker::LastInstance()},
+    };
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        ASSERT_NE(created[i].second, nullptr) << created[i].first;
+        if (i > 0) {
+            EXPECT_LT(IdOf(created[i - 1].second), IdOf(created[i].second)) << created[i].first;
+        }
+    }
+    EXPECT_NE(SceneMemoryStorageManager::LastInstance(), nullptr);
+    EXPECT_EQ(SceneTransitionManager::LastInstance(), nullptr);
+
+    world.Frames(1);
+    EXPECT_NE(SceneTransitionManager::LastInstance(), nullptr);
+}
+
+TEST(GameManagerTest, BootShowsTitleAloneBehindTheWhiteFade)
+{
+    GameWorld world;
+    world.Boot();
+    world.Frames(1);
+    EXPECT_TRUE(GameWorld::Fade().IsFadeOut());
+    world.Run(0.1f);
+    EXPECT_NEAR(GameWorld::Fade().fadeImage->color().r, 1.f, 1e-6) << "white";
+
+    world.BootToTitle();
+    EXPECT_TRUE(GameWorld::IsLoaded(GameWorld::Scenes::Type::Title));
+    EXPECT_FALSE(GameWorld::IsLoaded(GameWorld::Scenes::Type::Boot));
+    EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
+    EXPECT_FALSE(engine::Debug::loggerEnabled());
+    EXPECT_EQ(GameWorld::Transitions().PrevSceneType().Get(), GameWorld::Scenes::Type::Boot);
+}
+
+TEST(GameManagerTest, EverySceneLoadGetsItsSceneMarkerAndComponentManager)
+{
+    GameWorld world;
+    world.BootToTitle();
+    ASSERT_NE(GameManagerSceneMaker::LastInstance(), nullptr);
+    EXPECT_EQ(GameManagerSceneMaker::LastInstance()->gameObject().scene().name(), "Title");
+    EXPECT_NE(SceneComponentManager::LastInstance(), nullptr);
+}
+
+TEST(GameManagerTest, SecondBlockRestartsTheWaitAndTheBlockEndsWithIt)
+{
+    GameWorld world;
+    world.BootToTitle();
+    GameManager& manager = GameManager::Instance();
+    manager.BlockAlphaWait(0.2f);
+    world.headless.RunForRealtime(0.1f);
+    manager.BlockAlphaWait(0.2f);
+    world.headless.RunForRealtime(0.15f);
+    EXPECT_TRUE(GameWorld::Fade().IsFadeOut()) << "the first wait would have ended by now";
+    world.headless.RunForRealtime(0.1f);
+    EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
+}
+
+TEST(GameManagerTest, BlockRunsOnRealTime)
+{
+    GameWorld world;
+    world.BootToTitle();
+    engine::Time::SetTimeScale(0);
+    GameManager::Instance().BlockAlphaWait(0.2f);
+    world.headless.RunForRealtime(0.3f);
+    EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
+}
+
+TEST(GameManagerTest, AssetReleaseWaitsOnGameTime)
+{
+    GameWorld world;
+    world.BootToTitle();
+    GameManager& manager = GameManager::Instance();
+    world.Run(10.5f - engine::Time::time());
+    const int before = manager.assetReleaseCount();
+    engine::Time::SetTimeScale(0);
+    world.headless.RunForRealtime(30);
+    EXPECT_EQ(manager.assetReleaseCount(), before);
+    engine::Time::SetTimeScale(1);
+    world.Run(9.4f);
+    EXPECT_EQ(manager.assetReleaseCount(), before);
+    world.Run(0.2f);
+    EXPECT_EQ(manager.assetReleaseCount(), before + 1);
+}
+
+} // namespace
+} // namespace game::test
