@@ -3,8 +3,6 @@
 #include "Controllers/Boot/BootSceneController.h"
 #include "Core/GameObject.h"
 #include "Scene/Scene.h"
-#include "UI/Canvas.h"
-#include "UI/CanvasScaler.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "Views/Theme/Theme.h"
@@ -15,8 +13,7 @@ namespace game {
 void BootScene::Build(engine::Scene)
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({640, 1136});
+    UiLayout::ScreenCanvas(canvas);
     UiLayout::Backdrop(canvas, "Background", Theme::Paper);
     engine::GameObject& notice = UiLayout::Centred(canvas, "ConvertDescription", {560, 120});
     UiLayout::Label(notice, u"データを変換しています。\nしばらくお待ちください。", Theme::BodyFontSize, Theme::Ink);

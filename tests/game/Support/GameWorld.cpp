@@ -7,6 +7,7 @@
 #include "Log/Debug.h"
 #include "Managers/OverlayUIManager.h"
 #include "Scene/SceneManager.h"
+#include "UI/UISystem.h"
 #include "game/Support/TestScreen.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ GameWorld::GameWorld(std::initializer_list<Scenes::Type> testScreens)
 {
     TestScreen::Reset();
     InterstitialAdStub::Instance().Reset();
+    engine::UISystem::Install(headless.engine());
     GameScenes::Install(headless.engine());
     for (Scenes::Type scene : testScreens)
         engine::SceneManager::RegisterScene(Scenes::Name(scene), TestScreen::Build);

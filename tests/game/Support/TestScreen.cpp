@@ -4,7 +4,6 @@
 #include "Routines/Wait.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
-#include "UI/Canvas.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 
@@ -21,7 +20,7 @@ void TestScreen::Reset()
 void TestScreen::Build(engine::Scene scene)
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
-    canvas.AddComponent<engine::Canvas>();
+    UiLayout::ScreenCanvas(canvas);
     engine::GameObject& holder = UiLayout::Fill(canvas, scene.name() + "Controller");
     holder.AddComponent<TestScreen>();
     UiLayout::Backdrop(holder, "Content", Theme::PaperShade);

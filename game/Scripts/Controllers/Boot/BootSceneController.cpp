@@ -1,6 +1,7 @@
 #include "Controllers/Boot/BootSceneController.h"
 
 #include "Ads/MobileAds.h"
+#include "Input/Input.h"
 #include "Log/Debug.h"
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
@@ -23,6 +24,7 @@ void BootSceneController::AndroidNativePluginLogInitial()
 
 void BootSceneController::Start()
 {
+    engine::Input::SetMultiTouchEnabled(false);
     engine::Debug::SetLoggerEnabled(false);
     GameManager::CreateInstance();
     platform::MobileAds::Initialize([] {});

@@ -49,6 +49,7 @@ void GetCoinPopupWindowPrefab::Build(engine::GameObject& root)
                                            Theme::BodyFontSize, Theme::Ink);
     window->normalInfoArea = &UiLayout::Fill(info, "NormalInfoArea");
     engine::GameObject& achievement = UiLayout::Fill(info, "AchievementInfoArea");
+    window->achievementInfoArea = &achievement;
     UiLayout::Backdrop(achievement, "Ground", Theme::Paper);
     window->achievementMessageText =
         &UiLayout::Label(UiLayout::Fill(achievement, "AchievementMessage"), u"", Theme::BodyFontSize, Theme::Ink);

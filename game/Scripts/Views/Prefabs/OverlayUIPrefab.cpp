@@ -6,8 +6,6 @@
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
 #include "Core/GameObject.h"
 #include "Sprites/SpriteLibrary.h"
-#include "UI/Canvas.h"
-#include "UI/CanvasScaler.h"
 #include "UI/Image.h"
 #include "Views/ActivityIndicator.h"
 #include "Views/Prefabs/ConfirmPopupWindowPrefab.h"
@@ -87,8 +85,7 @@ void OverlayUIPrefab::Register()
 
 void OverlayUIPrefab::Build(engine::GameObject& root)
 {
-    root.AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
-    root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution({640, 1136});
+    UiLayout::ScreenCanvas(root, SortingOrder);
     auto& functions = *root.AddComponent<OverlayUIManagerFunctions>();
     functions.overlayImageFadeController = &BuildFade(root);
     functions.loadingIndicatorController = &BuildIndicator(root);

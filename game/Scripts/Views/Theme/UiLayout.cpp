@@ -3,11 +3,23 @@
 #include "Core/GameObject.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/Button.h"
+#include "UI/Canvas.h"
+#include "UI/CanvasScaler.h"
+#include "UI/GraphicRaycaster.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "Views/Theme/Theme.h"
 
 namespace game {
+
+void UiLayout::ScreenCanvas(engine::GameObject& object, int sortingOrder)
+{
+    object.AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution({640, 1136});
+    scaler->SetMatchWidthOrHeight(0);
+    object.AddComponent<engine::GraphicRaycaster>();
+}
 
 engine::GameObject& UiLayout::Fill(engine::GameObject& parent, std::string name)
 {

@@ -21,6 +21,9 @@ class UiLayout final {
 public:
     enum class ButtonStyle { Primary, Secondary };
 
+    // Makes the object a screen canvas drawn at the sorting order, scaled from 640 x 1136 to the
+    // screen's width, taking the pointer.
+    static void ScreenCanvas(engine::GameObject& object, int sortingOrder = 0);
     // A new child that fills its parent.
     static engine::GameObject& Fill(engine::GameObject& parent, std::string name);
     // A new child of a fixed size, centred on the parent's centre plus offset.
