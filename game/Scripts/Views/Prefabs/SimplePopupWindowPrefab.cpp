@@ -9,7 +9,7 @@
 
 namespace game {
 namespace {
-constexpr float DescriptionHeight = 180;
+constexpr float DescriptionHeight = 150;
 }
 
 engine::Template SimplePopupWindowPrefab::Template() { return engine::Template("SimplePopupWindow", Build); }
