@@ -1,5 +1,6 @@
 #include "Utility/AppUtility.h"
 
+#include "Core/RectTransform.h"
 #include "Framework/ArgumentException.h"
 #include "Framework/GameRandom.h"
 
@@ -51,6 +52,14 @@ int AppUtility::FreeValueCount(int min, int max, const List<int>& omitList)
             inside.insert(value);
     const long long width = static_cast<long long>(max) - min;
     return static_cast<int>(std::min<long long>(width - static_cast<long long>(inside.size()), 1 << 30));
+}
+
+engine::Rect AppUtility::CalcurateScreenSpaceRect(const engine::RectTransform& rectTransform)
+{
+    const auto corners = rectTransform.GetWorldCorners(); // bottom-left, top-left, top-right, bottom-right
+    const engine::Vector3 topLeft = corners[1];
+    const engine::Vector3 bottomRight = corners[3];
+    return {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
 }
 
 void AppUtility::ThrowRangeFull(int min, int max, int omitListCount)

@@ -2,8 +2,12 @@
 #include "Framework/ArgumentException.h"
 #include "Framework/Enum.h"
 #include "Framework/OverflowException.h"
+#include "Log/Debug.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -22,11 +26,19 @@ TEST(EnumTest, ParseNamesAndNumbers)
     EXPECT_THROW(Enum<Game>::Parse(u"99999999999", false), OverflowException);
 }
 
-TEST(EnumTest, ParseOptionTurnsBadNamesIntoNone)
+TEST(EnumTest, ParseOptionTurnsBadNamesIntoNoneAndLogsThem)
 {
+    std::vector<std::string> lines;
+    engine::Debug::SetSink([&lines](engine::LogType, std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(Enum<Enums::Difficulty>::ParseOption(u"MIDDLE", true).Get(), Enums::Difficulty::Middle);
+    EXPECT_FALSE(Enum<Enums::Difficulty>::ParseOption(std::nullopt, true).IsDefined());
+    EXPECT_TRUE(lines.empty());
     EXPECT_FALSE(Enum<Enums::Difficulty>::ParseOption(u"", true).IsDefined());
     EXPECT_FALSE(Enum<Enums::Difficulty>::ParseOption(u"Hard", true).IsDefined());
+    engine::Debug::Reset();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Enum parse error. Must specify valid information for parsing in the string. / ");
+    EXPECT_EQ(lines[1], "Enum parse error. Requested value 'Hard' was not found. / Hard");
 }
 
 TEST(EnumTest, GetValuesAscending)

@@ -1,5 +1,9 @@
 #include "Framework/GameRandom.h"
+#include "Log/Debug.h"
 #include "Utility/StringUtility.h"
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +41,17 @@ TEST(StringUtilityTest, ChangeStringAtCountsTextElements)
     EXPECT_EQ(StringUtility::ChangeStringAt(text, 0, u"一"), u"一字");
     EXPECT_EQ(StringUtility::ChangeStringAt(text, 1, u""), kanji1);
     EXPECT_EQ(StringUtility::ChangeStringAt(text, 1, u"三文字"), kanji1 + u"三文字");
-    EXPECT_EQ(StringUtility::ChangeStringAt(text, 2, u"x"), text); // no warning: below the length
-    EXPECT_EQ(StringUtility::ChangeStringAt(text, 3, u"x"), text); // warns
+    std::vector<std::string> warnings;
+    engine::Debug::SetSink([&warnings](engine::LogType type, std::string_view line) {
+        if (type == engine::LogType::Warning)
+            warnings.emplace_back(line);
+    });
+    EXPECT_EQ(StringUtility::ChangeStringAt(text, 2, u"x"), text); // below the length: no warning
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(StringUtility::ChangeStringAt(text, 3, u"x"), text);
     EXPECT_EQ(StringUtility::ChangeStringAt(text, -1, u"x"), text);
+    engine::Debug::Reset();
+    EXPECT_EQ(warnings, std::vector<std::string>{"[StringUtility]ChangeStringAt str.Length(3) <= index(3)"});
 }
 
 TEST(StringUtilityTest, KanaRanges)

@@ -1,6 +1,7 @@
 #pragma once
 // Formatting and null tests on texts. A text that may be null is an std::optional.
 #include "Framework/TextFormat.h"
+#include "Math/Color.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ public:
 
     // Full-width ASCII (U+FF01 to U+FF5E) to ASCII; every other unit stays. Null for an empty text.
     static std::optional<std::u16string> ConvertToHalfWidth(std::u16string_view source);
+
+    // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name; all channels 0 when unreadable.
+    static engine::Color ToColor(std::u16string_view color);
 };
 
 } // namespace game

@@ -1,8 +1,11 @@
 #include "Framework/Extensions/ListExtensions.h"
+#include "Log/Debug.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -56,14 +59,21 @@ TEST_F(ScriptedRandom, RemovalsTakeTheFirstEqualElement)
     EXPECT_THROW(ListExtensions::Pop(list), ArgumentOutOfRangeException);
     EXPECT_THROW(ListExtensions::Dequeue(list), ArgumentOutOfRangeException);
 
+    std::vector<std::string> errors;
+    engine::Debug::SetSink([&errors](engine::LogType type, std::string_view line) {
+        if (type == engine::LogType::Error)
+            errors.emplace_back(line);
+    });
     List<int> other{4, 9, 4};
     EXPECT_THROW(ListExtensions::GetAndRemove(other, 3), ArgumentOutOfRangeException);
+    EXPECT_THROW(ListExtensions::GetAtRandom(List<int>()), ArgumentOutOfRangeException);
+    engine::Debug::Reset();
     EXPECT_EQ(other.Count(), 3);
+    EXPECT_EQ(errors, (std::vector<std::string>{"リストの範囲を超えています！(ListCount : 3, No : 3)", "リストが空です！"}));
 
     Script({2});
     EXPECT_EQ(ListExtensions::GetAndRemoveAtRandom(other), 4);
     EXPECT_EQ(other.ToArray(), (std::vector<int>{9, 4}));
-    EXPECT_THROW(ListExtensions::GetAtRandom(List<int>()), ArgumentOutOfRangeException);
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// "BushuKanjiWriteQuestionRetryData.dat": the snapshot taken at a stage start (retry state).
+#include <string>
+
+#include "Data/File/FileDaoBase.h"
+
+namespace game {
+
+// Defined with its game; include its header before constructing this object.
+class BushuKanjiWriteCondition;
+
+class BushuKanjiWriteQuestionRetryData final : public FileDaoBase<BushuKanjiWriteCondition> {
+public:
+    static constexpr const char* FileNameText = "BushuKanjiWriteQuestionRetryData.dat";
+
+    bool Crypt() const override { return true; }
+    std::string FileName() const override { return FileNameText; }
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// "CrossKanjiQuestionRetryData.dat": the snapshot taken at a stage start (retry state).
+#include <string>
+
+#include "Data/File/FileDaoBase.h"
+
+namespace game {
+
+// Defined with its game; include its header before constructing this object.
+class CrossKanjiQuestionCondition;
+
+class CrossKanjiQuestionRetryData final : public FileDaoBase<CrossKanjiQuestionCondition> {
+public:
+    static constexpr const char* FileNameText = "CrossKanjiQuestionRetryData.dat";
+
+    bool Crypt() const override { return true; }
+    std::string FileName() const override { return FileNameText; }
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// "DifficultReadStationQuestionContinueConditions.dat": the state kept for the result screen's continue.
+#include <string>
+
+#include "Data/File/FileDaoBase.h"
+
+namespace game {
+
+// Defined with its game; include its header before constructing this object.
+class DifficultReadQuestionCondition;
+
+class DifficultReadStationQuestionContinueConditions final : public FileDaoBase<DifficultReadQuestionCondition> {
+public:
+    static constexpr const char* FileNameText = "DifficultReadStationQuestionContinueConditions.dat";
+
+    bool Crypt() const override { return true; }
+    std::string FileName() const override { return FileNameText; }
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// "FourCharacterIdiomWriteQuestionRetry.dat": the snapshot taken at a stage start (retry state).
+#include <string>
+
+#include "Data/File/FileDaoBase.h"
+
+namespace game {
+
+// Defined with its game; include its header before constructing this object.
+class FourCharacterIdiomWriteCondition;
+
+class FourIdiomWriteQuestionRetryData final : public FileDaoBase<FourCharacterIdiomWriteCondition> {
+public:
+    static constexpr const char* FileNameText = "FourCharacterIdiomWriteQuestionRetry.dat";
+
+    bool Crypt() const override { return true; }
+    std::string FileName() const override { return FileNameText; }
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// "MaxStrokeNumQuestionContinueConditions.dat": the state kept for the result screen's continue.
+#include <string>
+
+#include "Data/File/FileDaoBase.h"
+
+namespace game {
+
+// Defined with its game; include its header before constructing this object.
+class MaxStrokeNumQuestionCondition;
+
+class MaxStrokeNumQuestionContinueConditions final : public FileDaoBase<MaxStrokeNumQuestionCondition> {
+public:
+    static constexpr const char* FileNameText = "MaxStrokeNumQuestionContinueConditions.dat";
+
+    bool Crypt() const override { return true; }
+    std::string FileName() const override { return FileNameText; }
+};
+
+} // namespace game

@@ -1,0 +1,142 @@
+#include "Framework/Storage/File/FileStorageManager.h"
+
+#include <fstream>
+
+#include "AtomicFile.h"
+#include "DataFolder.h"
+#include "Framework/Storage/File/IOException.h"
+#include "Framework/Storage/File/StorageLog.h"
+
+namespace game {
+
+void FileStorageManager::Awake() { AbsoluteDataPath(); }
+
+// Fixed on first use: a host created while a scene is being built wakes only when the build ends.
+const std::string& FileStorageManager::AbsoluteDataPath()
+{
+    if (absoluteDataPath.empty())
+        Initialize(platform::DataFolder::Path());
+    return absoluteDataPath;
+}
+
+void FileStorageManager::Initialize(const std::filesystem::path& persistentDataPath)
+{
+    absoluteDataPath = persistentDataPath.string() + "/" + DataDirectory;
+    StorageLog::Info("@@@ FileStorageManager persistentDataPath:" + persistentDataPath.string());
+    StorageLog::Info("@@@ FileStorageManager DataDirectory:" + DataDirectory);
+    StorageLog::Info("@@@ FileStorageManager AbsoluteDataPath:" + absoluteDataPath);
+    InitializeDirectory();
+}
+
+void FileStorageManager::InitializeDirectory()
+{
+    std::error_code existsError;
+    if (!std::filesystem::is_directory(absoluteDataPath, existsError)) {
+        std::error_code error;
+        std::filesystem::create_directories(absoluteDataPath, error);
+        StorageLog::Info("@@@ ディレクトリを作成したので、[/FDB],[/FDB2]とも存在しない");
+        return;
+    }
+    StorageLog::Info(std::string("@@@ [/FDB] exists: ") + (CheckPreviousSaveDataDirectoryExists() ? "true" : "false"));
+    LogDirectoryFiles("FDB2");
+    LogDirectoryFiles("V120A");
+}
+
+void FileStorageManager::LogDirectoryFiles(const std::string& relativePath)
+{
+    if (!ExistsDirectory(relativePath))
+        return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(MakeAbsolutePath(relativePath), error))
+        StorageLog::Info("@@@ " + entry.path().string());
+}
+
+std::string FileStorageManager::MakeAbsolutePath(const std::string& relativePath)
+{
+    return AbsoluteDataPath() + "/" + relativePath;
+}
+
+std::string FileStorageManager::Save(const std::string& relativePath, std::span<const std::uint8_t> bytes)
+{
+    const std::string path = MakeAbsolutePath(relativePath);
+    if (!platform::AtomicFile::Write(path, bytes))
+        throw IOException("cannot write " + path);
+    return path;
+}
+
+std::string FileStorageManager::Save(const std::string& relativePath, std::string_view str)
+{
+    const std::string path = MakeAbsolutePath(relativePath);
+    if (!platform::AtomicFile::Write(path, str))
+        throw IOException("cannot write " + path);
+    return path;
+}
+
+FileStorageManager::Bytes FileStorageManager::LoadInBytes(const std::string& relativePath)
+{
+    const std::string path = MakeAbsolutePath(relativePath);
+    auto bytes = platform::AtomicFile::ReadBytes(path);
+    if (!bytes)
+        throw IOException("cannot read " + path);
+    return std::move(*bytes);
+}
+
+void FileStorageManager::Delete(const std::string& relativePath)
+{
+    std::error_code error;
+    std::filesystem::remove(MakeAbsolutePath(relativePath), error);
+    if (error)
+        throw IOException("cannot delete " + MakeAbsolutePath(relativePath) + ": " + error.message());
+}
+
+bool FileStorageManager::Exists(const std::string& relativePath)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(MakeAbsolutePath(relativePath), error);
+}
+
+bool FileStorageManager::MoveAside(const std::string& relativePath, const std::string& suffix)
+{
+    std::error_code error;
+    std::filesystem::rename(MakeAbsolutePath(relativePath), MakeAbsolutePath(relativePath + suffix), error);
+    return !error;
+}
+
+void FileStorageManager::CreateDirectory(const std::string& relativePath, bool /*ignoreCloudBackup*/)
+{
+    const std::string path = MakeAbsolutePath(relativePath);
+    StorageLog::Info("@@@ FileStorageManager 保存データのディレクトリ作成:" + path);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        throw IOException("cannot create " + path + ": " + error.message());
+}
+
+bool FileStorageManager::ExistsDirectory(const std::string& relativePath)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(MakeAbsolutePath(relativePath), error);
+}
+
+void FileStorageManager::DeleteDirectory(const std::string& relativePath, bool recursive)
+{
+    if (!ExistsDirectory(relativePath))
+        return;
+    std::error_code error;
+    if (recursive)
+        std::filesystem::remove_all(MakeAbsolutePath(relativePath), error);
+    else
+        std::filesystem::remove(MakeAbsolutePath(relativePath), error);
+    if (error)
+        throw IOException("cannot delete " + MakeAbsolutePath(relativePath) + ": " + error.message());
+}
+
+void FileStorageManager::Append(const std::string& relativePath, const std::function<void(std::ostream&)>& callback)
+{
+    std::ofstream stream(MakeAbsolutePath(relativePath), std::ios::binary | std::ios::app);
+    if (!stream)
+        throw IOException("cannot open " + MakeAbsolutePath(relativePath));
+    callback(stream);
+}
+
+} // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+// The application-lifetime keeper of the player record: loads or creates it (and the achievement
+// record) when created, holds it as the one current record, and saves every change at once.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Data/File/User/UserAchievements2.h"
+#include "Data/File/User/UserDatas.h"
+#include "Data/File/User/UserDatas2.h"
+#include "Entities/User/UserData2.h"
+#include "Entities/User/UserDateTime.h"
+#include "Framework/ApplicationCustomBehaviour.h"
+
+namespace game {
+
+class GetCoinPopupWindow;
+class ReleaseKanjiGamePopupWindow;
+class UserAchievements;
+
+class UserDataManager final : public ApplicationCustomBehaviour<UserDataManager> {
+public:
+    void Awake() override;
+
+    std::shared_ptr<UserData2> NfUserData() const { return nfUserData; }
+    std::shared_ptr<UserData2> UserData() const { return nfUserData; }
+    bool IsBootScene() const { return isBootScene; }
+    void SetIsBootScene(bool value) { isBootScene = value; }
+
+    void InitializeUserData2(bool isSaveSkip);
+    void InitializeUserAchievement2(bool isSaveSkip);
+    void UserData2LoadFunc();
+    void Reload();
+    void Delete();
+    void Renew(std::shared_ptr<UserData2> record);
+    void MarkStarted(DateTime now = DateTime::Now());
+
+    // Ads may show while now is later than the ad-hide limit; never without a record.
+    bool IsAdShow() const;
+    // Spends Const::AdHideUseCoin (no balance check) for a day without ads.
+    void SetAdHideTime();
+    void SaveNetworkAvailableTime(DateTime time);
+
+    void EntryUserName(const std::u16string& userName);
+    void ClearUserName();
+    // Nothing (no save) for 0; no balance check when spending.
+    void AddCoin(int addCoin);
+    void UseCoin(int useCoin) { AddCoin(-useCoin); }
+    void AddCompleteCoin(int addCoin);
+    void AddMile(int addMile);
+
+    void SetKeyValueInt(const std::u16string& key, int value);
+    int GetKeyValueInt(const std::u16string& key, int defaultValue) const;
+    bool ContainsKey(const std::u16string& key) const;
+    bool IsOpendOperatingInstruction(const std::u16string& htmlName) const;
+    void SetOpendOperatingInstruction(const std::u16string& htmlName, int value);
+
+    // Coins granted outside a game. The popup and the achievement walk come with the achievements.
+    GetCoinPopupWindow* ShowGetCoinPopup(int getCoin, const std::u16string& message, bool isAdd,
+                                         std::function<void(bool)> callback);
+    void CheckAchievement(std::function<void(bool)> callback, int startIndex);
+    void CloseRewardGetCoinPopupWindow() {}
+    void CloseRewardGetKanjiGamePopupWindow() {}
+
+    // While locked, every save of the player record is skipped.
+    void ChangeUserDataSaveLocked(bool isLocked);
+
+protected:
+    void OnDestroy() override { ApplicationCustomBehaviour::OnDestroy(); }
+
+private:
+    void SaveUserData();
+    static std::u16string OperatingInstructionKey(const std::u16string& htmlName);
+
+    std::shared_ptr<UserDatas2> nfUserDatas;
+    std::shared_ptr<UserData2> nfUserData;
+    std::shared_ptr<UserDatas> prevUserDatas;
+    bool isBootScene = true;
+    std::shared_ptr<UserAchievements2> nfUserAchievements;
+    std::shared_ptr<UserAchievements> prevUserAchievements;
+    GetCoinPopupWindow* rewardGetCoinPopup = nullptr;
+    ReleaseKanjiGamePopupWindow* rewardGetKanjiGamePopup = nullptr;
+};
+
+} // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// A ranking row of the write test; it adds no field to the row base.
+#include <tuple>
+
+#include "Models/DictationQuestion/UserQuestionResultBase.h"
+
+namespace game {
+
+class UserWriteQuestionResult final : public UserQuestionResultBase {
+public:
+    using Base = UserQuestionResultBase;
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The save-file cipher: Rijndael with 256-bit key and block, CBC, PKCS #7 padding, one pass over the
+// whole input. The initialisation vector is always a text used as its UTF-8 bytes; the key is given
+// as bytes or as a text. Sizes are in bits (key size, then block size); only 256 and 256 exist.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class CryptUtils final {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    static Bytes Encrypt(std::span<const std::uint8_t> plain, std::string_view iv,
+                         std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static Bytes Encrypt(std::span<const std::uint8_t> plain, std::string_view iv, std::string_view key,
+                         int keySize, int blockSize);
+    // Throws CryptographicError when the input is not whole blocks or its padding is not valid.
+    static Bytes Decrypt(std::span<const std::uint8_t> cipher, std::string_view iv,
+                         std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static Bytes Decrypt(std::span<const std::uint8_t> cipher, std::string_view iv, std::string_view key,
+                         int keySize, int blockSize);
+
+    static constexpr int SupportedSize = 256;
+    static constexpr std::size_t BlockBytes = 32;
+};
+
+} // namespace game
