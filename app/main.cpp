@@ -1,8 +1,291 @@
-// The desktop program `quorrin`.
-#include <cstdio>
+// The desktop program `quorrin`: the game in a resizable portrait window, or headless for a set number
+// of frames with an optional PNG of the last one.
+#include "Audio/AudioPlayer.h"
+#include "Core/Engine.h"
+#include "Core/GameObject.h"
+#include "Input/Input.h"
+#include "Log/Debug.h"
+#include "Render/RenderDevice.h"
+#include "Render/ScreenCapture.h"
+#include "Scene/SceneManager.h"
+#include "UI/Canvas.h"
+#include "UI/CanvasScaler.h"
+#include "UI/GraphicRaycaster.h"
+#include "UI/Image.h"
+#include "UI/Screen.h"
+#include "UI/UISystem.h"
 
-int main()
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* BootScene = "Boot";
+constexpr const char* EmptyScene = "Empty";
+constexpr PixelSize ReferenceSize{640, 1136};
+
+struct Options {
+    bool verbose = false;
+    bool headless = false;
+    bool offline = false;
+    int frames = 1;
+    std::string screenshot;
+    std::string dataDir;
+};
+
+void PrintUsage()
 {
-    std::puts("quorrin: the engine is not built yet");
+    std::puts("usage: quorrin [--data-dir DIR] [--verbose] [--offline]\n"
+              "               [--headless [--frames N] [--screenshot FILE]]");
+}
+
+// Splits "--name=value" and takes the value of "--name value"; empty optional when it is missing.
+std::optional<std::string> ValueOf(const std::vector<std::string>& args, size_t& i, const std::string& inline_)
+{
+    if (!inline_.empty())
+        return inline_;
+    if (i + 1 >= args.size())
+        return std::nullopt;
+    return args[++i];
+}
+
+std::optional<Options> Parse(const std::vector<std::string>& args)
+{
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], inline_;
+        if (const size_t equals = name.find('='); equals != std::string::npos && name.rfind("--", 0) == 0) {
+            inline_ = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (name == "--verbose") {
+            options.verbose = true;
+        } else if (name == "--headless") {
+            options.headless = true;
+        } else if (name == "--offline") {
+            options.offline = true;
+        } else if (name == "--frames" || name == "--screenshot" || name == "--data-dir") {
+            const std::optional<std::string> value = ValueOf(args, i, inline_);
+            if (!value || value->empty()) {
+                std::fprintf(stderr, "quorrin: %s needs a value\n", name.c_str());
+                return std::nullopt;
+            }
+            if (name == "--frames") {
+                char* end = nullptr;
+                const long frames = std::strtol(value->c_str(), &end, 10);
+                if (*end != '\0' || frames < 1 || frames > 1000000) {
+                    std::fprintf(stderr, "quorrin: --frames wants a whole number from 1, not \"%s\"\n", value->c_str());
+                    return std::nullopt;
+                }
+                options.frames = static_cast<int>(frames);
+            } else {
+                (name == "--screenshot" ? options.screenshot : options.dataDir) = *value;
+            }
+        } else if (name == "--help" || name == "-h") {
+            PrintUsage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "quorrin: unknown option \"%s\"\n", args[i].c_str());
+            return std::nullopt;
+        }
+    }
+    if (!options.screenshot.empty() && !options.headless) {
+        std::fprintf(stderr, "quorrin: --screenshot needs --headless\n");
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The data folder and the network switch belong to the platform layer, which applies them here.
+void ApplyPlatformOptions(const Options& options)
+{
+    if (!options.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.dataDir, error);
+        ScreenCapture::SetBaseFolder(options.dataDir);
+    }
+}
+
+// Until the game registers its Boot scene, the program shows an empty canvas.
+void RegisterEmptyScene()
+{
+    SceneManager::RegisterScene(EmptyScene, [](Scene) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        canvas->AddComponent<GraphicRaycaster>();
+        GameObject* paper = GameObject::Create("Background", canvas);
+        paper->transform().SetAnchorMin(Vector2(0, 0));
+        paper->transform().SetAnchorMax(Vector2(1, 1));
+        paper->transform().SetSizeDelta(Vector2(0, 0));
+        paper->AddComponent<Image>()->SetColor(Color(247 / 255.0f, 243 / 255.0f, 234 / 255.0f, 1));
+    });
+}
+
+bool BootFirstScene(Engine& engine)
+{
+    if (SceneManager::IsRegistered(BootScene))
+        return engine.Boot(BootScene);
+    RegisterEmptyScene();
+    return engine.Boot(EmptyScene);
+}
+
+PixelSize WindowSizeForDisplay()
+{
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        return PixelSize{450, 800};
+    const int height = std::min(usable.h * 9 / 10, ReferenceSize.height);
+    return PixelSize{height * ReferenceSize.width / ReferenceSize.height, height};
+}
+
+// The Boot scene switches the engine logger off; --verbose keeps it on.
+void KeepLoggerOn(const Options& options)
+{
+    if (options.verbose && !Debug::loggerEnabled())
+        Debug::SetLoggerEnabled(true);
+}
+
+int RunHeadless(Engine& engine, RenderDevice& device, const Options& options)
+{
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        if (frame == options.frames && !options.screenshot.empty())
+            ScreenCapture::CaptureScreenshot(std::filesystem::absolute(options.screenshot).string());
+        engine.Step(1.0 / 60.0);
+        KeepLoggerOn(options);
+        if (engine.quitRequested())
+            break;
+    }
+    device.Present();
+    if (!options.screenshot.empty() && !std::filesystem::exists(std::filesystem::absolute(options.screenshot))) {
+        std::fprintf(stderr, "quorrin: no screenshot was written to %s\n", options.screenshot.c_str());
+        return 1;
+    }
     return 0;
+}
+
+void Resize(RenderDevice& device)
+{
+    const PixelSize size = device.OutputSize();
+    Screen::SetSize(size.width, size.height);
+}
+
+float PixelsPerPoint(RenderDevice& device)
+{
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(device.Window(), &windowWidth, &windowHeight);
+    return windowWidth > 0 ? static_cast<float>(device.OutputSize().width) / static_cast<float>(windowWidth) : 1.0f;
+}
+
+// Window events: minimising pauses the game and restoring resumes it; closing pauses it and quits
+// without resuming, so a game in progress stays saved.
+bool HandleWindowEvent(Engine& engine, RenderDevice& device, const SDL_WindowEvent& event, bool& minimised)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!minimised)
+            engine.PauseApp(true), AudioPlayer::Shared().SetPaused(true);
+        minimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (minimised)
+            engine.PauseApp(false), AudioPlayer::Shared().SetPaused(false);
+        minimised = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Resize(device);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        return false;
+    default:
+        break;
+    }
+    return true;
+}
+
+int RunWindowed(Engine& engine, RenderDevice& device, const Options& options)
+{
+    bool minimised = false;
+    auto last = std::chrono::steady_clock::now();
+    for (bool running = true; running && !engine.quitRequested();) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_QUIT)
+                running = false;
+            else if (event.type == SDL_WINDOWEVENT)
+                running = HandleWindowEvent(engine, device, event.window, minimised) && running;
+            else
+                Input::HandleSdlEvent(event, device.OutputSize().height, PixelsPerPoint(device));
+        }
+        if (!running) {
+            if (!minimised)
+                engine.PauseApp(true);
+            break;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        engine.Step(delta);
+        KeepLoggerOn(options);
+        if (minimised)
+            SDL_Delay(50);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        PrintUsage();
+        return 2;
+    }
+    ApplyPlatformOptions(*options);
+    if (SDL_Init(options->headless ? 0 : SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "quorrin: SDL failed to start: %s\n", SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<RenderDevice> device = options->headless
+                                               ? RenderDevice::CreateHeadless(ReferenceSize)
+                                               : RenderDevice::CreateWindowed("Quorrin2", WindowSizeForDisplay());
+    if (device == nullptr) {
+        std::fprintf(stderr, "quorrin: cannot draw%s\n", options->headless ? "" : " (no display? try --headless)");
+        SDL_Quit();
+        return 1;
+    }
+    if (!options->headless)
+        AudioPlayer::Shared().Open();
+    Resize(*device);
+
+    int status = 0;
+    {
+        Engine engine;
+        Debug::SetLoggerEnabled(options->verbose);
+        UISystem::Install(engine);
+        UISystem::SetDevice(device.get());
+        if (!BootFirstScene(engine)) {
+            std::fprintf(stderr, "quorrin: the first scene could not be loaded\n");
+            status = 1;
+        } else {
+            status = options->headless ? RunHeadless(engine, *device, *options) : RunWindowed(engine, *device, *options);
+        }
+        engine.Quit();
+        UISystem::SetDevice(nullptr);
+    }
+    device.reset();
+    AudioPlayer::Shared().Close();
+    SDL_Quit();
+    return status;
 }

@@ -9,6 +9,7 @@
 
 #include "DataFolder.h"
 #include "PlatformLog.h"
+#include "Time/WallClock.h"
 
 namespace platform {
 namespace {
@@ -61,7 +62,7 @@ AnalyticsClient& AnalyticsClient::Default()
 void AnalyticsClient::Send(const std::string& event, nlohmann::json fields, const AnalyticsParameters& parameters)
 {
     fields["event"] = event;
-    fields["time"] = UtcText(clock_());
+    fields["time"] = UtcText(engine::WallClock::Now());
     fields["parameters"] = ToJson(parameters);
     const std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::error_code ignored;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,11 +14,10 @@ using AnalyticsParameters = std::map<std::string, AnalyticsValue>;
 enum class AnalyticsCurrency { SoftCurrency, PremiumCurrency };
 
 // The analytics client: standard events with their parameters, each appended as
-// one JSON line to a file in the data folder. Failures are logged, never thrown.
+// one JSON line to a file in the data folder, stamped with the wall clock.
+// Failures are logged, never thrown.
 class AnalyticsClient final {
 public:
-    using Clock = std::function<std::chrono::system_clock::time_point()>;
-
     explicit AnalyticsClient(std::filesystem::path file);
     static AnalyticsClient& Default(); // "analytics.jsonl" in the data folder
 
@@ -38,14 +35,12 @@ public:
     void ItemSpent(AnalyticsCurrency currency, const std::string& transactionContext, float amount,
         const std::string& itemId, const AnalyticsParameters& parameters = {});
 
-    void SetClock(Clock clock) { clock_ = std::move(clock); }
     const std::filesystem::path& File() const { return file_; }
 
 private:
     void Send(const std::string& event, nlohmann::json fields, const AnalyticsParameters& parameters);
 
     std::filesystem::path file_;
-    Clock clock_ = [] { return std::chrono::system_clock::now(); };
 };
 
 } // namespace platform

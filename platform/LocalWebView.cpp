@@ -10,6 +10,7 @@
 #include "HtmlMasterStyle.h"
 #include "HtmlPainter.h"
 #include "PlatformLog.h"
+#include "Resources/Resources.h"
 #include "UrlOpener.h"
 
 namespace platform {
@@ -31,10 +32,17 @@ litehtml::element::ptr FindAnchor(const litehtml::element::ptr& element, const s
     return nullptr;
 }
 
+LocalWebView::Settings WithDefaults(LocalWebView::Settings settings)
+{
+    if (settings.pagesFolder.empty())
+        settings.pagesFolder = engine::Resources::root() / "Html";
+    return settings;
+}
+
 } // namespace
 
 LocalWebView::LocalWebView(Settings settings) :
-    settings_(std::move(settings)), context_(std::make_unique<litehtml::context>()),
+    settings_(WithDefaults(std::move(settings))), context_(std::make_unique<litehtml::context>()),
     painter_(std::make_unique<HtmlPainter>(settings_.pagesFolder, settings_.fontFile, settings_.defaultFontSize)),
     surface_(SDL_CreateRGBSurfaceWithFormat(
                  0, std::max(1, settings_.width), std::max(1, settings_.height), 32, SDL_PIXELFORMAT_ARGB8888),

@@ -22,7 +22,7 @@ class HtmlPainter;
 class LocalWebView final {
 public:
     struct Settings {
-        std::filesystem::path pagesFolder;
+        std::filesystem::path pagesFolder; // empty: "Html" in the resource folder
         std::string fontFile = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
         int width = 600;
         int height = 800;
@@ -50,6 +50,9 @@ public:
 
     // The visible part, drawn again only after a change; the surface belongs to the view.
     SDL_Surface* Render();
+    bool IsDirty() const { return dirty_; }
+    int Width() const { return settings_.width; }
+    int Height() const { return settings_.height; }
     bool SavePng(const std::filesystem::path& file);
 
 private:

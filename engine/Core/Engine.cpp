@@ -33,7 +33,7 @@ Engine::Engine() :
 
 Engine::~Engine()
 {
-    Quit();
+    TearDown();
     current = nullptr;
     ResetGlobals();
 }
@@ -55,6 +55,7 @@ void Engine::Step(double realDeltaSeconds)
 {
     if (quit_)
         return;
+    inFrame_ = true;
     Time::BeginFrame(realDeltaSeconds);
     RunSystems(FrameStage::Input);
     lifeCycle_->RunStarts();
@@ -65,6 +66,9 @@ void Engine::Step(double realDeltaSeconds)
     RunSystems(FrameStage::LayoutAndRender);
     routines_->ResumeAtEndOfFrame();
     EndFrame();
+    inFrame_ = false;
+    if (quitAtEndOfFrame_)
+        Quit();
 }
 
 void Engine::EndFrame()
@@ -82,8 +86,20 @@ void Engine::Quit()
 {
     if (quit_)
         return;
-    quit_ = true;
+    if (inFrame_) {
+        quitAtEndOfFrame_ = true;
+        quitRequested_ = true;
+        return;
+    }
     lifeCycle_->SendApplicationQuit();
+    TearDown();
+}
+
+void Engine::TearDown()
+{
+    if (quit_)
+        return;
+    quit_ = true;
     scenes_->UnloadEverything();
     lifeCycle_->SweepDestroyed();
     routines_->Clear();

@@ -37,8 +37,10 @@ public:
 
     // OnAppPause(paused) to every enabled behaviour on an active object.
     void PauseApp(bool paused);
-    // OnApplicationQuit to every behaviour, then every object is destroyed. Idempotent.
+    // OnApplicationQuit to every behaviour, then every object is destroyed (at the end of the frame when
+    // called during one). Idempotent. Destroying the engine without Quit sends no OnApplicationQuit.
     void Quit();
+    bool inFrame() const { return inFrame_; }
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -59,6 +61,7 @@ private:
     };
     void RunSystems(FrameStage stage);
     void EndFrame();
+    void TearDown();
     static void ResetGlobals();
 
     std::unique_ptr<LifeCycle> lifeCycle_;
@@ -70,6 +73,8 @@ private:
     int nextSystemId_ = 1;
     bool quitRequested_ = false;
     bool quit_ = false;
+    bool quitAtEndOfFrame_ = false;
+    bool inFrame_ = false;
 };
 
 } // namespace engine

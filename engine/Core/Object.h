@@ -74,6 +74,11 @@ std::vector<T*> Object::FindObjectsOfType()
 }
 
 inline void Destroy(Object* object) { Object::Destroy(object); }
+inline GameObject* Instantiate(const Template& prefab, RectTransform* parent = nullptr)
+{
+    return Object::Instantiate(prefab, parent);
+}
+inline GameObject* Instantiate(const Template& prefab, GameObject* parent) { return Object::Instantiate(prefab, parent); }
 inline void Destroy(Object& object) { Object::Destroy(object); }
 
 } // namespace engine

@@ -92,7 +92,11 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays)
         into->AddRoot(&gameObject());
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = {worldScale.x / parentScale.x, worldScale.y / parentScale.y, worldScale.z / parentScale.z};
+        const auto keep = [](float world, float parentAxis, float local) {
+            return parentAxis == 0 ? local : world / parentAxis;
+        };
+        localScale_ = {keep(worldScale.x, parentScale.x, localScale_.x),
+            keep(worldScale.y, parentScale.y, localScale_.y), keep(worldScale.z, parentScale.z, localScale_.z)};
         SetPosition(worldPosition);
     }
     Engine::Current().lifeCycle().RefreshActivity(gameObject());

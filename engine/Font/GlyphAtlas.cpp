@@ -53,13 +53,13 @@ bool GlyphAtlas::Place(int width, int height, SDL_Rect& rect)
     return true;
 }
 
-AtlasGlyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold)
+AtlasGlyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold, SDL_Color color)
 {
     AtlasGlyph glyph;
     TTF_Font* font = FontLibrary::Shared().Font(pixelSize, bold);
     if (font == nullptr)
         return glyph;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{color.r, color.g, color.b, 255});
     if (rendered == nullptr)
         return glyph;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -81,7 +81,7 @@ AtlasGlyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold)
     return glyph;
 }
 
-const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold)
+const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold, SDL_Color color)
 {
     RenderDevice* device = RenderDevice::Current();
     static const AtlasGlyph none;
@@ -93,11 +93,10 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold)
         cursorX = cursorY = shelfHeight = 0;
         deviceGeneration = device->Generation();
     }
-    const unsigned long long key = (static_cast<unsigned long long>(codepoint) << 12) |
-                                   (static_cast<unsigned long long>(pixelSize & 0x7FF) << 1) | (bold ? 1u : 0u);
+    const Key key{codepoint, pixelSize, bold, (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
     if (auto found = glyphs.find(key); found != glyphs.end())
         return found->second;
-    return glyphs.emplace(key, Render(codepoint, pixelSize, bold)).first->second;
+    return glyphs.emplace(key, Render(codepoint, pixelSize, bold, color)).first->second;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Rendered glyphs, white on transparent, packed into large textures of the current render device;
-// vertex colours tint them. A glyph is rendered once per pixel size and weight and kept.
+// Rendered glyphs packed into large textures of the current render device, one entry per glyph, pixel
+// size, weight and colour: drawing them then needs no colour modulation, which keeps the software
+// renderer on its fast blending path. Entries are kept until the device changes.
 #include "Render/RenderDevice.h"
 
 #include <SDL2/SDL.h>
@@ -21,7 +22,7 @@ public:
     static constexpr int PageSize = 2048;
 
     static GlyphAtlas& Shared();
-    const AtlasGlyph& Find(char32_t codepoint, int pixelSize, bool bold);
+    const AtlasGlyph& Find(char32_t codepoint, int pixelSize, bool bold, SDL_Color color);
     int GlyphCount() const { return static_cast<int>(glyphs.size()); }
     void Reset();
 
@@ -30,10 +31,25 @@ public:
 private:
     GlyphAtlas() = default;
     bool Place(int width, int height, SDL_Rect& rect);
-    AtlasGlyph Render(char32_t codepoint, int pixelSize, bool bold);
+    AtlasGlyph Render(char32_t codepoint, int pixelSize, bool bold, SDL_Color color);
 
     unsigned deviceGeneration = 0;
-    std::unordered_map<unsigned long long, AtlasGlyph> glyphs;
+    struct Key {
+        char32_t codepoint;
+        int pixelSize;
+        bool bold;
+        Uint32 rgb;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const
+        {
+            return std::hash<unsigned long long>()((static_cast<unsigned long long>(k.codepoint) << 32) ^
+                                                   (static_cast<unsigned long long>(k.rgb) << 12) ^
+                                                   (static_cast<unsigned long long>(k.pixelSize) << 1) ^ (k.bold ? 1u : 0u));
+        }
+    };
+    std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs;
     std::vector<SDL_Texture*> pages;
     int cursorX = 0, cursorY = 0, shelfHeight = 0;
 };

@@ -53,7 +53,7 @@ void TextPainter::DrawGlyph(Painter& painter, const GlyphQuad& quad, const Scree
     const SDL_FPoint topLeft = mapping.ToScreen(quad.corners[0].x + offsetX, quad.corners[0].y + offsetY);
     const float scale = std::abs(mapping.scaleY);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(quad.fontSize) * scale)));
-    const AtlasGlyph& glyph = GlyphAtlas::Shared().Find(quad.codepoint, pixelSize, quad.bold);
+    const AtlasGlyph& glyph = GlyphAtlas::Shared().Find(quad.codepoint, pixelSize, quad.bold, color);
     const float cellW = (quad.corners[1].x - quad.corners[0].x) * mapping.scaleX;
     const float cellH = (quad.corners[0].y - quad.corners[3].y) * scale;
     if (glyph.texture == nullptr) {
@@ -65,7 +65,7 @@ void TextPainter::DrawGlyph(Painter& painter, const GlyphQuad& quad, const Scree
     const float h = static_cast<float>(glyph.rect.h) * k;
     const SDL_FPoint corners[4] = {topLeft, {topLeft.x + w, topLeft.y}, {topLeft.x + w, topLeft.y + h}, {topLeft.x, topLeft.y + h}};
     const SDL_FPoint uv[4] = {{glyph.u0, glyph.v0}, {glyph.u1, glyph.v0}, {glyph.u1, glyph.v1}, {glyph.u0, glyph.v1}};
-    painter.Quad(glyph.texture, corners, uv, color);
+    painter.Quad(glyph.texture, corners, uv, SDL_Color{255, 255, 255, color.a});
 }
 
 } // namespace engine

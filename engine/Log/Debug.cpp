@@ -89,7 +89,13 @@ void Debug::Write(LogType type, std::string_view message)
             std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
     }
     const std::string text(message);
-    state.received.Invoke(text, std::string(), type);
+    try {
+        state.received.Invoke(text, std::string(), type);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "exception in a log listener: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "exception in a log listener\n");
+    }
 }
 
 } // namespace engine

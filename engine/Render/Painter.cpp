@@ -64,8 +64,41 @@ void Painter::Use(SDL_Texture* texture)
 
 void Painter::Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color)
 {
+    if (ClipIsEmpty() || TryCopy(texture, corners, uv, color))
+        return;
     const SDL_Color colors[4] = {color, color, color, color};
     Quad(texture, corners, uv, colors);
+}
+
+bool Painter::TryCopy(SDL_Texture* texture, const SDL_FPoint (&c)[4], const SDL_FPoint (&uv)[4], SDL_Color color)
+{
+    const bool aligned = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
+                         c[1].x > c[0].x && c[3].y > c[0].y && uv[0].y == uv[1].y && uv[1].x == uv[2].x &&
+                         uv[1].x > uv[0].x && uv[3].y > uv[0].y;
+    if (!aligned)
+        return false;
+    Flush();
+    const SDL_FRect target{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &target);
+        ++drawCalls;
+        return true;
+    }
+    if (texture != sizedTexture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        sizedTexture = texture;
+    }
+    const auto px = [](float v, int size) { return static_cast<int>(std::lround(v * static_cast<float>(size))); };
+    const int x0 = px(uv[0].x, textureWidth), y0 = px(uv[0].y, textureHeight);
+    const SDL_Rect source{x0, y0, px(uv[1].x, textureWidth) - x0, px(uv[3].y, textureHeight) - y0};
+    if (source.w <= 0 || source.h <= 0)
+        return true;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+    ++drawCalls;
+    return true;
 }
 
 void Painter::Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],

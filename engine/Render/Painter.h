@@ -42,6 +42,8 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
+    // Axis-aligned quads of one colour go through SDL's copy path, much faster on the software renderer.
+    bool TryCopy(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
     void ApplyClip();
 
     SDL_Renderer* renderer;
@@ -50,6 +52,9 @@ private:
     std::vector<int> indices;
     std::vector<SDL_Rect> clips;
     int drawCalls = 0;
+    SDL_Texture* sizedTexture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
 };
 
 } // namespace engine

@@ -29,7 +29,14 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
     return Scenes().RequestUnload(scene.name());
 }
 
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Scenes().LoadNow(name, mode); }
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
+{
+    if (!Engine::Current().inFrame())
+        return Scenes().LoadNow(name, mode);
+    const bool known = Scenes().Has(name);
+    Scenes().RequestLoad(name, mode, 0);
+    return known;
+}
 bool SceneManager::MoveGameObjectToScene(GameObject* object, const Scene& scene)
 {
     return object && Scenes().MoveRoot(*object, scene);

@@ -27,7 +27,7 @@ public:
         const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
-    // Loads at once (the first scene of a run, tests).
+    // Loads at once between frames (the first scene of a run, tests); during a frame, at its end.
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
     // Moves a root object (with its children) into another loaded scene; it then dies with that scene.

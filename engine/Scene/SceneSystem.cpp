@@ -36,7 +36,7 @@ void SceneSystem::Register(std::string name, Builder builder) { builders_[std::m
 
 bool SceneSystem::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
-std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(const std::string& name, LoadSceneMode mode)
+std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(const std::string& name, LoadSceneMode mode, int framesLater)
 {
     auto operation = std::make_shared<AsyncOperation>();
     if (!Has(name)) {
@@ -44,7 +44,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(const std::string& name
         operation->Finish(false);
         return operation;
     }
-    pending_.push_back({true, name, mode, Time::frameCount() + 1, operation});
+    pending_.push_back({true, name, mode, Time::frameCount() + framesLater, operation});
     return operation;
 }
 

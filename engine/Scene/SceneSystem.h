@@ -29,7 +29,8 @@ public:
 
     void Register(std::string name, Builder builder);
     bool Has(std::string_view name) const;
-    std::shared_ptr<AsyncOperation> RequestLoad(const std::string& name, LoadSceneMode mode);
+    // Done at the end of the frame `framesLater` frames from now.
+    std::shared_ptr<AsyncOperation> RequestLoad(const std::string& name, LoadSceneMode mode, int framesLater = 1);
     std::shared_ptr<AsyncOperation> RequestUnload(const std::string& name);
     bool LoadNow(const std::string& name, LoadSceneMode mode);
     // End of frame: finishes the operations that are due, in the order asked.

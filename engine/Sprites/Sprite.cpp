@@ -14,8 +14,19 @@ Sprite::~Sprite()
     RenderDevice* device = RenderDevice::Current();
     if (texture != nullptr && device != nullptr && device->Generation() == textureGeneration)
         SDL_DestroyTexture(texture);
+    if (argb != nullptr && argb != surface)
+        SDL_FreeSurface(argb);
     if (surface != nullptr)
         SDL_FreeSurface(surface);
+}
+
+SDL_Surface* Sprite::ArgbSurface()
+{
+    if (argb != nullptr || surface == nullptr)
+        return argb;
+    argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
+                                                               : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    return argb;
 }
 
 SDL_Texture* Sprite::Texture()

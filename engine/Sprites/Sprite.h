@@ -29,6 +29,8 @@ public:
     const SpriteBorder& Border() const { return border; }
     void SetBorder(SpriteBorder value) { border = value; }
     SDL_Surface* Surface() const { return surface; }
+    // The pixels as ARGB8888, converted once (for stretching into other surfaces).
+    SDL_Surface* ArgbSurface();
     // The texture on the current render device, or null without one.
     SDL_Texture* Texture();
 
@@ -36,6 +38,7 @@ private:
     std::string name;
     SDL_Surface* surface;
     SpriteBorder border;
+    SDL_Surface* argb = nullptr;
     SDL_Texture* texture = nullptr;
     unsigned textureGeneration = 0;
 };

@@ -18,7 +18,65 @@ void LocalQuad(Painter& painter, const ScreenMapping& m, SDL_Texture* texture, c
     painter.Quad(texture, corners, uv, color);
 }
 
+// Stretches the sprite's pixels (all of them, or the nine slices of a sliced sprite) into a new picture.
+SDL_Surface* Stretch(Sprite& sprite, int width, int height, bool sliced, bool fillCenter, float pixelsPerUnit)
+{
+    SDL_Surface* source = sprite.ArgbSurface();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (source == nullptr || target == nullptr)
+        return target;
+    SDL_FillRect(target, nullptr, 0);
+    if (!sliced) {
+        SDL_SoftStretchLinear(source, nullptr, target, nullptr);
+        return target;
+    }
+    const SpriteBorder& b = sprite.Border();
+    const int sw = source->w, sh = source->h;
+    const float fitX = std::min(1.0f, static_cast<float>(width) / std::max(1.0f, (b.left + b.right) * pixelsPerUnit));
+    const float fitY = std::min(1.0f, static_cast<float>(height) / std::max(1.0f, (b.top + b.bottom) * pixelsPerUnit));
+    const int sx[4] = {0, static_cast<int>(b.left), sw - static_cast<int>(b.right), sw};
+    const int sy[4] = {0, static_cast<int>(b.top), sh - static_cast<int>(b.bottom), sh};
+    const int left = static_cast<int>(std::lround(b.left * pixelsPerUnit * fitX));
+    const int right = static_cast<int>(std::lround(b.right * pixelsPerUnit * fitX));
+    const int top = static_cast<int>(std::lround(b.top * pixelsPerUnit * fitY));
+    const int bottom = static_cast<int>(std::lround(b.bottom * pixelsPerUnit * fitY));
+    const int dx[4] = {0, left, width - right, width};
+    const int dy[4] = {0, top, height - bottom, height};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !fillCenter)
+                continue;
+            SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            SDL_Rect to{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+                SDL_SoftStretchLinear(source, &from, target, &to);
+        }
+    return target;
+}
+
 } // namespace
+
+bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite& s)
+{
+    const ScreenMapping m = MappingFor(context.screenHeight);
+    const SDL_FPoint topLeft = m.ToScreen(local.xMin(), local.yMax());
+    const SDL_FPoint bottomRight = m.ToScreen(local.xMax(), local.yMin());
+    const float x0 = std::round(topLeft.x), y0 = std::round(topLeft.y);
+    const int width = static_cast<int>(std::round(bottomRight.x) - x0);
+    const int height = static_cast<int>(std::round(bottomRight.y) - y0);
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || local.width <= 0)
+        return false;
+    const BakeKey key{&s, width, height, type_, fillCenter_, std::abs(m.scaleX)};
+    if (baked_ == nullptr || !(key == bakedKey_)) {
+        baked_ = std::make_shared<Sprite>("baked", Stretch(s, width, height, type_ == Type::Sliced, fillCenter_, key.pixelsPerUnit));
+        bakedKey_ = key;
+    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const SDL_FPoint corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    context.painter.Quad(baked_->Texture(), corners, uv, color);
+    return true;
+}
 
 void Image::SetNativeSize()
 {
@@ -49,10 +107,12 @@ void Image::Draw(UIDrawContext& context)
         DrawSimple(context, local, color, s);
         return;
     }
-    if (type_ == Type::Sliced)
-        DrawSliced(context, local, color, *s);
-    else
+    if (type_ == Type::Sliced) {
+        if (!DrawBaked(context, local, color, *s))
+            DrawSliced(context, local, color, *s);
+    } else {
         DrawTiled(context, local, color, *s);
+    }
 }
 
 void Image::DrawSimple(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite* s)
@@ -68,6 +128,10 @@ void Image::DrawSimple(UIDrawContext& context, const Rect& local, SDL_Color colo
             r = Rect(r.x, r.y + (r.height - h) / 2, r.width, h);
         }
     }
+    if (s != nullptr && !preserveAspect_ && (s->Width() != static_cast<int>(r.width) || s->Height() != static_cast<int>(r.height) ||
+                                             MappingFor(context.screenHeight).scaleX != 1) &&
+        DrawBaked(context, r, color, *s))
+        return;
     LocalQuad(context.painter, MappingFor(context.screenHeight), s != nullptr ? s->Texture() : nullptr, r, 0, 0, 1, 1,
               color);
 }

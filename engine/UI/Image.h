@@ -31,6 +31,9 @@ public:
     float preferredHeight() const override;
 
 private:
+    // Draws the sprite stretched (or sliced) once into a picture of the exact screen size and blits that:
+    // the software renderer blits unscaled pictures far faster than it stretches them.
+    bool DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite& sprite);
     void DrawSimple(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite* sprite);
     void DrawSliced(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite& sprite);
     void DrawTiled(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite& sprite);
@@ -40,6 +43,17 @@ private:
     Type type_ = Type::Simple;
     bool preserveAspect_ = false;
     bool fillCenter_ = true;
+
+    struct BakeKey {
+        const Sprite* sprite = nullptr;
+        int width = 0, height = 0;
+        Type type = Type::Simple;
+        bool fillCenter = true;
+        float pixelsPerUnit = 1;
+        bool operator==(const BakeKey&) const = default;
+    };
+    BakeKey bakedKey_;
+    SpritePtr baked_;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "AnalyticsClient.h"
 #include "AtomicFile.h"
 #include "TempFolder.h"
+#include "Time/WallClock.h"
 
 namespace platform {
 namespace {
@@ -24,7 +25,7 @@ TEST(AnalyticsClientTest, EventsAreAppendedAsJsonLines)
 {
     test::TempFolder temp;
     AnalyticsClient client(temp / "logs/analytics.jsonl");
-    client.SetClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(86400)); });
+    engine::WallClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(86400)));
     client.ScreenVisit("WriteQuestion_Total");
     client.GameStart({{"screenName", std::string("WriteQuestion_Write")}, {"diagnoseCount", 3}});
     client.GameOver("", {{"dictationPlayTime", 12.5f}, {"rememberPoint", -1}});
@@ -33,6 +34,7 @@ TEST(AnalyticsClientTest, EventsAreAppendedAsJsonLines)
     client.AchievementUnlocked("12", {{"coin", 40}});
     client.ItemSpent(AnalyticsCurrency::SoftCurrency, "ClickAdHide24h", 60, "Coin");
 
+    engine::WallClock::Reset();
     const auto lines = Lines(client.File());
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0]["event"], "screen_visit");

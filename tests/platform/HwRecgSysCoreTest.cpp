@@ -126,6 +126,16 @@ TEST(HwRecgSysCoreTest, StrokesAreForgottenOnClearAndIgnoredOutOfOrder)
     EXPECT_EQ(Recognize(0), u"") << "a move without a start adds nothing";
 }
 
+TEST(HwRecgSysCoreTest, ATapIsAStrokeOfItsOwn)
+{
+    const Pad pad(400, 400, -200, -200);
+    HwRecgSysCore::exCallRecgSysSetStartStrokePosition(0, 200);
+    HwRecgSysCore::exCallRecgSysSetEndStrokePosition(0, 200);
+    EXPECT_FALSE(Recognize(0).empty());
+    DrawJuu(pad);
+    EXPECT_NE(Recognize(0).front(), u'十') << "three strokes now";
+}
+
 TEST(HwRecgSysCoreTest, NoRecogniserBeforeInitOrAfterRelease)
 {
     HwRecgSysCore::exCallRecgSysSetStartStrokePosition(0, 0);

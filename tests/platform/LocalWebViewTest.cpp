@@ -48,7 +48,7 @@ protected:
 
 TEST_F(LocalWebViewTest, SamplePageRendersToPngWithItsTextVisible)
 {
-    LocalWebView view = View(std::filesystem::path(QUORRIN_RESOURCE_DIR) / "Html", 600, 800);
+    LocalWebView view = View({}, 600, 800); // the shipped pages
     ASSERT_TRUE(view.Open("sample.html"));
     EXPECT_EQ(view.Title(), "操作説明");
     const auto png = temp_ / "sample.png";

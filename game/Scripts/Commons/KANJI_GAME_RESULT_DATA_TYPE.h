@@ -36,29 +36,30 @@ enum class KANJI_GAME_RESULT_DATA_TYPE : std::int32_t {
 template <>
 struct EnumTraits<KANJI_GAME_RESULT_DATA_TYPE> {
     using E = KANJI_GAME_RESULT_DATA_TYPE;
-    static constexpr std::array entries{
-        EnumEntry<E>{E::eKanjiGameResultTypeCrossKanji, u"eKanjiGameResultTypeCrossKanji"},
-        EnumEntry<E>{E::eKanjiGameResultTypeMismatch, u"eKanjiGameResultTypeMismatch"},
-        EnumEntry<E>{E::eKanjiGameResultTypeAroundJapan, u"eKanjiGameResultTypeAroundJapan"},
-        EnumEntry<E>{E::eKanjiGameResultTypeDiffcultReadStation, u"eKanjiGameResultTypeDiffcultReadStation"},
-        EnumEntry<E>{E::eKanjiGameResultTypeDiffcultReadKanji, u"eKanjiGameResultTypeDiffcultReadKanji"},
-        EnumEntry<E>{E::eKanjiGameResultTypeVarietyKanji, u"eKanjiGameResultTypeVarietyKanji"},
-        EnumEntry<E>{E::eKanjiGameResultFourCharacterIdiomMean, u"eKanjiGameResultFourCharacterIdiomMean"},
-        EnumEntry<E>{E::eKanjiGameResultFourCharacterIdiomKanji, u"eKanjiGameResultFourCharacterIdiomKanji"},
-        EnumEntry<E>{E::eKanjiGameResultTypeDiffcultReadStationChoice, u"eKanjiGameResultTypeDiffcultReadStationChoice"},
-        EnumEntry<E>{E::eKanjiGameResultTypeDiffcultReadKanjiChoice, u"eKanjiGameResultTypeDiffcultReadKanjiChoice"},
-        EnumEntry<E>{E::eKanjiGameResultTypeVarietyKanjiChoice, u"eKanjiGameResultTypeVarietyKanjiChoice"},
-        EnumEntry<E>{E::eKanjiGameResultTypePrimeMinisterChoice, u"eKanjiGameResultTypePrimeMinisterChoice"},
-        EnumEntry<E>{E::eKanjiGameResultTypeYokodunaChoice, u"eKanjiGameResultTypeYokodunaChoice"},
-        EnumEntry<E>{E::eKanjiGameResultTypeShogunChoice, u"eKanjiGameResultTypeShogunChoice"},
-        EnumEntry<E>{E::eKanjiGameResultTypeMaxStrokeNum, u"eKanjiGameResultTypeMaxStrokeNum"},
-        EnumEntry<E>{E::eKanjiGameResultFourCharacterIdiomWrite, u"eKanjiGameResultFourCharacterIdiomWrite"},
-        EnumEntry<E>{E::eKanjiGameResultTypeAntonym, u"eKanjiGameResultTypeAntonym"},
-        EnumEntry<E>{E::eKanjiGameResultThreeCharacterIdiomWrite, u"eKanjiGameResultThreeCharacterIdiomWrite"},
-        EnumEntry<E>{E::eKanjiGameResultTypeGeneralWrite, u"eKanjiGameResultTypeGeneralWrite"},
-        EnumEntry<E>{E::eKanjiGameResultBushuKanjiWrite, u"eKanjiGameResultBushuKanjiWrite"},
-        EnumEntry<E>{E::eKanjiGameResultTypeFamilyCrest, u"eKanjiGameResultTypeFamilyCrest"},
-        EnumEntry<E>{E::eKanjiGameResultTypeBushuChoice, u"eKanjiGameResultTypeBushuChoice"},
+    static constexpr std::array entries {
+        EnumEntry<E> {E::eKanjiGameResultTypeCrossKanji, u"eKanjiGameResultTypeCrossKanji"},
+        EnumEntry<E> {E::eKanjiGameResultTypeMismatch, u"eKanjiGameResultTypeMismatch"},
+        EnumEntry<E> {E::eKanjiGameResultTypeAroundJapan, u"eKanjiGameResultTypeAroundJapan"},
+        EnumEntry<E> {E::eKanjiGameResultTypeDiffcultReadStation, u"eKanjiGameResultTypeDiffcultReadStation"},
+        EnumEntry<E> {E::eKanjiGameResultTypeDiffcultReadKanji, u"eKanjiGameResultTypeDiffcultReadKanji"},
+        EnumEntry<E> {E::eKanjiGameResultTypeVarietyKanji, u"eKanjiGameResultTypeVarietyKanji"},
+        EnumEntry<E> {E::eKanjiGameResultFourCharacterIdiomMean, u"eKanjiGameResultFourCharacterIdiomMean"},
+        EnumEntry<E> {E::eKanjiGameResultFourCharacterIdiomKanji, u"eKanjiGameResultFourCharacterIdiomKanji"},
+        EnumEntry<E> {
+            E::eKanjiGameResultTypeDiffcultReadStationChoice, u"eKanjiGameResultTypeDiffcultReadStationChoice"},
+        EnumEntry<E> {E::eKanjiGameResultTypeDiffcultReadKanjiChoice, u"eKanjiGameResultTypeDiffcultReadKanjiChoice"},
+        EnumEntry<E> {E::eKanjiGameResultTypeVarietyKanjiChoice, u"eKanjiGameResultTypeVarietyKanjiChoice"},
+        EnumEntry<E> {E::eKanjiGameResultTypePrimeMinisterChoice, u"eKanjiGameResultTypePrimeMinisterChoice"},
+        EnumEntry<E> {E::eKanjiGameResultTypeYokodunaChoice, u"eKanjiGameResultTypeYokodunaChoice"},
+        EnumEntry<E> {E::eKanjiGameResultTypeShogunChoice, u"eKanjiGameResultTypeShogunChoice"},
+        EnumEntry<E> {E::eKanjiGameResultTypeMaxStrokeNum, u"eKanjiGameResultTypeMaxStrokeNum"},
+        EnumEntry<E> {E::eKanjiGameResultFourCharacterIdiomWrite, u"eKanjiGameResultFourCharacterIdiomWrite"},
+        EnumEntry<E> {E::eKanjiGameResultTypeAntonym, u"eKanjiGameResultTypeAntonym"},
+        EnumEntry<E> {E::eKanjiGameResultThreeCharacterIdiomWrite, u"eKanjiGameResultThreeCharacterIdiomWrite"},
+        EnumEntry<E> {E::eKanjiGameResultTypeGeneralWrite, u"eKanjiGameResultTypeGeneralWrite"},
+        EnumEntry<E> {E::eKanjiGameResultBushuKanjiWrite, u"eKanjiGameResultBushuKanjiWrite"},
+        EnumEntry<E> {E::eKanjiGameResultTypeFamilyCrest, u"eKanjiGameResultTypeFamilyCrest"},
+        EnumEntry<E> {E::eKanjiGameResultTypeBushuChoice, u"eKanjiGameResultTypeBushuChoice"},
     };
 };
 

@@ -37,8 +37,8 @@ public:
         engine::GameObject* host = engine::GameObject::Create("(singleton/application) " + std::string(TypeName<T>()));
         engine::Object::DontDestroyOnLoad(host);
         instance = host->AddComponent<T>();
-        GameLog::Log(u"[Singleton/Application] An instance of {0} is needed in the scene, so '{1}",
-                     TypeName16<T>(), ObjectText(host));
+        GameLog::Log(u"[Singleton/Application] An instance of {0} is needed in the scene, so '{1}", TypeName16<T>(),
+            ObjectText(host));
     }
 
     // Hands the host to the active scene, to die when that scene is unloaded.

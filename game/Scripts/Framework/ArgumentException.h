@@ -7,7 +7,10 @@ namespace game {
 
 class ArgumentException : public std::invalid_argument {
 public:
-    explicit ArgumentException(const std::string& message = "Value does not fall within the expected range.") : std::invalid_argument(message) {}
+    explicit ArgumentException(const std::string& message = "Value does not fall within the expected range.") :
+        std::invalid_argument(message)
+    {
+    }
 };
 
 } // namespace game

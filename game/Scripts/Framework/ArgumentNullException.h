@@ -6,10 +6,7 @@ namespace game {
 
 class ArgumentNullException : public ArgumentException {
 public:
-    explicit ArgumentNullException(const std::string& message = "Value cannot be null.")
-        : ArgumentException(message)
-    {
-    }
+    explicit ArgumentNullException(const std::string& message = "Value cannot be null.") : ArgumentException(message) {}
 };
 
 } // namespace game

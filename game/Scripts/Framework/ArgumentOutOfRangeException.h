@@ -7,8 +7,8 @@ namespace game {
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     explicit ArgumentOutOfRangeException(
-        const std::string& message = "Specified argument was out of the range of valid values.")
-        : ArgumentException(message)
+        const std::string& message = "Specified argument was out of the range of valid values.") :
+        ArgumentException(message)
     {
     }
 };

@@ -2,6 +2,7 @@
 
 #include "Core/RectTransform.h"
 #include "Routines/Wait.h"
+#include "UI/Screen.h"
 
 namespace game {
 
@@ -51,6 +52,11 @@ void CustomBehaviour::SetLocalPositionZ(float z)
     SetLocalPosition(p.x, p.y, z);
 }
 
+engine::Vector2 CustomBehaviour::GetScreenSize()
+{
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
 std::vector<engine::GameObject*> CustomBehaviour::Children(engine::GameObject& parent)
 {
     std::vector<engine::GameObject*> children;
@@ -61,7 +67,7 @@ std::vector<engine::GameObject*> CustomBehaviour::Children(engine::GameObject& p
 }
 
 void CustomBehaviour::ForAllChildsWithIndex(const std::function<bool(engine::GameObject&)>& predicate,
-                                            const std::function<void(int, engine::GameObject&)>& action)
+    const std::function<void(int, engine::GameObject&)>& action)
 {
     int passed = 0;
     for (engine::GameObject* child : Children(gameObject()))
@@ -74,8 +80,8 @@ engine::GameObject* CustomBehaviour::InstantiateAsChild(const engine::Template& 
     return engine::Object::Instantiate(prefab, &transform());
 }
 
-engine::GameObject* CustomBehaviour::InstantiateAsChild(const engine::Template& prefab, engine::Vector3 position,
-                                                        bool worldPositionStays)
+engine::GameObject* CustomBehaviour::InstantiateAsChild(
+    const engine::Template& prefab, engine::Vector3 position, bool worldPositionStays)
 {
     engine::GameObject* clone = engine::Object::Instantiate(prefab, static_cast<engine::RectTransform*>(nullptr));
     clone->transform().SetPosition(position);

@@ -9,6 +9,7 @@
 #include "Framework/TextEncoding.h"
 #include "Framework/TypeName.h"
 #include "Math/Color.h"
+#include "Math/Vector2.h"
 #include "Math/Vector3.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
@@ -29,12 +30,12 @@ public:
     engine::Ref<FreeHandSettingPopupWindow> handWriteSettingPopup;
 
     // ---- position
-    void SetPosition(float x, float y, float z) { SetPosition(engine::Vector3{x, y, z}); }
+    void SetPosition(float x, float y, float z) { SetPosition(engine::Vector3 {x, y, z}); }
     void SetPosition(engine::Vector3 position) { transform().SetPosition(position); }
     void SetPositionX(float x);
     void SetPositionY(float y);
     void SetPositionZ(float z);
-    void SetLocalPosition(float x, float y, float z) { SetLocalPosition(engine::Vector3{x, y, z}); }
+    void SetLocalPosition(float x, float y, float z) { SetLocalPosition(engine::Vector3 {x, y, z}); }
     void SetLocalPosition(engine::Vector3 position) { transform().SetLocalPosition(position); }
     void SetLocalPositionX(float x);
     void SetLocalPositionY(float y);
@@ -43,7 +44,7 @@ public:
     // ---- children
     // For each direct child passing predicate: action(count of passing children before it, child).
     void ForAllChildsWithIndex(const std::function<bool(engine::GameObject&)>& predicate,
-                               const std::function<void(int, engine::GameObject&)>& action);
+        const std::function<void(int, engine::GameObject&)>& action);
     template <class T>
     void ForAllChildComponents(const std::function<void(T*)>& action)
     {
@@ -68,11 +69,16 @@ public:
         return found ? found : object.AddComponent<T>();
     }
     engine::GameObject* InstantiateAsChild(const engine::Template& prefab);
-    engine::GameObject* InstantiateAsChild(const engine::Template& prefab, engine::Vector3 position,
-                                           bool worldPositionStays);
+    engine::GameObject* InstantiateAsChild(
+        const engine::Template& prefab, engine::Vector3 position, bool worldPositionStays);
     void DestroyChilds() { DestroyChilds(gameObject()); }
     static void DestroyChilds(engine::GameObject& parent);
     static void DestroyChilds(engine::RectTransform& parent) { DestroyChilds(parent.gameObject()); }
+
+    // ---- screen
+    // The drawn screen's size; UI elements are placed without a camera, so world units are pixels.
+    static engine::Vector2 GetScreenSize();
+    static engine::Vector2 GetWorldSize() { return GetScreenSize(); }
 
     // ---- colours
     static engine::Color ColorFromRGB(int r, int g, int b) { return ColorFromRGBA(r, g, b, 255); }

@@ -26,10 +26,7 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-bool IsLeap(int y)
-{
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysInMonth(int y, int m)
 {
@@ -54,25 +51,23 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         throw ArgumentOutOfRangeException("Hour, Minute, and Second parameters describe an un-representable DateTime.");
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + unixEpochDays;
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + unixEpochDays;
     const std::int64_t seconds = hour * 3600 + minute * 60 + second;
     ticks = Ticks(days * ticksPerDay + seconds * ticksPerSecond + millisecond * 10'000LL);
 }
 
-DateTime DateTime::Now()
-{
-    return FromTimePoint(engine::WallClock::Now());
-}
+DateTime DateTime::Now() { return FromTimePoint(engine::WallClock::Now()); }
 
 DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point point)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(point);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&seconds, &local);
     const auto fraction = point - std::chrono::system_clock::from_time_t(seconds);
     return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                    std::min(local.tm_sec, 59)) +
-           std::chrono::duration_cast<Ticks>(fraction);
+               std::min(local.tm_sec, 59)) +
+        std::chrono::duration_cast<Ticks>(fraction);
 }
 
 void DateTime::Civil(int& year, int& month, int& day) const
@@ -110,14 +105,14 @@ int DateTime::Day() const
 }
 
 int DateTime::Hour() const { return static_cast<int>(ticks.count() % ticksPerDay / (3600 * ticksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>(ticks.count() % (3600 * ticksPerSecond) / (60 * ticksPerSecond)); }
+int DateTime::Minute() const
+{
+    return static_cast<int>(ticks.count() % (3600 * ticksPerSecond) / (60 * ticksPerSecond));
+}
 int DateTime::Second() const { return static_cast<int>(ticks.count() % (60 * ticksPerSecond) / ticksPerSecond); }
 int DateTime::Millisecond() const { return static_cast<int>(ticks.count() % ticksPerSecond / 10'000); }
 
-DateTime DateTime::Date() const
-{
-    return DateTime(Ticks(ticks.count() - ticks.count() % ticksPerDay));
-}
+DateTime DateTime::Date() const { return DateTime(Ticks(ticks.count() - ticks.count() % ticksPerDay)); }
 
 std::u16string DateTime::ToString(std::u16string_view format) const
 {
@@ -127,8 +122,12 @@ std::u16string DateTime::ToString(std::u16string_view format) const
         int width;
     };
     static constexpr Token tokens[] = {
-        {u"yyyy", &DateTime::Year, 4},   {u"MM", &DateTime::Month, 2},  {u"dd", &DateTime::Day, 2},
-        {u"HH", &DateTime::Hour, 2},     {u"mm", &DateTime::Minute, 2}, {u"ss", &DateTime::Second, 2},
+        {u"yyyy", &DateTime::Year, 4},
+        {u"MM", &DateTime::Month, 2},
+        {u"dd", &DateTime::Day, 2},
+        {u"HH", &DateTime::Hour, 2},
+        {u"mm", &DateTime::Minute, 2},
+        {u"ss", &DateTime::Second, 2},
         {u"fff", &DateTime::Millisecond, 3},
     };
     std::u16string out;

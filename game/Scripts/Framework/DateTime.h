@@ -55,7 +55,7 @@ private:
     explicit DateTime(Ticks value) : ticks(value) {}
     void Civil(int& year, int& month, int& day) const;
 
-    Ticks ticks{0};
+    Ticks ticks {0};
 };
 
 } // namespace game

@@ -98,8 +98,8 @@ private:
         if (!ignoreCase)
             return a == b;
         auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                                  [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+        return a.size() == b.size() &&
+            std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
     }
 
     static T ValueOfName(std::u16string_view name, std::u16string_view whole, bool ignoreCase)

@@ -7,7 +7,10 @@ namespace game {
 
 class FormatException : public std::invalid_argument {
 public:
-    explicit FormatException(const std::string& message = "Input string was not in a correct format.") : std::invalid_argument(message) {}
+    explicit FormatException(const std::string& message = "Input string was not in a correct format.") :
+        std::invalid_argument(message)
+    {
+    }
 };
 
 } // namespace game

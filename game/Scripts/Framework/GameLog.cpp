@@ -9,15 +9,9 @@ void GameLog::Write(Level level, std::u16string_view line)
 {
     const std::string text = TextEncoding::ToUtf8(line);
     switch (level) {
-    case Level::Info:
-        engine::Debug::Log(text);
-        break;
-    case Level::Warning:
-        engine::Debug::LogWarning(text);
-        break;
-    case Level::Error:
-        engine::Debug::LogError(text);
-        break;
+    case Level::Info: engine::Debug::Log(text); break;
+    case Level::Warning: engine::Debug::LogWarning(text); break;
+    case Level::Error: engine::Debug::LogError(text); break;
     }
 }
 

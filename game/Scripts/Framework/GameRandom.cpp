@@ -20,13 +20,10 @@ int GameRandom::Range(int min, int max)
         return min;
     if (Generator())
         return Generator()(min, max);
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine {std::random_device {}()};
     return std::uniform_int_distribution<int>(min, max - 1)(engine);
 }
 
-void GameRandom::SetGenerator(std::function<int(int min, int max)> generator)
-{
-    Generator() = std::move(generator);
-}
+void GameRandom::SetGenerator(std::function<int(int min, int max)> generator) { Generator() = std::move(generator); }
 
 } // namespace game

@@ -85,10 +85,8 @@ private:
         int left = lo;
         int right = hi - 1;
         while (left < right) {
-            while (left < hi - 1 && compare(keys[++left], pivot) < 0) {
-            }
-            while (right > lo && compare(pivot, keys[--right]) < 0) {
-            }
+            while (left < hi - 1 && compare(keys[++left], pivot) < 0) {}
+            while (right > lo && compare(pivot, keys[--right]) < 0) {}
             if (left >= right)
                 break;
             std::swap(keys[left], keys[right]);

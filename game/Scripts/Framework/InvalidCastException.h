@@ -7,8 +7,8 @@ namespace game {
 
 class InvalidCastException : public std::logic_error {
 public:
-    explicit InvalidCastException(const std::string& message = "Specified cast is not valid.")
-        : std::logic_error(message)
+    explicit InvalidCastException(const std::string& message = "Specified cast is not valid.") :
+        std::logic_error(message)
     {
     }
 };

@@ -25,6 +25,19 @@
 namespace game {
 
 template <class T>
+class List;
+
+template <class T>
+inline constexpr bool isGameList = false;
+template <class T>
+inline constexpr bool isGameList<List<T>> = true;
+
+// A sequence whose elements convert to T, other than a game list (those are copied as they are).
+template <class Range, class T>
+concept SequenceOf = std::ranges::input_range<Range> && std::convertible_to<std::ranges::range_reference_t<Range>, T> &&
+    !isGameList<std::remove_cvref_t<Range>>;
+
+template <class T>
 class List final {
 public:
     using value_type = T;
@@ -64,9 +77,7 @@ public:
 
     // A sized sequence is copied into a store of exactly its size (version 0); any other
     // sequence is added element by element, as FromEnumeration does.
-    template <std::ranges::input_range Range>
-        requires std::convertible_to<std::ranges::range_reference_t<Range>, T> &&
-                 (!std::same_as<std::remove_cvref_t<Range>, List>)
+    template <SequenceOf<T> Range>
     explicit List(Range&& sequence)
     {
         if constexpr (std::ranges::sized_range<Range>)
@@ -192,7 +203,7 @@ public:
         CheckIndex(index);
         --used;
         std::move(At(index + 1), At(used + 1), At(index));
-        *At(used) = T{};
+        *At(used) = T {};
         ++version;
     }
 
@@ -205,7 +216,7 @@ public:
         if (count == 0)
             return;
         std::move(At(index + count), At(used), At(index));
-        std::fill(At(used - count), At(used), T{});
+        std::fill(At(used - count), At(used), T {});
         used -= count;
         ++version;
     }
@@ -221,7 +232,7 @@ public:
         for (int current = free + 1; current < used; ++current)
             if (!std::invoke(match, std::as_const(items[current])))
                 items[free++] = std::move(items[current]);
-        std::fill(At(free), At(used), T{});
+        std::fill(At(free), At(used), T {});
         const int removed = used - free;
         used = free;
         ++version;
@@ -230,7 +241,7 @@ public:
 
     void Clear()
     {
-        std::fill(At(0), At(used), T{});
+        std::fill(At(0), At(used), T {});
         used = 0;
         ++version;
     }
@@ -293,7 +304,7 @@ public:
     T Find(Predicate&& match) const
     {
         const int index = FindIndex(match);
-        return index < 0 ? T{} : items[index];
+        return index < 0 ? T {} : items[index];
     }
 
     template <class Predicate>
@@ -302,7 +313,7 @@ public:
         for (int i = used - 1; i >= 0; --i)
             if (std::invoke(match, items[i]))
                 return items[i];
-        return T{};
+        return T {};
     }
 
     template <class Predicate>

@@ -19,6 +19,14 @@ namespace game {
 template <class T>
 class Option;
 
+// A function of no arguments returning a value, or returning a wrapped primitive.
+template <class F>
+concept ValueFunction = std::invocable<F> && !Wrapper<std::invoke_result_t<F>>;
+template <class F>
+concept WrapperFunction = std::invocable<F> && Wrapper<std::invoke_result_t<F>>;
+template <class E>
+concept ExceptionType = std::derived_from<E, std::exception>;
+
 template <class T>
 Option<T> None();
 
@@ -45,8 +53,7 @@ public:
     T GetOrElse(const T& value) const { return IsDefined() ? Get() : value; }
 
     // With a function returning T: called (every time) only when empty.
-    template <std::invocable F>
-        requires(!Wrapper<std::invoke_result_t<F>>)
+    template <ValueFunction F>
     T GetOrElse(F&& elser) const
     {
         return IsDefined() ? Get() : static_cast<T>(std::invoke(elser));
@@ -54,8 +61,7 @@ public:
 
     // With a function returning a wrapped primitive: the held value goes through its default
     // text and is parsed as that primitive (FormatException, OverflowException as the parse).
-    template <std::invocable F>
-        requires Wrapper<std::invoke_result_t<F>>
+    template <WrapperFunction F>
     auto GetOrElse(F&& elser) const -> typename Unwrapped<std::invoke_result_t<F>>::Type
     {
         using Primitive = typename Unwrapped<std::invoke_result_t<F>>::Type;
@@ -129,8 +135,7 @@ public:
         return GetOrException();
     }
 
-    template <class E>
-        requires std::derived_from<E, std::exception>
+    template <ExceptionType E>
     T GetOrException(const E& exception) const
     {
         if (!IsDefined())

@@ -7,7 +7,10 @@ namespace game {
 
 class OverflowException : public std::overflow_error {
 public:
-    explicit OverflowException(const std::string& message = "Value was either too large or too small.") : std::overflow_error(message) {}
+    explicit OverflowException(const std::string& message = "Value was either too large or too small.") :
+        std::overflow_error(message)
+    {
+    }
 };
 
 } // namespace game

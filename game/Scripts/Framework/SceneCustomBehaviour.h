@@ -37,8 +37,8 @@ public:
         engine::GameObject* host = engine::GameObject::Create("(singleton/scene) " + std::string(TypeName<T>()));
         ActiveSceneMover::MoveToActiveScene(*host);
         instance = host->AddComponent<T>();
-        GameLog::Log(u"[Singleton/Scene] An instance of {0} is needed in the scene, so '{1}", TypeName16<T>(),
-                     ObjectText(host));
+        GameLog::Log(
+            u"[Singleton/Scene] An instance of {0} is needed in the scene, so '{1}", TypeName16<T>(), ObjectText(host));
     }
 
 protected:

@@ -23,7 +23,9 @@ struct Unwrapped {
     using Type = T;
 };
 template <class T>
-    requires std::is_base_of_v<WrappedStruct<typename T::ValueType>, T>
+concept WrapperClass = std::is_base_of_v<WrappedStruct<typename T::ValueType>, T>;
+
+template <WrapperClass T>
 struct Unwrapped<T> {
     using Type = typename T::ValueType;
 };

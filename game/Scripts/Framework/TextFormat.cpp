@@ -98,10 +98,7 @@ Decimal FromReal(double value, int precision)
     return d;
 }
 
-bool IsNumber(const TextFormat::Argument& a)
-{
-    return a.kind != TextFormat::Argument::Kind::Text;
-}
+bool IsNumber(const TextFormat::Argument& a) { return a.kind != TextFormat::Argument::Kind::Text; }
 
 bool IsInteger(const TextFormat::Argument& a)
 {
@@ -113,14 +110,11 @@ Decimal ToDecimal(const TextFormat::Argument& a)
     using Kind = TextFormat::Argument::Kind;
     switch (a.kind) {
     case Kind::Integer:
-        return FromInteger(a.integer < 0, a.integer < 0 ? 0 - static_cast<std::uint64_t>(a.integer)
-                                                        : static_cast<std::uint64_t>(a.integer));
-    case Kind::Unsigned:
-        return FromInteger(false, a.unsignedValue);
-    case Kind::Float:
-        return FromReal(a.real, 7);
-    default:
-        return FromReal(a.real, 15);
+        return FromInteger(a.integer < 0,
+            a.integer < 0 ? 0 - static_cast<std::uint64_t>(a.integer) : static_cast<std::uint64_t>(a.integer));
+    case Kind::Unsigned: return FromInteger(false, a.unsignedValue);
+    case Kind::Float: return FromReal(a.real, 7);
+    default: return FromReal(a.real, 15);
     }
 }
 
@@ -136,10 +130,7 @@ std::string Grouped(const std::string& digits)
     return out;
 }
 
-std::u16string Ascii(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
+std::u16string Ascii(const std::string& text) { return {text.begin(), text.end()}; }
 
 // "D4", "F1", "N0", "G": a letter and an optional count of up to two digits.
 bool IsStandard(std::u16string_view format)
@@ -185,8 +176,7 @@ std::u16string Standard(const TextFormat::Argument& a, std::u16string_view forma
             !fraction.empty())
             out += '.' + fraction;
         break;
-    default:
-        throw FormatException("Format specifier was invalid.");
+    default: throw FormatException("Format specifier was invalid.");
     }
     if (d.negative && !d.IsZero())
         out.insert(out.begin(), '-');
@@ -356,20 +346,21 @@ std::u16string TextFormat::FormatList(std::u16string_view format, std::span<cons
             alignment = ReadNumber(format, i) * (left ? -1 : 1);
             SkipSpaces(format, i);
         }
-        std::u16string_view spec;
+        std::u16string_view itemFormat;
         if (i < format.size() && format[i] == u':') {
             const std::size_t end = format.find(u'}', ++i);
             if (end == std::u16string_view::npos)
                 throw FormatException();
-            spec = format.substr(i, end - i);
+            itemFormat = format.substr(i, end - i);
             i = end;
         }
         if (i >= format.size() || format[i] != u'}')
             throw FormatException();
         ++i;
         if (index >= static_cast<int>(arguments.size()))
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        out += Aligned(FormatValue(arguments[static_cast<std::size_t>(index)], spec), alignment);
+            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of "
+                                  "the argument list.");
+        out += Aligned(FormatValue(arguments[static_cast<std::size_t>(index)], itemFormat), alignment);
     }
     return out;
 }

@@ -34,7 +34,7 @@ public:
     template <class... Args>
     static std::u16string Format(std::u16string_view format, const Args&... args)
     {
-        const std::vector<Argument> arguments{Argument(args)...};
+        const std::vector<Argument> arguments {Argument(args)...};
         return FormatList(format, arguments);
     }
 
@@ -65,7 +65,7 @@ TextFormat::Argument::Argument(const T& value)
         kind = Kind::Integer;
         integer = static_cast<std::int64_t>(value);
     }
-    if constexpr (requires { value == nullptr; *value; } && !std::is_convertible_v<const T&, std::u16string_view>) {
+    if constexpr (NullablePointer<T>) {
         if (value != nullptr)
             text = ValueText::Of(value);
     } else {

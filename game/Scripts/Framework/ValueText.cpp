@@ -14,10 +14,7 @@ namespace game {
 
 namespace {
 
-bool IsWhite(char16_t c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
+bool IsWhite(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 std::u16string_view Trimmed(std::u16string_view text)
 {
@@ -138,35 +135,17 @@ std::u16string General(double value, int precision)
 
 } // namespace
 
-std::u16string ValueText::FromInteger(std::int64_t value)
-{
-    return FromAscii(std::to_string(value));
-}
+std::u16string ValueText::FromInteger(std::int64_t value) { return FromAscii(std::to_string(value)); }
 
-std::u16string ValueText::FromUnsigned(std::uint64_t value)
-{
-    return FromAscii(std::to_string(value));
-}
+std::u16string ValueText::FromUnsigned(std::uint64_t value) { return FromAscii(std::to_string(value)); }
 
-std::u16string ValueText::FromFloat(float value)
-{
-    return General(value, 7);
-}
+std::u16string ValueText::FromFloat(float value) { return General(value, 7); }
 
-std::u16string ValueText::FromDouble(double value)
-{
-    return General(value, 15);
-}
+std::u16string ValueText::FromDouble(double value) { return General(value, 15); }
 
-std::int32_t ValueText::ParseInt(std::u16string_view text)
-{
-    return ParseInteger<std::int32_t>(text);
-}
+std::int32_t ValueText::ParseInt(std::u16string_view text) { return ParseInteger<std::int32_t>(text); }
 
-std::int64_t ValueText::ParseLong(std::u16string_view text)
-{
-    return ParseInteger<std::int64_t>(text);
-}
+std::int64_t ValueText::ParseLong(std::u16string_view text) { return ParseInteger<std::int64_t>(text); }
 
 double ValueText::ParseDouble(std::u16string_view text)
 {

@@ -11,11 +11,19 @@
 
 namespace game {
 
+// A pointer or smart pointer to a value (not a text): a record held by std::shared_ptr.
+template <class T>
+concept NullablePointer = !std::is_convertible_v<const T&, std::u16string_view> && requires(const T& p)
+{
+    *p;
+    p == nullptr;
+};
+
 class ValueText final {
 public:
     static std::u16string FromInteger(std::int64_t value);
     static std::u16string FromUnsigned(std::uint64_t value);
-    static std::u16string FromFloat(float value);   // seven significant digits
+    static std::u16string FromFloat(float value); // seven significant digits
     static std::u16string FromDouble(double value); // fifteen significant digits
     static std::u16string FromBool(bool value) { return value ? u"True" : u"False"; }
     static std::u16string FromAscii(std::string_view text) { return {text.begin(), text.end()}; }
@@ -55,7 +63,7 @@ std::u16string ValueText::Of(const T& value)
         return FromEnum(value);
     else if constexpr (std::is_convertible_v<const T&, std::u16string_view>)
         return std::u16string(std::u16string_view(value));
-    else if constexpr (requires { value == nullptr; *value; }) {
+    else if constexpr (NullablePointer<T>) {
         if (value == nullptr)
             throw NullReferenceException();
         return Of(*value);

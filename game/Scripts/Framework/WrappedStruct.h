@@ -8,7 +8,7 @@ class WrappedStruct {
 public:
     using ValueType = T;
 
-    T Value{};
+    T Value {};
 
 protected:
     WrappedStruct() = default;

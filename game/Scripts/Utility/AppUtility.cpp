@@ -65,7 +65,7 @@ engine::Rect AppUtility::CalcurateScreenSpaceRect(const engine::RectTransform& r
 void AppUtility::ThrowRangeFull(int min, int max, int omitListCount)
 {
     throw ArgumentException("RandRangeAppointOmit: min= " + std::to_string(min) + ", max = " + std::to_string(max) +
-                            ", omitListCount=" + std::to_string(omitListCount));
+        ", omitListCount=" + std::to_string(omitListCount));
 }
 
 } // namespace game

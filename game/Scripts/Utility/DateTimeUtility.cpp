@@ -28,7 +28,7 @@ DateTime DateTimeUtility::JsonParseDate(std::u16string_view date)
         throw FormatException("String was not recognized as a valid DateTime.");
     try {
         return DateTime(Digits(date, 0, 4), Digits(date, 5, 2), Digits(date, 8, 2), Digits(date, 11, 2),
-                        Digits(date, 14, 2), Digits(date, 17, 2));
+            Digits(date, 14, 2), Digits(date, 17, 2));
     } catch (const ArgumentOutOfRangeException&) {
         throw FormatException("The DateTime represented by the string is not supported in calendar.");
     }

@@ -36,7 +36,7 @@ std::string MailUtility::EscapeDataString(std::u16string_view text)
     std::string escaped;
     for (unsigned char c : TextEncoding::ToUtf8(text)) {
         const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '_' || c == '.' || c == '~';
+            c == '-' || c == '_' || c == '.' || c == '~';
         if (unreserved) {
             escaped += static_cast<char>(c);
         } else {
@@ -59,18 +59,15 @@ std::u16string MailUtility::CreateMailBody()
                               u"・お問い合わせ内容：詳しい内容をお書きください\n"
                               u"\n\n\n"
                               u"※「{3}」 からのメールを受信できるよう設定してください",
-                              model, system, VersionName(), supportMailDomain);
+        model, system, VersionName(), supportMailDomain);
 }
 
 std::string MailUtility::CreateMailLink()
 {
     return "mailto:" + TextEncoding::ToUtf8(supportMailAddress) + "?subject=" + EscapeDataString(subject) +
-           "&body=" + EscapeDataString(CreateMailBody());
+        "&body=" + EscapeDataString(CreateMailBody());
 }
 
-void MailUtility::OpenMailer()
-{
-    platform::UrlOpener::OpenURL(CreateMailLink());
-}
+void MailUtility::OpenMailer() { platform::UrlOpener::OpenURL(CreateMailLink()); }
 
 } // namespace game

@@ -1,10 +1,10 @@
 #include "Utility/StringUtility.h"
 
 #include "Framework/ArgumentNullException.h"
+#include "Framework/GameLog.h"
 #include "Framework/TextElements.h"
 #include "Framework/TextEncoding.h"
 #include "Utility/AppUtility.h"
-#include "Framework/GameLog.h"
 
 #include <cstdio>
 
@@ -27,10 +27,7 @@ std::optional<std::u16string> SurrogateDigit(std::u16string_view element)
     return std::nullopt;
 }
 
-bool IsSurrogateKanji(std::u16string_view element)
-{
-    return SurrogateDigit(element).has_value();
-}
+bool IsSurrogateKanji(std::u16string_view element) { return SurrogateDigit(element).has_value(); }
 
 template <class Test>
 bool EveryUnit(std::u16string_view s, Test test)
@@ -51,7 +48,8 @@ bool StringUtility::ContainSurrogate(std::u16string_view s)
     return false;
 }
 
-std::u16string StringUtility::ConvertSurrogate(std::u16string_view s, std::optional<std::u16string_view> filteringString)
+std::u16string StringUtility::ConvertSurrogate(
+    std::u16string_view s, std::optional<std::u16string_view> filteringString)
 {
     std::u16string result;
     for (std::u16string_view element : TextElements::Split(s)) {
@@ -68,11 +66,13 @@ std::u16string StringUtility::ConvertSurrogate(std::u16string_view s, std::optio
     return result;
 }
 
-std::u16string StringUtility::FilterString(std::u16string_view s, std::u16string_view targetString, bool isIgnoreSurrogate3)
+std::u16string StringUtility::FilterString(
+    std::u16string_view s, std::u16string_view targetString, bool isIgnoreSurrogate3)
 {
     std::u16string result;
     for (std::u16string_view element : TextElements::Split(s))
-        if ((isIgnoreSurrogate3 && IsSurrogateKanji(element)) || targetString.find(element) != std::u16string_view::npos)
+        if ((isIgnoreSurrogate3 && IsSurrogateKanji(element)) ||
+            targetString.find(element) != std::u16string_view::npos)
             result += element;
     return result;
 }
@@ -95,7 +95,8 @@ std::u16string StringUtility::GetEncodeString(std::u16string_view s)
 std::u16string StringUtility::ChangeStringAt(std::u16string_view str, int index, std::u16string_view newStr)
 {
     if (index >= static_cast<int>(str.size())) {
-        GameLog::Warning(u"[StringUtility]ChangeStringAt str.Length({0}) <= index({1})", static_cast<int>(str.size()), index);
+        GameLog::Warning(
+            u"[StringUtility]ChangeStringAt str.Length({0}) <= index({1})", static_cast<int>(str.size()), index);
         return std::u16string(str);
     }
     std::u16string result;
@@ -144,8 +145,8 @@ std::u16string StringUtility::RepeatString(std::u16string_view s, int count)
     return result;
 }
 
-std::u16string StringUtility::GetRangeString(std::u16string_view targetStr, std::u16string_view startStr,
-                                             std::u16string_view endStr)
+std::u16string StringUtility::GetRangeString(
+    std::u16string_view targetStr, std::u16string_view startStr, std::u16string_view endStr)
 {
     const std::size_t start = targetStr.find(startStr);
     if (start == std::u16string_view::npos)

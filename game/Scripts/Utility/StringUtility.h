@@ -21,10 +21,10 @@ public:
     static bool ContainSurrogate(std::u16string_view s);
     // The three kanji become digits; other elements holding a surrogate pair, and (with a filter)
     // elements the filter text lacks, are dropped.
-    static std::u16string ConvertSurrogate(std::u16string_view s,
-                                           std::optional<std::u16string_view> filteringString = std::nullopt);
-    static std::u16string FilterString(std::u16string_view s, std::u16string_view targetString,
-                                       bool isIgnoreSurrogate3);
+    static std::u16string ConvertSurrogate(
+        std::u16string_view s, std::optional<std::u16string_view> filteringString = std::nullopt);
+    static std::u16string FilterString(
+        std::u16string_view s, std::u16string_view targetString, bool isIgnoreSurrogate3);
     static std::u16string GetEncodeString(std::u16string_view s);
     // The element at index (in text elements) replaced by newStr.
     static std::u16string ChangeStringAt(std::u16string_view str, int index, std::u16string_view newStr);
@@ -52,8 +52,8 @@ public:
 
     static std::u16string RepeatString(std::u16string_view s, int count);
     // From the first startStr up to and including the first endStr at or after it; "" if either is missing.
-    static std::u16string GetRangeString(std::u16string_view targetStr, std::u16string_view startStr,
-                                         std::u16string_view endStr);
+    static std::u16string GetRangeString(
+        std::u16string_view targetStr, std::u16string_view startStr, std::u16string_view endStr);
 };
 
 } // namespace game

@@ -28,8 +28,8 @@ Vector3 VectorUtility::GetVerticalFootPoint(Vector3 a, Vector3 b, Vector3 p)
     return a + d * along;
 }
 
-bool VectorUtility::LineSegmentsIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2& intersection,
-                                             bool isExtendedLine)
+bool VectorUtility::LineSegmentsIntersection(
+    Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2& intersection, bool isExtendedLine)
 {
     intersection = Vector2::zero();
     const Vector2 r = p2 - p1;

@@ -17,7 +17,7 @@ public:
     // Crossing of p1-p2 with p3-p4 (of the infinite lines with isExtendedLine); intersection is
     // zero whenever the answer is false.
     static bool LineSegmentsIntersection(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3, engine::Vector2 p4,
-                                         engine::Vector2& intersection, bool isExtendedLine);
+        engine::Vector2& intersection, bool isExtendedLine);
 };
 
 } // namespace game

@@ -122,6 +122,28 @@ TEST_F(LifeCycleTest, AppPauseAndQuitReachEnabledBehaviours)
             "OnDestroy"));
 }
 
+TEST_F(LifeCycleTest, QuitDuringAFrameWaitsForItsEnd)
+{
+    MakeRecorder("Quitter")->onUpdate = [this] { headless.engine().Quit(); };
+    MakeRecorder("After");
+    headless.Step(2);
+    EXPECT_TRUE(headless.engine().quitRequested());
+    EXPECT_THAT(CallsOf("After"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate",
+                                              "OnApplicationQuit", "OnDisable", "OnDestroy"));
+}
+
+TEST(LifeCycleTeardownTest, DestroyingTheEngineWithoutQuitSendsNoQuitMessage)
+{
+    Journal().clear();
+    {
+        HeadlessEngine headless;
+        MakeRecorder("Left");
+        headless.Step();
+    }
+    EXPECT_THAT(CallsOf("Left"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
+                                             "OnDestroy"));
+}
+
 TEST_F(LifeCycleTest, ExceptionInUpdateIsReportedAndTheFrameGoesOn)
 {
     std::vector<std::string> reports;

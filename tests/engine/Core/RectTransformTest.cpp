@@ -81,15 +81,19 @@ TEST_F(RectTransformTest, OffsetsMoveEdgesOfAStretchedRect)
     EXPECT_EQ(child.offsetMax(), Vector2(-30, -40));
 }
 
-TEST_F(RectTransformTest, SetParentKeepsWorldPositionOrLocalValues)
+TEST_F(RectTransformTest, SetParentKeepsWorldPositionAndScaleOrLocalValues)
 {
     RectTransform& other = GameObject::Create("Other")->transform();
     other.SetLocalPosition({100, 0, 0});
+    other.SetLocalScale({2, 2, 1});
     child.SetLocalPosition({30, 40, 0});
     child.SetParent(&other);
     ExpectNear(child.position(), {30, 40, 0});
+    ExpectNear(child.lossyScale(), {1, 1, 1});
+    ExpectNear(child.localPosition(), {-35, 20, 0});
     child.SetParent(&canvas, false);
-    ExpectNear(child.localPosition(), {-70, 40, 0});
+    ExpectNear(child.localPosition(), {-35, 20, 0});
+    ExpectNear(child.localScale(), {0.5f, 0.5f, 1});
 }
 
 TEST_F(RectTransformTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem)

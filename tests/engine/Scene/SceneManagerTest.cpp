@@ -1,3 +1,4 @@
+#include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
@@ -108,6 +109,42 @@ TEST_F(SceneManagerTest, MovedPersistentObjectDiesWithTheSceneItWasMovedTo)
     SceneManager::LoadSceneAsync("Menu");
     headless.Step(2);
     EXPECT_EQ(handle, nullptr);
+}
+
+TEST_F(SceneManagerTest, LoadSceneDuringAFrameWaitsForTheEndOfThatFrame)
+{
+    Recorder* boot = headless.Find("BootRoot")->GetComponent<Recorder>();
+    boot->onUpdate = [] { SceneManager::LoadScene("Title"); };
+    headless.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
+    EXPECT_THAT(CallsOf("BootRoot"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
+                                                 "OnDestroy"));
+}
+
+// A screen change polls its load each frame; by the time it sees the load done, the new scene's objects
+// have had Start (where a screen controller puts its loading hold).
+TEST_F(SceneManagerTest, NewScenesObjectsHaveStartedWhenAPollingRoutineSeesTheLoadDone)
+{
+    class Transition final : public Behaviour {
+    public:
+        std::vector<std::string> seen;
+        Routine Change()
+        {
+            auto operation = SceneManager::LoadSceneAsync("Title", LoadSceneMode::Additive);
+            while (!operation->isDone())
+                co_await Wait::NextFrame();
+            seen = enginetest::CallsOf("TitleRoot");
+            co_await Wait::NextFrame();
+            SceneManager::UnloadSceneAsync("Boot");
+        }
+    };
+    GameObject* manager = GameObject::Create("Manager");
+    Object::DontDestroyOnLoad(manager);
+    Transition* transition = manager->AddComponent<Transition>();
+    transition->StartRoutine(transition->Change());
+    headless.Step(6);
+    EXPECT_THAT(transition->seen, ElementsAre("Awake", "OnEnable", "Start", "Update"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
 }
 
 TEST_F(SceneManagerTest, UnknownScenesFailSoftly)

@@ -1,5 +1,5 @@
-#include "Commons/Const.h"
 #include "Commons/GameStrings.h"
+#include "Commons/Const.h"
 #include "Commons/KANJI_GAME_RESULT_DATA_TYPE.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ TEST(GameStringsTest, LookupsGiveEmptyOutsideTheirTables)
 TEST(GameStringsTest, ResultTypesSwapTwoPairs)
 {
     using R = KANJI_GAME_RESULT_DATA_TYPE;
-    EXPECT_EQ(static_cast<int>(R::eKanjiGameResultFourCharacterIdiomMean), static_cast<int>(Game::FourCharacterIdiomKanji));
+    EXPECT_EQ(
+        static_cast<int>(R::eKanjiGameResultFourCharacterIdiomMean), static_cast<int>(Game::FourCharacterIdiomKanji));
     EXPECT_EQ(static_cast<int>(R::eKanjiGameResultTypeMaxStrokeNum), static_cast<int>(Game::FourCharacterIdiomWrite));
     EXPECT_EQ(static_cast<int>(R::eKanjiGameResultTypeBushuChoice), static_cast<int>(Game::BushuChoice));
 }

@@ -3,6 +3,7 @@
 #include "Log/Debug.h"
 #include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
+#include "UI/Screen.h"
 #include "Utility/AppUtility.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
     GameObject* Child(const char* name) { return GameObject::Create(name, &probe->gameObject()); }
 
     std::vector<std::string> lines;
-    engine::HeadlessEngine headless{0.1f};
+    engine::HeadlessEngine headless {0.1f};
     Probe* probe = nullptr;
 };
 
@@ -68,11 +69,11 @@ TEST_F(CustomBehaviourTest, ChildWalksCountOnlyThePassingChildren)
     Child("B")->AddComponent<Probe>();
     Child("C");
     probe->ForAllChildsWithIndex(isAOrC, record);
-    EXPECT_EQ(calls, (std::vector<std::pair<int, std::string>>{{0, "A"}, {1, "C"}}));
+    EXPECT_EQ(calls, (std::vector<std::pair<int, std::string>> {{0, "A"}, {1, "C"}}));
 
     std::vector<std::string> withProbe;
     probe->ForAllChildComponents<Probe>([&](Probe* p) { withProbe.push_back(p->name()); });
-    EXPECT_EQ(withProbe, std::vector<std::string>{"B"});
+    EXPECT_EQ(withProbe, std::vector<std::string> {"B"});
 
     probe->DestroyChilds();
     headless.Step();
@@ -93,10 +94,18 @@ TEST_F(CustomBehaviourTest, PositionSettersKeepTheOtherCoordinates)
 {
     probe->SetLocalPosition(1, 2, 3);
     probe->SetLocalPositionY(7);
-    EXPECT_EQ(probe->transform().localPosition(), (engine::Vector3{1, 7, 3}));
+    EXPECT_EQ(probe->transform().localPosition(), (engine::Vector3 {1, 7, 3}));
     probe->SetPosition(4, 5, 6);
     probe->SetPositionX(0);
-    EXPECT_EQ(probe->transform().position(), (engine::Vector3{0, 5, 6}));
+    EXPECT_EQ(probe->transform().position(), (engine::Vector3 {0, 5, 6}));
+}
+
+TEST_F(CustomBehaviourTest, ScreenAndWorldSizeFollowTheScreen)
+{
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(CustomBehaviour::GetScreenSize(), (engine::Vector2 {720, 1280}));
+    EXPECT_EQ(CustomBehaviour::GetWorldSize(), (engine::Vector2 {720, 1280}));
+    engine::Screen::SetSize(640, 1136);
 }
 
 TEST_F(CustomBehaviourTest, ColoursFromBytes)
@@ -118,13 +127,13 @@ TEST_F(CustomBehaviourTest, TimedAndQueuedRoutines)
     queue.push_back(Mark(marks, "first", 0.1f));
     queue.push_back(Mark(marks, "second", 0.0f));
     probe->StartRoutine(probe->QueuedRoutine(std::move(queue)));
-    EXPECT_EQ(marks, std::vector<std::string>{"first begins"});
+    EXPECT_EQ(marks, std::vector<std::string> {"first begins"});
     headless.Step(2); // 0.2 s of game time
     EXPECT_EQ(std::count(marks.begin(), marks.end(), "waited"), 0);
     headless.Step(3);
     EXPECT_EQ(std::erase(marks, "waited"), 1u); // came after 0.25 s, beside the queue
-    EXPECT_EQ(marks, (std::vector<std::string>{"first begins", "next frame", "first ends", "second begins",
-                                               "second ends"}));
+    EXPECT_EQ(
+        marks, (std::vector<std::string> {"first begins", "next frame", "first ends", "second begins", "second ends"}));
 }
 
 TEST_F(CustomBehaviourTest, ClosingTheConfirmWindow)

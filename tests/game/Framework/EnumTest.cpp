@@ -1,6 +1,6 @@
+#include "Framework/Enum.h"
 #include "Commons/Enums.h"
 #include "Framework/ArgumentException.h"
-#include "Framework/Enum.h"
 #include "Framework/OverflowException.h"
 #include "Log/Debug.h"
 
@@ -44,7 +44,7 @@ TEST(EnumTest, ParseOptionTurnsBadNamesIntoNoneAndLogsThem)
 TEST(EnumTest, GetValuesAscending)
 {
     EXPECT_EQ(Enum<Enums::Difficulty>::GetValues().ToArray(),
-              (std::vector{Enums::Difficulty::Beginner, Enums::Difficulty::Middle, Enums::Difficulty::Advanced}));
+        (std::vector {Enums::Difficulty::Beginner, Enums::Difficulty::Middle, Enums::Difficulty::Advanced}));
     EXPECT_EQ(Enum<Game>::GetValues().Count(), 24);
 }
 

@@ -33,7 +33,7 @@ TEST(ListTest, CapacityGrowsFromZeroToFourThenDoubles)
     EXPECT_EQ(list.Count(), 0);
 
     List<int> sized(3);
-    sized.AddRange(std::vector<int>{1, 2, 3, 4, 5, 6, 7});
+    sized.AddRange(std::vector<int> {1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(sized.Capacity(), 7); // doubling falls short of what is needed
 }
 
@@ -44,15 +44,15 @@ TEST(ListTest, StoreHoldsLiveElementsThenDefaults)
     records.Add(a);
     records.Add(b);
     records.RemoveAt(0);
-    EXPECT_EQ(Store(records), (std::vector<std::shared_ptr<int>>{b, nullptr, nullptr, nullptr}));
+    EXPECT_EQ(Store(records), (std::vector<std::shared_ptr<int>> {b, nullptr, nullptr, nullptr}));
 
-    List<std::u16string> texts{u"x", u"y", u"z"};
+    List<std::u16string> texts {u"x", u"y", u"z"};
     texts.Remove(u"x");
-    EXPECT_EQ(Store(texts), (std::vector<std::u16string>{u"y", u"z", u""}));
+    EXPECT_EQ(Store(texts), (std::vector<std::u16string> {u"y", u"z", u""}));
 
-    List<int> numbers{1, 2, 3, 4, 5};
+    List<int> numbers {1, 2, 3, 4, 5};
     numbers.RemoveAll([](int v) { return v % 2 == 1; });
-    EXPECT_EQ(Store(numbers), (std::vector<int>{2, 4, 0, 0, 0}));
+    EXPECT_EQ(Store(numbers), (std::vector<int> {2, 4, 0, 0, 0}));
 }
 
 TEST(ListTest, EveryChangeRaisesTheVersion)
@@ -70,18 +70,39 @@ TEST(ListTest, EveryChangeRaisesTheVersion)
         {"RemoveAt", [](List<int>& l) { l.RemoveAt(0); }, 1},
         {"Set", [](List<int>& l) { l.Set(0, 5); }, 1},
         {"Clear", [](List<int>& l) { l.Clear(); }, 1},
-        {"Clear twice", [](List<int>& l) { l.Clear(); l.Clear(); }, 2},
+        {"Clear twice",
+            [](List<int>& l) {
+                l.Clear();
+                l.Clear();
+            },
+            2},
         {"Sort", [](List<int>& l) { l.Sort(); }, 1},
-        {"Sort of one", [](List<int>& l) { l.RemoveRange(0, 2); l.Sort([](int a, int b) { return a - b; }); }, 2},
+        {"Sort of one",
+            [](List<int>& l) {
+                l.RemoveRange(0, 2);
+                l.Sort([](int a, int b) { return a - b; });
+            },
+            2},
         {"Reverse", [](List<int>& l) { l.Reverse(); }, 1},
-        {"AddRange sized", [](List<int>& l) { l.AddRange(std::vector<int>{7, 8}); }, 1},
-        {"AddRange sized empty", [](List<int>& l) { l.AddRange(std::vector<int>{}); }, 0},
-        {"AddRange unsized", [](List<int>& l) { l.AddRange(std::views::iota(0, 3) | std::views::filter([](int) { return true; })); }, 3},
+        {"AddRange sized",
+            [](List<int>& l) {
+                l.AddRange(std::vector<int> {7, 8});
+            },
+            1},
+        {"AddRange sized empty", [](List<int>& l) { l.AddRange(std::vector<int> {}); }, 0},
+        {"AddRange unsized",
+            [](List<int>& l) { l.AddRange(std::views::iota(0, 3) | std::views::filter([](int) { return true; })); }, 3},
         {"SetCapacity", [](List<int>& l) { l.SetCapacity(40); }, 0},
-        {"reads", [](List<int>& l) { (void)l.Contains(1); (void)l.IndexOf(2); (void)l.ToArray(); }, 0},
+        {"reads",
+            [](List<int>& l) {
+                (void)l.Contains(1);
+                (void)l.IndexOf(2);
+                (void)l.ToArray();
+            },
+            0},
     };
     for (const Change& change : changes) {
-        List<int> list{3, 1, 2};
+        List<int> list {3, 1, 2};
         change.apply(list);
         EXPECT_EQ(list.Version(), change.raise) << change.name;
     }
@@ -98,13 +119,13 @@ TEST(ListTest, ConstructorsMatchTheirSource)
     const Shape shapes[] = {
         {"empty", List<int>(), 0, 0, 0},
         {"capacity", List<int>(10), 0, 10, 0},
-        {"sized sequence", List<int>(std::vector<int>{1, 2, 3}), 3, 3, 0},
-        {"enumerated", List<int>::FromEnumeration(std::vector<int>{1, 2, 3, 4, 5}), 5, 8, 5},
+        {"sized sequence", List<int>(std::vector<int> {1, 2, 3}), 3, 3, 0},
+        {"enumerated", List<int>::FromEnumeration(std::vector<int> {1, 2, 3, 4, 5}), 5, 8, 5},
         {"unsized sequence", List<int>(std::ranges::istream_view<int>(words)), 5, 8, 5},
         {"stored", List<int>::FromStored({1, 2, 0, 0, 0, 0}, 2, 17), 2, 6, 17},
-        {"range", List<int>{1, 2, 3, 4}.GetRange(1, 2), 2, 2, 0},
-        {"converted", List<int>{1, 2, 3}.ConvertAll([](int v) { return v * 2; }), 3, 3, 0},
-        {"found", List<int>{1, 2, 3}.FindAll([](int v) { return v > 1; }), 2, 4, 2},
+        {"range", List<int> {1, 2, 3, 4}.GetRange(1, 2), 2, 2, 0},
+        {"converted", List<int> {1, 2, 3}.ConvertAll([](int v) { return v * 2; }), 3, 3, 0},
+        {"found", List<int> {1, 2, 3}.FindAll([](int v) { return v > 1; }), 2, 4, 2},
     };
     for (const Shape& s : shapes) {
         EXPECT_EQ(s.list.Count(), s.count) << s.name;
@@ -118,17 +139,17 @@ TEST(ListTest, ConstructorsMatchTheirSource)
 TEST(ListTest, StoredSlotsPastSizeSurviveUntouched)
 {
     const auto list = List<int>::FromStored({1, 2, 7, 8}, 2, 3);
-    EXPECT_EQ(Store(list), (std::vector<int>{1, 2, 7, 8}));
-    EXPECT_EQ(list.ToArray(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Store(list), (std::vector<int> {1, 2, 7, 8}));
+    EXPECT_EQ(list.ToArray(), (std::vector<int> {1, 2}));
 }
 
 TEST(ListTest, EditingOperations)
 {
-    List<int> list{1, 2, 3};
+    List<int> list {1, 2, 3};
     list.Insert(0, 0);
     list.Insert(4, 4);
-    list.InsertRange(2, std::vector<int>{8, 9});
-    EXPECT_EQ(list.ToArray(), (std::vector<int>{0, 1, 8, 9, 2, 3, 4}));
+    list.InsertRange(2, std::vector<int> {8, 9});
+    EXPECT_EQ(list.ToArray(), (std::vector<int> {0, 1, 8, 9, 2, 3, 4}));
     list.AddRange(list); // a list added to itself
     EXPECT_EQ(list.Count(), 14);
     list.RemoveRange(7, 7);
@@ -141,7 +162,7 @@ TEST(ListTest, EditingOperations)
 
 TEST(ListTest, OutOfRangeAccessThrows)
 {
-    List<int> list{1, 2};
+    List<int> list {1, 2};
     EXPECT_THROW(list[2], ArgumentOutOfRangeException);
     EXPECT_THROW(list[-1], ArgumentOutOfRangeException);
     EXPECT_THROW(list.Set(2, 0), ArgumentOutOfRangeException);
@@ -154,13 +175,12 @@ TEST(ListTest, OutOfRangeAccessThrows)
 
 TEST(ListTest, IterationStopsWhenTheListChanges)
 {
-    List<int> list{1, 2, 3};
+    List<int> list {1, 2, 3};
     int sum = 0;
     for (int v : list)
         sum += v;
     EXPECT_EQ(sum, 6);
-    EXPECT_THROW(
-        for (int v : list) if (v == 2) list.Add(4), InvalidOperationException);
+    EXPECT_THROW(for (int v : list) if (v == 2) list.Add(4), InvalidOperationException);
 }
 
 TEST(ListTest, BoolListsWork)
@@ -169,7 +189,7 @@ TEST(ListTest, BoolListsWork)
     flags.Add(true);
     flags.Add(false);
     EXPECT_TRUE(flags[0]);
-    EXPECT_EQ(Store(flags), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(Store(flags), (std::vector<bool> {true, false, false, false}));
 }
 
 TEST(ListTest, SortOrdersAnySizeAndSurvivesBrokenComparisons)
@@ -189,9 +209,9 @@ TEST(ListTest, SortOrdersAnySizeAndSurvivesBrokenComparisons)
         broken.Sort([](int a, int b) { return a > b ? -1 : 1; });
         EXPECT_EQ(broken.Count(), n);
     }
-    List<int> descending{1, 3, 2};
+    List<int> descending {1, 3, 2};
     descending.Sort([](int a, int b) { return a > b; });
-    EXPECT_EQ(descending.ToArray(), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(descending.ToArray(), (std::vector<int> {3, 2, 1}));
 }
 
 TEST(ListTest, HeapsortPathSortsAdversarialInput)
@@ -212,9 +232,9 @@ TEST(ListTest, TiesKeepTheIntrosortOrder)
 {
     // Insertion sort below 17 elements: equal keys keep their relative order.
     using Pair = std::pair<int, char>;
-    List<Pair> pairs{{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {0, 'e'}};
+    List<Pair> pairs {{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {0, 'e'}};
     pairs.Sort([](const Pair& x, const Pair& y) { return x.first - y.first; });
-    EXPECT_EQ(pairs.ToArray(), (std::vector<Pair>{{0, 'e'}, {1, 'b'}, {1, 'd'}, {2, 'a'}, {2, 'c'}}));
+    EXPECT_EQ(pairs.ToArray(), (std::vector<Pair> {{0, 'e'}, {1, 'b'}, {1, 'd'}, {2, 'a'}, {2, 'c'}}));
 }
 
 } // namespace

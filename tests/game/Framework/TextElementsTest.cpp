@@ -15,13 +15,13 @@ TEST(TextElementsTest, SurrogatePairsAndCombiningMarksStayWhole)
         std::vector<std::u16string> elements;
     };
     const Case cases[] = {
-        {u"", {}},
-        {u"漢字", {u"漢", u"字"}},
-        {u"\U00020B9F野家", {u"\U00020B9F", u"野", u"家"}},
-        {u"か\u3099き", {u"か\u3099", u"き"}},        // combining voiced mark
+        {u"", {}}, {u"漢字", {u"漢", u"字"}}, {u"\U00020B9F野家", {u"\U00020B9F", u"野", u"家"}},
+        {u"か\u3099き", {u"か\u3099", u"き"}}, // combining voiced mark
         {u"e\u0301\u0302x", {u"e\u0301\u0302", u"x"}}, // two combining marks
         {u"葛\U000E0100城", {u"葛\U000E0100", u"城"}}, // ideographic variation selector
-        {u"a\xD800" u"b", {u"a", u"\xD800", u"b"}},       // a lone surrogate stands alone
+        {u"a\xD800"
+         u"b",
+            {u"a", u"\xD800", u"b"}}, // a lone surrogate stands alone
     };
     for (const Case& c : cases) {
         std::vector<std::u16string> got;

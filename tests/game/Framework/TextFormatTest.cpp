@@ -1,5 +1,5 @@
-#include "Framework/FormatException.h"
 #include "Framework/TextFormat.h"
+#include "Framework/FormatException.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(TextFormatTest, FormatsOfTheGame)
         {TextFormat::Format(u"{0:#,0}", 999), u"999"},
         {TextFormat::Format(u"{0:#,0}", 0), u"0"},
         {TextFormat::Format(u"{0:#,0}", -1234), u"-1,234"},
-        {TextFormat::Format(u"{0:#,0}", std::int64_t{9876543210}), u"9,876,543,210"},
+        {TextFormat::Format(u"{0:#,0}", std::int64_t {9876543210}), u"9,876,543,210"},
         {TextFormat::Format(u"{0:#,0}", 1234.5f), u"1,235"},
         {TextFormat::Format(u"{0:F1}秒", 12.34f), u"12.3秒"},
         {TextFormat::Format(u"{0:F1}", 2.25f), u"2.3"}, // half away from zero

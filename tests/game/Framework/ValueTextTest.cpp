@@ -1,6 +1,6 @@
+#include "Framework/ValueText.h"
 #include "Framework/FormatException.h"
 #include "Framework/OverflowException.h"
-#include "Framework/ValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "Utility/AppUtility.h"
 #include "Framework/ArgumentException.h"
 #include "Framework/GameRandom.h"
-#include "Utility/AppUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ TEST(AppUtilityTest, CountCheck)
         EXPECT_STREQ(e.what(), "RandRangeAppointOmit: min= 0, max = 4, omitListCount=4");
     }
     // The list form counts distinct values inside the range.
-    EXPECT_NO_THROW(AppUtility::CheckRandRangeAndOmitListCount(0, 4, List<int>{1, 1, 2, 2, 9, -1}));
-    EXPECT_THROW(AppUtility::CheckRandRangeAndOmitListCount(0, 4, List<int>{0, 1, 2, 3}), ArgumentException);
+    EXPECT_NO_THROW(AppUtility::CheckRandRangeAndOmitListCount(0, 4, List<int> {1, 1, 2, 2, 9, -1}));
+    EXPECT_THROW(AppUtility::CheckRandRangeAndOmitListCount(0, 4, List<int> {0, 1, 2, 3}), ArgumentException);
 }
 
 TEST(AppUtilityTest, EveryDrawEnds)
@@ -54,7 +54,7 @@ TEST(AppUtilityTest, RedrawsUntilAllowed)
 {
     int draws = 0;
     GameRandom::SetGenerator([&](int, int) { return ++draws < 3 ? 1 : 2; });
-    EXPECT_EQ(AppUtility::RandRangeAppointOmit(0, 3, List<int>{1}, true), 2);
+    EXPECT_EQ(AppUtility::RandRangeAppointOmit(0, 3, List<int> {1}, true), 2);
     EXPECT_EQ(draws, 3);
     GameRandom::SetGenerator(nullptr);
 }

@@ -1,6 +1,6 @@
+#include "Utility/DateTimeUtility.h"
 #include "Framework/FormatException.h"
 #include "Time/WallClock.h"
-#include "Utility/DateTimeUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ TEST(DateTimeUtilityTest, TheFormDoesNotFollowTheLocale)
 TEST(DateTimeUtilityTest, OtherFormsAreFormatErrors)
 {
     for (const char16_t* text : {u"", u"2026/03/05 07:08:09", u"2026-03-05T07:08:09", u"2026-3-05 07:08:09",
-                                 u" 2026-03-05 07:08:09", u"2026-03-05 07:08:09 ", u"2026-02-30 07:08:09",
-                                 u"2026-03-05 24:00:00", u"2026-13-05 07:08:09", u"２０２６-03-05 07:08:09"})
+             u" 2026-03-05 07:08:09", u"2026-03-05 07:08:09 ", u"2026-02-30 07:08:09", u"2026-03-05 24:00:00",
+             u"2026-13-05 07:08:09", u"２０２６-03-05 07:08:09"})
         EXPECT_THROW(DateTimeUtility::JsonParseDate(text), FormatException);
 }
 

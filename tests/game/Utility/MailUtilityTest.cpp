@@ -1,6 +1,6 @@
+#include "Utility/MailUtility.h"
 #include "Framework/TextEncoding.h"
 #include "UrlOpener.h"
-#include "Utility/MailUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,15 @@ TEST(MailUtilityTest, OpensTheMailLinkWithSubjectAndBody)
     MailUtility::OpenMailer();
     platform::UrlOpener::SetHandler({});
 
-    const std::string prefix = "mailto:" + TextEncoding::ToUtf8(MailUtility::supportMailAddress) + "?subject=" +
-                               MailUtility::EscapeDataString(MailUtility::subject) + "&body=";
+    const std::string prefix = "mailto:" + TextEncoding::ToUtf8(MailUtility::supportMailAddress) +
+        "?subject=" + MailUtility::EscapeDataString(MailUtility::subject) + "&body=";
     ASSERT_EQ(opened.rfind(prefix, 0), 0u);
     const std::u16string body = MailUtility::CreateMailBody();
     EXPECT_EQ(opened.substr(prefix.size()), MailUtility::EscapeDataString(body));
     EXPECT_EQ(body.rfind(u"・お使いの機種：", 0), 0u);
-    EXPECT_NE(body.find(u"\n・お問い合わせ内容：詳しい内容をお書きください\n\n\n\n※「" + MailUtility::supportMailDomain +
-                        u"」 からのメールを受信できるよう設定してください"),
-              std::u16string::npos);
+    EXPECT_NE(body.find(u"\n・お問い合わせ内容：詳しい内容をお書きください\n\n\n\n※「" +
+                  MailUtility::supportMailDomain + u"」 からのメールを受信できるよう設定してください"),
+        std::u16string::npos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "Utility/StringUtility.h"
 #include "Framework/GameRandom.h"
 #include "Log/Debug.h"
-#include "Utility/StringUtility.h"
 
 #include <string>
 #include <vector>
@@ -51,7 +51,7 @@ TEST(StringUtilityTest, ChangeStringAtCountsTextElements)
     EXPECT_EQ(StringUtility::ChangeStringAt(text, 3, u"x"), text);
     EXPECT_EQ(StringUtility::ChangeStringAt(text, -1, u"x"), text);
     engine::Debug::Reset();
-    EXPECT_EQ(warnings, std::vector<std::string>{"[StringUtility]ChangeStringAt str.Length(3) <= index(3)"});
+    EXPECT_EQ(warnings, std::vector<std::string> {"[StringUtility]ChangeStringAt str.Length(3) <= index(3)"});
 }
 
 TEST(StringUtilityTest, KanaRanges)
@@ -61,10 +61,18 @@ TEST(StringUtilityTest, KanaRanges)
         bool hiragana, katakana;
     };
     const Case cases[] = {
-        {u"", true, true},           {u"ー", true, true},          {u"\u3094", true, false},
-        {u"\u3095", false, false},   {u"\u3041", true, false},     {u"\u3040", false, false},
-        {u"\u30A1\u30F4", false, true}, {u"\u30F5", false, false}, {u"カタカナー", false, true},
-        {u"ひらがなー", true, false}, {u"ひらカナ", false, false},   {u"a", false, false},
+        {u"", true, true},
+        {u"ー", true, true},
+        {u"\u3094", true, false},
+        {u"\u3095", false, false},
+        {u"\u3041", true, false},
+        {u"\u3040", false, false},
+        {u"\u30A1\u30F4", false, true},
+        {u"\u30F5", false, false},
+        {u"カタカナー", false, true},
+        {u"ひらがなー", true, false},
+        {u"ひらカナ", false, false},
+        {u"a", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StringUtility::IsHiragana(c.text), c.hiragana) << c.text.size();
@@ -78,7 +86,7 @@ TEST(StringUtilityTest, KanaRanges)
 TEST(StringUtilityTest, ListsRangesAndRepeats)
 {
     EXPECT_EQ(StringUtility::ConvertStringToStringList(u"a" + kanji1 + u"か\u3099").ToArray(),
-              (std::vector<std::u16string>{u"a", kanji1, u"か\u3099"}));
+        (std::vector<std::u16string> {u"a", kanji1, u"か\u3099"}));
     EXPECT_EQ(StringUtility::RepeatString(u"○", 3), u"○○○");
     EXPECT_EQ(StringUtility::RepeatString(u"○", 0), u"");
     EXPECT_EQ(StringUtility::GetRangeString(u"ab[cd:ef]gh]", u"[", u"]"), u"[cd:ef]");
@@ -96,8 +104,8 @@ TEST(StringUtilityTest, RandomKanaAvoidsTheOmittedAndEnds)
         EXPECT_EQ(StringUtility::RandRangeAppointOmitHiragana(omit, u'\u3041', u'\u3093'), u'\u3093');
     omit.Add(u'\u3093');
     EXPECT_THROW(StringUtility::RandRangeAppointOmitHiragana(omit, u'\u3041', u'\u3093'), ArgumentException);
-    EXPECT_THROW(StringUtility::RandRangeAppointOmitKatakana(List<char16_t>{u'ア'}, u'ア', u'ア'), ArgumentException);
-    EXPECT_EQ(StringUtility::RandRangeAppointOmitKatakana(List<char16_t>{}, u'ア', u'ア'), u'ア');
+    EXPECT_THROW(StringUtility::RandRangeAppointOmitKatakana(List<char16_t> {u'ア'}, u'ア', u'ア'), ArgumentException);
+    EXPECT_EQ(StringUtility::RandRangeAppointOmitKatakana(List<char16_t> {}, u'ア', u'ア'), u'ア');
 }
 
 } // namespace

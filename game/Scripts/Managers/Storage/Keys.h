@@ -42,23 +42,30 @@ public:
 
     class FourCharacterIdiom final {
     public:
-        static inline const Key FOUR_CHARACTER_IDIOM_SELECT_DATA = Key::Of<FourCharacterIdiom>(u"FOUR_CHARACTER_IDIOM_SELECT_DATA");
+        static inline const Key FOUR_CHARACTER_IDIOM_SELECT_DATA =
+            Key::Of<FourCharacterIdiom>(u"FOUR_CHARACTER_IDIOM_SELECT_DATA");
         static inline const Key MAX_QUESTION_COUNT = Key::Of<FourCharacterIdiom>(u"MAX_QUESTION_COUNT");
         static inline const Key RIGHT_ANSWER_COUNT = Key::Of<FourCharacterIdiom>(u"RIGHT_ANSWER_COUNT");
     };
 
     class CrossKanjiQuestion final {
     public:
-        static inline const Key CROSS_KANJI_MODE_QUESTION_DATA = Key::Of<CrossKanjiQuestion>(u"CROSS_KANJI_RESULT_DATA");
-        static inline const Key CROSS_KANJI_QUESTION_CONDITION_DATA = Key::Of<CrossKanjiQuestion>(u"CROSS_KANJI_CONDITION_DATA");
-        static inline const Key CROSS_KANJI_MODE_RECORD_DATA = Key::Of<CrossKanjiQuestion>(u"CROSS_KANJI_ANSWER_RECORD_DATA");
+        static inline const Key CROSS_KANJI_MODE_QUESTION_DATA =
+            Key::Of<CrossKanjiQuestion>(u"CROSS_KANJI_RESULT_DATA");
+        static inline const Key CROSS_KANJI_QUESTION_CONDITION_DATA =
+            Key::Of<CrossKanjiQuestion>(u"CROSS_KANJI_CONDITION_DATA");
+        static inline const Key CROSS_KANJI_MODE_RECORD_DATA =
+            Key::Of<CrossKanjiQuestion>(u"CROSS_KANJI_ANSWER_RECORD_DATA");
     };
 
     class MismatchKanjiQuestion final {
     public:
-        static inline const Key MISMATCH_KANJI_MODE_QUESTION_DATA = Key::Of<MismatchKanjiQuestion>(u"MISMATCH_KANJI_RESULT_DATA");
-        static inline const Key MISMATCH_KANJI_QUESTION_CONDITION = Key::Of<MismatchKanjiQuestion>(u"MISMATCH_KANJI_CONDITION_DATA");
-        static inline const Key MISMATCH_KANJI_MODE_RECORD_DATA = Key::Of<MismatchKanjiQuestion>(u"MISMATCH_KANJI_ANSWER_RECORD_DATA");
+        static inline const Key MISMATCH_KANJI_MODE_QUESTION_DATA =
+            Key::Of<MismatchKanjiQuestion>(u"MISMATCH_KANJI_RESULT_DATA");
+        static inline const Key MISMATCH_KANJI_QUESTION_CONDITION =
+            Key::Of<MismatchKanjiQuestion>(u"MISMATCH_KANJI_CONDITION_DATA");
+        static inline const Key MISMATCH_KANJI_MODE_RECORD_DATA =
+            Key::Of<MismatchKanjiQuestion>(u"MISMATCH_KANJI_ANSWER_RECORD_DATA");
     };
 
     class KanjiGameCommon final {
@@ -120,32 +127,40 @@ public:
 
     class FourCharacterIdiomKanji final {
     public:
-        static inline const Key FOUR_KANJI_MODE_QUESTION_RESULT_DATA = Key::Of<FourCharacterIdiomKanji>(u"FOUR_KANJI_RESULT_DATA");
+        static inline const Key FOUR_KANJI_MODE_QUESTION_RESULT_DATA =
+            Key::Of<FourCharacterIdiomKanji>(u"FOUR_KANJI_RESULT_DATA");
     };
 
     class FourCharacterIdiomWrite final {
     public:
         static inline const Key DIFFICULTY = Key::Of<FourCharacterIdiomWrite>(u"DIFFICULTY");
-        static inline const Key FOUR_KANJI_WRITE_QUESTION_RESULT_DATA = Key::Of<FourCharacterIdiomWrite>(u"FOUR_IDIOM_WRITE_RESULT_DATA");
-        static inline const Key FOUR_KANJI_WRITE_MENU_SCROLL_POSITION = Key::Of<FourCharacterIdiomWrite>(u"FOUR_IDIOM_WRITE_MENU_SCROLL_DATA");
+        static inline const Key FOUR_KANJI_WRITE_QUESTION_RESULT_DATA =
+            Key::Of<FourCharacterIdiomWrite>(u"FOUR_IDIOM_WRITE_RESULT_DATA");
+        static inline const Key FOUR_KANJI_WRITE_MENU_SCROLL_POSITION =
+            Key::Of<FourCharacterIdiomWrite>(u"FOUR_IDIOM_WRITE_MENU_SCROLL_DATA");
     };
 
     class ThreeCharacterIdiomWrite final {
     public:
         static inline const Key DIFFICULTY = Key::Of<ThreeCharacterIdiomWrite>(u"DIFFICULTY");
-        static inline const Key THREE_KANJI_WRITE_QUESTION_RESULT_DATA = Key::Of<ThreeCharacterIdiomWrite>(u"THREE_IDIOM_WRITE_RESULT_DATA");
-        static inline const Key THREE_KANJI_WRITE_MENU_SCROLL_POSITION = Key::Of<ThreeCharacterIdiomWrite>(u"THREE_IDIOM_WRITE_MENU_SCROLL_DATA");
+        static inline const Key THREE_KANJI_WRITE_QUESTION_RESULT_DATA =
+            Key::Of<ThreeCharacterIdiomWrite>(u"THREE_IDIOM_WRITE_RESULT_DATA");
+        static inline const Key THREE_KANJI_WRITE_MENU_SCROLL_POSITION =
+            Key::Of<ThreeCharacterIdiomWrite>(u"THREE_IDIOM_WRITE_MENU_SCROLL_DATA");
     };
 
     class BushuKanjiWrite final {
     public:
-        static inline const Key BUSHU_KANJI_WRITE_QUESTION_RESULT_DATA = Key::Of<BushuKanjiWrite>(u"BUSHU_KANJI_WRITE_RESULT_DATA");
+        static inline const Key BUSHU_KANJI_WRITE_QUESTION_RESULT_DATA =
+            Key::Of<BushuKanjiWrite>(u"BUSHU_KANJI_WRITE_RESULT_DATA");
     };
 
     class QuestionDebug final {
     public:
-        static inline const Key DEBUG_QUESTION_TOP_MENU_SELECTED = Key::Of<QuestionDebug>(u"QUESTION_DEBUG_TOP_MENU_SELECTED");
-        static inline const Key DEBUG_CROSS_KANJI_QUESTION_DEBUG_MODE = Key::Of<QuestionDebug>(u"CROSS_KANJI_DEBUG_MODE_ON");
+        static inline const Key DEBUG_QUESTION_TOP_MENU_SELECTED =
+            Key::Of<QuestionDebug>(u"QUESTION_DEBUG_TOP_MENU_SELECTED");
+        static inline const Key DEBUG_CROSS_KANJI_QUESTION_DEBUG_MODE =
+            Key::Of<QuestionDebug>(u"CROSS_KANJI_DEBUG_MODE_ON");
     };
 
     // Keys of the save-file cache: one per file name.

@@ -163,8 +163,8 @@ public:
 
     // left, the elements' default texts between separators (a null record shows nothing), right.
     template <class Sequence>
-    static std::u16string MkString(const Sequence& sequence, std::u16string_view left, std::u16string_view sep,
-                                   std::u16string_view right)
+    static std::u16string MkString(
+        const Sequence& sequence, std::u16string_view left, std::u16string_view sep, std::u16string_view right)
     {
         std::u16string text(left);
         bool any = false;
@@ -217,7 +217,7 @@ private:
     template <class V>
     static std::u16string DefaultText(const V& value)
     {
-        if constexpr (requires { value == nullptr; *value; } && !std::is_convertible_v<const V&, std::u16string_view>)
+        if constexpr (NullablePointer<V>)
             return value == nullptr ? std::u16string() : ValueText::Of(value);
         else
             return ValueText::Of(value);

@@ -34,8 +34,13 @@ TEST(StringExtensionsTest, ToColor)
         engine::Color color;
     };
     const Case cases[] = {
-        {u"#FF0000", {1, 0, 0, 1}}, {u"#f00", {1, 0, 0, 1}}, {u"#00FF0080", {0, 1, 0, 128 / 255.0f}},
-        {u"Blue", {0, 0, 1, 1}},    {u"#12345", {0, 0, 0, 0}}, {u"nocolour", {0, 0, 0, 0}}, {u"#GG0000", {0, 0, 0, 0}},
+        {u"#FF0000", {1, 0, 0, 1}},
+        {u"#f00", {1, 0, 0, 1}},
+        {u"#00FF0080", {0, 1, 0, 128 / 255.0f}},
+        {u"Blue", {0, 0, 1, 1}},
+        {u"#12345", {0, 0, 0, 0}},
+        {u"nocolour", {0, 0, 0, 0}},
+        {u"#GG0000", {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const engine::Color got = StringExtensions::ToColor(c.text);

@@ -26,7 +26,7 @@ public:
     void Save(const std::u16string& key, T&& value)
     {
         using Stored = std::conditional_t<std::is_convertible_v<std::decay_t<T>, const char16_t*>, std::u16string,
-                                          std::decay_t<T>>;
+            std::decay_t<T>>;
         SaveAny(key, std::any(Stored(std::forward<T>(value))));
     }
 

@@ -72,7 +72,8 @@ TEST(MemoryStorageTest, BoundedStoreEvictsTheOldestSaved)
 TEST(MemoryStorageTest, KeysAreFormedFromTheirClassName)
 {
     EXPECT_EQ(Keys::Common::IS_RESUME.Hash(), u"game::Keys::Common.IS_RESUME");
-    EXPECT_EQ(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE.Hash(), u"game::Keys::KanjiGameCommon.KANJI_GAME_SELECTED_TYPE");
+    EXPECT_EQ(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE.Hash(),
+        u"game::Keys::KanjiGameCommon.KANJI_GAME_SELECTED_TYPE");
     EXPECT_NE(Keys::Common::CATEGORY.Hash(), Keys::Question::CATEGORY.Hash());
     EXPECT_EQ(Keys::Dao::Named(u"UserDatas2.dat").Hash(), Keys::Dao::Named(u"UserDatas2.dat").Hash());
 

@@ -48,7 +48,7 @@ TEST_F(MemoryStorageManagerTest, ValuesCrossASceneChangeInTheApplicationStoreOnl
     EXPECT_EQ(next.Load<std::shared_ptr<Condition>>(Keys::Question::DICTATION_QUESTION_CONDITION).Get(), condition);
     EXPECT_TRUE(next.Exists(Keys::Question::DICTATION_QUESTION_CONDITION));
     EXPECT_EQ(next.Load<Enums::KanjiGameType>(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE).Get(),
-              Enums::KanjiGameType::Antonym);
+        Enums::KanjiGameType::Antonym);
     EXPECT_FALSE(SceneMemoryStorageManager::Instance().Exists(Keys::Dao::Named(u"UserDatas2.dat")));
     next.Delete(Keys::Question::DICTATION_QUESTION_CONDITION);
     EXPECT_FALSE(next.Load<std::shared_ptr<Condition>>(Keys::Question::DICTATION_QUESTION_CONDITION).IsDefined());

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Input/EventHandlers.h"
+#include "LocalWebView.h"
+#include "UI/Graphic.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The web view as a UI element: draws a local HTML page into its rectangle,
+// scrolls when dragged, and follows the links it is tapped on.
+class WebViewGraphic final : public engine::Graphic, public engine::IPointerClickHandler, public engine::IDragHandler {
+public:
+    // A page of the pages folder, at its #anchor when given; false when the page is missing.
+    bool LoadPage(const std::string& fileName, const std::string& anchor = "");
+    // Where the pages are; "Html" in the resource folder unless set.
+    void SetPagesFolder(std::filesystem::path folder) { pagesFolder_ = std::move(folder); }
+    LocalWebView* view() const { return view_.get(); }
+
+    void Draw(engine::UIDrawContext& context) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool Reopen(int width, int height);
+    void UpdateTexture();
+    void ReleaseTexture();
+
+    std::filesystem::path pagesFolder_;
+    std::unique_ptr<LocalWebView> view_;
+    std::string page_;
+    std::string anchor_;
+    SDL_Texture* texture_ = nullptr;
+    unsigned textureGeneration_ = 0;
+};
+
+} // namespace platform
