@@ -17,6 +17,8 @@ void Animator::AddState(std::shared_ptr<const AnimationClip> clip, std::string n
     states_[name] = State{std::move(clip), std::move(next)};
     if (defaultState_.empty())
         defaultState_ = name;
+    if (current_.empty() && isActiveAndEnabled())
+        Play(defaultState_);
 }
 
 void Animator::AddTrigger(std::string trigger, std::string state)

@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
 #include "UI/ContentSizeFitter.h"
+#include "UI/Dropdown.h"
+#include "UI/Text.h"
 #include "UI/LayoutElement.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
@@ -164,6 +166,35 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndDrivesItsFill)
     EXPECT_EQ(slider->value(), 3);
     slider->SetValue(42);
     EXPECT_EQ(slider->value(), 10);
+}
+
+TEST_F(WidgetTest, DropdownListsItsOptionsAndReportsTheChoice)
+{
+    GameObject* box = &MakeImage("Dropdown", canvasObject, {0, 200}, {400, 60})->gameObject();
+    auto* dropdown = box->AddComponent<Dropdown>();
+    auto* caption = MakeRect("Caption", box, {0, 0}, {400, 60})->AddComponent<Text>();
+    dropdown->SetCaptionText(caption);
+    dropdown->AddOptions({u"四字熟語", u"難読漢字", u"家紋"});
+    std::vector<int> chosen;
+    dropdown->onValueChanged.Add([&](int value) { chosen.push_back(value); });
+    EXPECT_EQ(caption->text(), u"四字熟語");
+
+    Tap(Centre + Vector2(0, 200));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    GameObject* item = GameObject::Find("Item 2");
+    ASSERT_NE(item, nullptr);
+    EXPECT_NEAR(UISystem::ScreenCentre(*item).y, 568 + 200 - 30 - 2.5f * 60, 0.01f); // third row under the box
+    Tap(UISystem::ScreenCentre(*item));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(caption->text(), u"家紋");
+
+    Tap(Centre + Vector2(0, 200));
+    Tap(Centre + Vector2(0, -400)); // outside the list: closes, nothing chosen
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    Frame();
+    EXPECT_EQ(GameObject::Find("Dropdown List"), nullptr);
 }
 
 TEST_F(WidgetTest, VerticalLayoutStacksChildrenAndTheFitterSizesTheList)
