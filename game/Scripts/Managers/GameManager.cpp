@@ -3,6 +3,7 @@
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
+#include "Framework/Storage/File/FileStorageManager.h"
 #include "Log/Debug.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Component/SceneComponentManager.h"
@@ -25,6 +26,7 @@ void GameManager::OnApplicationAwake()
     engine::Debug::Log("[GameManager] OnApplicationAwake");
     GlobalErrorHandleManager::CreateInstance();
     GameManager::CreateInstance();
+    FileStorageManager::CreateInstance();
     ApplicationMemoryStorageManager::CreateInstance();
     ApplicationComponentManager::CreateInstance();
     GameManager::Instance().Initialize();
@@ -110,6 +112,8 @@ engine::Routine GameManager::ReleaseLoop()
 
 void GameManager::Terminate()
 {
+    if (auto* manager = FileStorageManager::LastInstance())
+        manager->Terminate();
     if (auto* manager = ApplicationMemoryStorageManager::LastInstance())
         manager->Terminate();
     if (auto* manager = ApplicationComponentManager::LastInstance())

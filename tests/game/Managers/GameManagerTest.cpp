@@ -1,5 +1,7 @@
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
+#include "Framework/Storage/File/FileStorageManager.h"
+#include "Input/Input.h"
 #include "Log/Debug.h"
 #include "Scene/Scene.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -11,11 +13,14 @@
 #include "Managers/SceneTransitionManager.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/Storage/Memory/SceneMemoryStorageManager.h"
+#include "Managers/UserDataManager/UserDataManager.h"
 #include "game/Support/GameWorld.h"
 #include "Time/Time.h"
 #include "UI/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace game::test {
 namespace {
@@ -28,7 +33,10 @@ TEST(GameManagerTest, StartUpHookCreatesTheApplicationSingletonsInOrder)
     world.Boot();
 
     // Right after the first scene was built: the hook has run, the Boot controller has not started.
+    // The Boot controller's creation made the player data manager (and so the file manager) first.
     const std::vector<std::pair<const char*, const engine::Object*>> created{
+        {"UserDataManager", UserDataManager::LastInstance()},
+        {"FileStorageManager", FileStorageManager::LastInstance()},
         {"GlobalErrorHandleManager", GlobalErrorHandleManager::LastInstance()},
         {"GameManager", GameManager::LastInstance()},
         {"ApplicationMemoryStorageManager", ApplicationMemoryStorageManager::LastInstance()},
@@ -64,6 +72,16 @@ TEST(GameManagerTest, BootShowsTitleAloneBehindTheWhiteFade)
     EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
     EXPECT_FALSE(engine::Debug::loggerEnabled());
     EXPECT_EQ(GameWorld::Transitions().PrevSceneType().Get(), GameWorld::Scenes::Type::Boot);
+    EXPECT_FALSE(UserDataManager::Instance().IsBootScene());
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+}
+
+TEST(GameManagerTest, FirstStartSavesAFreshPlayerRecordBeforeTitleIsShown)
+{
+    GameWorld world;
+    world.Boot();
+    EXPECT_NE(UserDataManager::Instance().UserData(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(world.dataFolder.path / "DAT" / "V120A" / "UserDatas2.dat"));
 }
 
 TEST(GameManagerTest, EverySceneLoadGetsItsSceneMarkerAndComponentManager)

@@ -1,6 +1,7 @@
 #include "game/Support/GameWorld.h"
 
 #include "Controllers/Commons/InterstitialAdStub.h"
+#include "DataFolder.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "Scenes/GameScenes.h"
@@ -11,8 +12,27 @@
 #include "game/Support/TestScreen.h"
 
 #include <algorithm>
+#include <string>
+
+#include <unistd.h>
 
 namespace game::test {
+
+GameWorld::DataFolder::DataFolder()
+{
+    static int worlds = 0;
+    path = std::filesystem::temp_directory_path() /
+           ("quorrin-world-" + std::to_string(::getpid()) + "-" + std::to_string(++worlds));
+    std::filesystem::remove_all(path);
+    platform::DataFolder::SetOverride(path);
+}
+
+GameWorld::DataFolder::~DataFolder()
+{
+    platform::DataFolder::ClearOverride();
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
 
 GameWorld::GameWorld(std::initializer_list<Scenes::Type> testScreens)
 {

@@ -4,6 +4,7 @@
 #include "Headless/HeadlessEngine.h"
 #include "Managers/SceneTransitionManager.h"
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -23,6 +24,14 @@ public:
     explicit GameWorld(std::initializer_list<Scenes::Type> testScreens = {Scenes::Type::Title});
     ~GameWorld();
 
+    // A fresh data folder for the world's save files; removed after the engine has ended.
+    struct DataFolder {
+        DataFolder();
+        ~DataFolder();
+        std::filesystem::path path;
+    };
+
+    DataFolder dataFolder;
     engine::HeadlessEngine headless;
 
     // Builds the Boot scene (the start-up hook runs); no frame has run yet.
