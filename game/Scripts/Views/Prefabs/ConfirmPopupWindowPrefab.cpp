@@ -10,13 +10,16 @@
 namespace game {
 namespace {
 constexpr float DescriptionHeight = 180;
+
+// The component the template adds: a confirmation window built by this template.
+class TemplateConfirmPopupWindow final : public ConfirmPopupWindow {};
 }
 
 engine::Template ConfirmPopupWindowPrefab::Template() { return engine::Template("ConfirmPopupWindow", Build); }
 
 void ConfirmPopupWindowPrefab::Build(engine::GameObject& root)
 {
-    auto* window = root.AddComponent<ConfirmPopupWindow>();
+    ConfirmPopupWindow* window = root.AddComponent<TemplateConfirmPopupWindow>();
     PopupWindowFrame frame(root, Theme::WindowWidth);
     window->title = &frame.Title(u"");
     window->description = &frame.Body("Description", u"", DescriptionHeight);

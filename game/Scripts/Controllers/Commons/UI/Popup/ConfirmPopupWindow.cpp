@@ -4,6 +4,11 @@
 
 namespace game {
 
+ConfirmPopupWindow::ConfirmPopupWindow() = default;
+ConfirmPopupWindow::~ConfirmPopupWindow() = default;
+
+void ConfirmPopupWindow::Initialize() {}
+
 void ConfirmPopupWindow::SetText(const std::u16string& titleText, const std::u16string& descriptionText)
 {
     title->SetText(titleText);

@@ -10,7 +10,10 @@ public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> description;
 
-    void Initialize() override {}
+    ConfirmPopupWindow();
+    ~ConfirmPopupWindow() override;
+
+    void Initialize() override;
     void SetText(const std::u16string& titleText, const std::u16string& descriptionText);
     void SetDescriptionAlignment(engine::TextAnchor anchor);
 };
