@@ -1,6 +1,7 @@
 // One headless frame of a UI-sized scene: 2,000 objects with a behaviour each, 200 running routines and
 // 200 running tweens, plus a layout pass that reads every object's world corners.
 #include "Core/Behaviour.h"
+#include "Core/Template.h"
 #include "Headless/HeadlessEngine.h"
 #include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
@@ -89,5 +90,22 @@ void BM_HeadlessFrame(benchmark::State& state)
 }
 
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// A popup-sized template (50 objects) built and destroyed in every frame.
+void BM_InstantiateAndDestroyPerFrame(benchmark::State& state)
+{
+    HeadlessEngine headless;
+    const Template popup("Popup", [](GameObject& root) {
+        for (int i = 0; i < 49; ++i)
+            GameObject::Create("Row", &root)->AddComponent<Cell>();
+    });
+    GameObject* canvas = GameObject::Create("Canvas");
+    for (auto _ : state) {
+        Destroy(Object::Instantiate(popup, canvas));
+        headless.Step();
+    }
+}
+
+BENCHMARK(BM_InstantiateAndDestroyPerFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Audio/AudioPlayer.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -51,6 +52,24 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : name(std::move(name))
     Uint16 format = 0;
     if (chunk != nullptr && Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0)
         length = static_cast<float>(chunk->alen) / static_cast<float>(rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+}
+
+const std::vector<std::string>& AudioClip::Extensions()
+{
+    static const std::vector<std::string> extensions{".wav", ".ogg", ".mp3"};
+    return extensions;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& file, const std::string& path)
+{
+    if (!AudioPlayer::Shared().IsOpen())
+        return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (chunk == nullptr) {
+        std::fprintf(stderr, "[AudioClip] cannot read %s: %s\n", file.string().c_str(), Mix_GetError());
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(path, chunk);
 }
 
 AudioClip::~AudioClip()

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ public:
     // A chunk already decoded for the open device (a sound file); takes it over.
     AudioClip(std::string name, Mix_Chunk* chunk);
     ~AudioClip();
+
+    // Lets Resources::Load<AudioClip> read sound files; null while no audio device is open.
+    static const std::vector<std::string>& Extensions();
+    static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& file, const std::string& path);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 

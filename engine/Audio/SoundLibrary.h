@@ -1,6 +1,6 @@
 #pragma once
-// Sounds by resource path without extension ("Sounds/SE/se_maru"): the file under the resource folder
-// when there is one (.wav, .ogg, .mp3), otherwise a synthesised tone for the key.
+// Sounds by resource path without extension ("Sounds/SE/se_maru"): the file that Resources finds (.wav,
+// .ogg, .mp3) when there is one and a device is open, otherwise a synthesised tone for the key.
 #include "Audio/AudioClip.h"
 
 #include <map>
@@ -12,15 +12,14 @@ class SoundLibrary final {
 public:
     static SoundLibrary& Shared();
 
-    void SetResourceRoot(std::string folder);
     // Never null.
     AudioClipPtr Load(const std::string& path);
     int UnloadUnused();
+    void Clear() { clips.clear(); }
 
 private:
-    SoundLibrary();
+    SoundLibrary() = default;
 
-    std::string root;
     std::map<std::string, AudioClipPtr> clips;
 };
 

@@ -144,12 +144,45 @@ void Painter::Disc(SDL_FPoint centre, float radius, SDL_Color color, int segment
     }
 }
 
+namespace {
+
+constexpr float Feather = 1.0f; // pixels over which a stroke's edge fades out
+
+SDL_FPoint Offset(SDL_FPoint p, float dx, float dy)
+{
+    return SDL_FPoint{p.x + dx, p.y + dy};
+}
+
+} // namespace
+
+void Painter::SoftDisc(SDL_FPoint centre, float radius, SDL_Color color, int segments)
+{
+    const float core = std::max(radius - Feather / 2, 0.0f);
+    Disc(centre, core, color, segments);
+    const SDL_Color clear{color.r, color.g, color.b, 0};
+    const SDL_Color ring[4] = {color, color, clear, clear};
+    const SDL_FPoint uv[4] = {};
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const float outer = core + Feather;
+        const SDL_FPoint corners[4] = {Offset(centre, core * std::cos(a0), core * std::sin(a0)),
+                                       Offset(centre, core * std::cos(a1), core * std::sin(a1)),
+                                       Offset(centre, outer * std::cos(a1), outer * std::sin(a1)),
+                                       Offset(centre, outer * std::cos(a0), outer * std::sin(a0))};
+        Quad(nullptr, corners, uv, ring);
+    }
+}
+
 void Painter::Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_Color color, int capSegments)
 {
     if (points.empty() || width <= 0)
         return;
-    const float half = width * 0.5f;
-    const int discSegments = std::max(8, capSegments * 2);
+    const float core = std::max(width * 0.5f - Feather / 2, 0.0f);
+    const SDL_Color clear{color.r, color.g, color.b, 0};
+    const SDL_Color edge[4] = {color, color, clear, clear};
+    const SDL_Color solid[4] = {color, color, color, color};
+    const SDL_FPoint uv[4] = {};
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const SDL_FPoint a = points[i];
         const SDL_FPoint b = points[i + 1];
@@ -158,14 +191,23 @@ void Painter::Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_C
         const float length = std::sqrt(dx * dx + dy * dy);
         if (length <= 1e-6f)
             continue;
-        const float nx = -dy / length * half;
-        const float ny = dx / length * half;
-        const SDL_FPoint corners[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
-        const SDL_FPoint uv[4] = {};
-        Quad(nullptr, corners, uv, color);
+        const float ux = -dy / length, uy = dx / length;
+        const float nx = ux * core, ny = uy * core;
+        const float fx = ux * (core + Feather), fy = uy * (core + Feather);
+        const SDL_FPoint body[4] = {Offset(a, nx, ny), Offset(b, nx, ny), Offset(b, -nx, -ny), Offset(a, -nx, -ny)};
+        Quad(nullptr, body, uv, solid);
+        const SDL_FPoint left[4] = {Offset(a, nx, ny), Offset(b, nx, ny), Offset(b, fx, fy), Offset(a, fx, fy)};
+        const SDL_FPoint right[4] = {Offset(a, -nx, -ny), Offset(b, -nx, -ny), Offset(b, -fx, -fy), Offset(a, -fx, -fy)};
+        Quad(nullptr, left, uv, edge);
+        Quad(nullptr, right, uv, edge);
     }
+    const int discSegments = std::max(8, capSegments * 2);
     for (const SDL_FPoint& p : points)
-        Disc(p, half, color, discSegments);
+        Disc(p, core, color, discSegments);
+    // Only the ends and the bends need the soft rim; straight runs have it from their segments.
+    SoftDisc(points.front(), core + Feather / 2, color, discSegments);
+    if (points.size() > 1)
+        SoftDisc(points.back(), core + Feather / 2, color, discSegments);
 }
 
 void Painter::Flush()

@@ -33,9 +33,11 @@ public:
               const SDL_Color (&colors)[4]);
     void FillRect(const ScreenRect& rect, SDL_Color color);
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
-    // A stroke of the given width through the points, with round joints and caps.
+    // A stroke of the given width through the points, with round joints and caps and soft edges.
     void Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_Color color, int capSegments = 10);
     void Disc(SDL_FPoint centre, float radius, SDL_Color color, int segments);
+    // A disc whose rim fades out over a pixel.
+    void SoftDisc(SDL_FPoint centre, float radius, SDL_Color color, int segments);
 
     void Flush();
     int DrawCalls() const { return drawCalls; }

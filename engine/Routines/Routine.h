@@ -1,7 +1,8 @@
 #pragma once
 // A resumable routine on C++20 coroutines. Write one as a function returning Routine and start it with
 // Behaviour::StartRoutine; inside, co_await a Wait, a RoutineHandle (another running routine, to its
-// end) or another Routine (run nested, at once, to its end).
+// end) or another Routine (run nested, at once, to its end). Take parameters by value: a routine outlives
+// the call that made it (and a capturing lambda's captures, so make routines member functions).
 #include <coroutine>
 #include <exception>
 #include <utility>

@@ -2,11 +2,31 @@
 
 #include "Render/RenderDevice.h"
 
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+
 namespace engine {
 
 Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
     : name(std::move(name)), surface(surface), border(border)
 {
+}
+
+const std::vector<std::string>& Sprite::Extensions()
+{
+    static const std::vector<std::string> extensions{".png", ".jpg", ".jpeg"};
+    return extensions;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::filesystem::path& file, const std::string& path)
+{
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (surface == nullptr) {
+        std::fprintf(stderr, "[Sprite] cannot read %s: %s\n", file.string().c_str(), IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(path, surface);
 }
 
 Sprite::~Sprite()

@@ -3,8 +3,10 @@
 // and the border that a sliced image keeps unscaled.
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +22,10 @@ public:
     // Takes the surface over. Null gives an empty sprite, which draws nothing.
     Sprite(std::string name, SDL_Surface* surface, SpriteBorder border = {});
     ~Sprite();
+
+    // Lets Resources::Load<Sprite> read picture files.
+    static const std::vector<std::string>& Extensions();
+    static std::shared_ptr<Sprite> LoadFromFile(const std::filesystem::path& file, const std::string& path);
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 

@@ -128,8 +128,9 @@ TEST_F(LifeCycleTest, QuitDuringAFrameWaitsForItsEnd)
     MakeRecorder("After");
     headless.Step(2);
     EXPECT_TRUE(headless.engine().quitRequested());
-    EXPECT_THAT(CallsOf("After"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate",
-                                              "OnApplicationQuit", "OnDisable", "OnDestroy"));
+    EXPECT_THAT(CallsOf("After"),
+        ElementsAre(
+            "Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnApplicationQuit", "OnDisable", "OnDestroy"));
 }
 
 TEST(LifeCycleTeardownTest, DestroyingTheEngineWithoutQuitSendsNoQuitMessage)
@@ -140,8 +141,8 @@ TEST(LifeCycleTeardownTest, DestroyingTheEngineWithoutQuitSendsNoQuitMessage)
         MakeRecorder("Left");
         headless.Step();
     }
-    EXPECT_THAT(CallsOf("Left"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
-                                             "OnDestroy"));
+    EXPECT_THAT(
+        CallsOf("Left"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"));
 }
 
 TEST_F(LifeCycleTest, ExceptionInUpdateIsReportedAndTheFrameGoesOn)

@@ -48,9 +48,8 @@ TEST_F(DebugTest, LoggerSwitchSilencesMessagesButExceptionsStillReachTheEvent)
 
 TEST_F(DebugTest, AThrowingListenerDoesNotEscapeTheLog)
 {
-    Debug::logMessageReceived().Add([](const std::string&, const std::string&, LogType) {
-        throw std::runtime_error("listener failed");
-    });
+    Debug::logMessageReceived().Add(
+        [](const std::string&, const std::string&, LogType) { throw std::runtime_error("listener failed"); });
     EXPECT_NO_THROW(Debug::LogException(std::runtime_error("first")));
     EXPECT_NO_THROW(Debug::Log("second"));
     EXPECT_EQ(written.size(), 2u);

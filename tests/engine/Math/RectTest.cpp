@@ -17,8 +17,12 @@ TEST(RectTest, ContainsIsHalfOpenAndOverlapsNeedsSharedArea)
         bool overlaps;
     };
     const Case cases[] = {
-        {{5, 5, 10, 10}, true},  {{10, 0, 5, 5}, false}, {{-5, -5, 5, 5}, false},
-        {{2, 2, 1, 1}, true},    {{-1, -1, 20, 30}, true}, {{0, 20, 10, 1}, false},
+        {{5, 5, 10, 10}, true},
+        {{10, 0, 5, 5}, false},
+        {{-5, -5, 5, 5}, false},
+        {{2, 2, 1, 1}, true},
+        {{-1, -1, 20, 30}, true},
+        {{0, 20, 10, 1}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.Overlaps(c.other), c.overlaps) << c.other.x << "," << c.other.y;

@@ -1,7 +1,7 @@
-#include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
+#include "Routines/Wait.h"
 #include "engine/Recorder.h"
 
 #include <gmock/gmock.h>
@@ -117,8 +117,8 @@ TEST_F(SceneManagerTest, LoadSceneDuringAFrameWaitsForTheEndOfThatFrame)
     boot->onUpdate = [] { SceneManager::LoadScene("Title"); };
     headless.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
-    EXPECT_THAT(CallsOf("BootRoot"), ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
-                                                 "OnDestroy"));
+    EXPECT_THAT(CallsOf("BootRoot"),
+        ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"));
 }
 
 // A screen change polls its load each frame; by the time it sees the load done, the new scene's objects

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "Input/EventHandlers.h"
+#include "Input/EventTrigger.h"
 #include "Input/PointerEventData.h"
 #include "UI/Button.h"
 #include "UI/CanvasGroup.h"
@@ -177,6 +178,17 @@ TEST_F(EventSystemTest, SmallMovesBelowTheThresholdStillClick)
     UISystem::DragAlong(Centre, Centre + Vector2(4, 3), 2);
     Frame();
     EXPECT_EQ(Log(), (std::vector<std::string>{"List.Click"}));
+}
+
+TEST_F(EventSystemTest, EventTriggerBindsPointerEventsToListeners)
+{
+    auto* trigger = MakeImage("Pad", canvasObject, {0, 0}, {300, 300})->gameObject().AddComponent<EventTrigger>();
+    std::vector<Vector2> points;
+    for (EventTrigger::Type type : {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
+        trigger->On(type).Add([&points](PointerEventData& data) { points.push_back(data.position); });
+    UISystem::DragAlong(Centre, Centre + Vector2(0, 40), 2);
+    Frame();
+    EXPECT_EQ(points, (std::vector<Vector2>{Centre, Centre + Vector2(0, 20), Centre + Vector2(0, 40), Centre + Vector2(0, 40)}));
 }
 
 TEST_F(EventSystemTest, ButtonCallsListenersInOrderOnlyWhileInteractable)

@@ -4,6 +4,9 @@
 #include "Render/ScreenCapture.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/CanvasGroup.h"
+#include "UI/FilledPolygon.h"
+#include "UI/LineRenderer.h"
+#include "UI/Shape.h"
 #include "UI/RectMask2D.h"
 #include "UI/Text.h"
 
@@ -99,6 +102,39 @@ TEST_F(RenderTest, HeadlessScreenshotShowsTheSceneAtKnownPixels)
     ExpectColour(At(shot, 20, 217), {255, 255, 255}, "blue clipped outside the mask");
     ExpectColour(At(shot, 80, 190), {255, 255, 255}, "blue clipped above the mask");
     ExpectColour(At(shot, 30, 67), {128, 128, 128}, "black at group alpha one half");
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(RenderTest, ShapesPolygonsAndStrokesFillWhatTheyCover)
+{
+    // Screen pixels are a quarter of canvas units; the canvas centre is at screen (80, 142).
+    auto* ellipse = MakeRect("Ellipse", canvasObject, {0, 300}, {400, 200})->AddComponent<Shape>();
+    ellipse->SetShapeType(Shape::ShapeType::Ellipse);
+    ellipse->SetFillColor(Color(1, 0, 0, 1));
+    ellipse->SetOutlineColor(Color(0, 0, 1, 1));
+    ellipse->SetOutlineSize(16);
+    auto* radar = MakeRect("Radar", canvasObject, {0, 0}, {0, 0})->AddComponent<FilledPolygon>();
+    radar->SetPoints({{0, 100}, {100, 0}, {0, -100}, {-100, 0}});
+    radar->SetFillColor(Color(0, 1, 0, 1));
+    radar->SetOutlineWidth(0);
+    auto* stroke = MakeRect("Stroke", canvasObject, {0, -300}, {0, 0})->AddComponent<LineRenderer>();
+    stroke->SetPositions({{-200, 0, 0}, {200, 0, 0}});
+    stroke->SetStartWidth(24);
+    stroke->SetEndWidth(24);
+    stroke->SetStartColor(Color::black());
+    stroke->SetNumCapVertices(10);
+
+    const Rgb Paper{247, 243, 234}; // the cleared screen
+    SDL_Surface* shot = Capture();
+    ASSERT_NE(shot, nullptr);
+    ExpectColour(At(shot, 80, 67), {255, 0, 0}, "ellipse fill");
+    ExpectColour(At(shot, 80, 43), {0, 0, 255}, "ellipse outline at its top");
+    ExpectColour(At(shot, 33, 44), Paper, "outside the ellipse at its box's corner");
+    ExpectColour(At(shot, 80, 142), {0, 255, 0}, "polygon centre");
+    ExpectColour(At(shot, 100, 122), Paper, "outside the diamond");
+    ExpectColour(At(shot, 80, 217), {0, 0, 0}, "stroke middle");
+    ExpectColour(At(shot, 80, 222), Paper, "beside the stroke");
+    ExpectColour(At(shot, 133, 217), Paper, "past the stroke's round cap");
     SDL_FreeSurface(shot);
 }
 
