@@ -134,5 +134,27 @@ TEST(GameManagerTest, AssetReleaseWaitsOnGameTime)
     EXPECT_EQ(manager.assetReleaseCount(), before + 1);
 }
 
+TEST(GameManagerTest, KanjiFiltersKeepOnlyWhatTheFontCanShow)
+{
+    GameWorld world;
+    world.BootToTitle();
+    GameManager& manager = GameManager::Instance();
+    manager.fontAllKanji = u"漢字試験";
+    EXPECT_EQ(manager.FilterString(u"漢検字験"), u"漢字験");
+    EXPECT_EQ(manager.ConvertSurrogateAndFilter(u"漢○字", u"○"), u"漢○字");
+    EXPECT_EQ(manager.ConvertSurrogateAndFilter(u"漢○字", u""), u"漢字");
+    EXPECT_EQ(manager.ConvertSurrogateAndFilter(u"\U00020B9F字", u""), u"１字");
+}
+
+TEST(GameManagerTest, KanjiListComesFromTheFontResourceOnFirstUse)
+{
+    GameWorld world;
+    world.BootToTitle();
+    GameManager& manager = GameManager::Instance();
+    EXPECT_TRUE(manager.fontAllKanji.empty());
+    EXPECT_EQ(manager.FilterString(u"漢字"), u"漢字");
+    EXPECT_GT(manager.fontAllKanji.size(), 1000u);
+}
+
 } // namespace
 } // namespace game::test
