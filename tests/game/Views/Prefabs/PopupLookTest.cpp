@@ -1,11 +1,13 @@
 // Each popup kind drawn headless over a screen: a centred paper window, the dimming around it and a
 // vermilion OK button. With QUORRIN_LOOK_DIR set, the frames are also written there as PNG files.
+#include "Controllers/Commons/UI/Popup/ActionMenuPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Core/GameObject.h"
 #include "Render/RenderDevice.h"
 #include "UI/Button.h"
 #include "UI/Graphic.h"
 #include "UI/UISystem.h"
+#include "Views/Prefabs/ActionMenuPopupWindowPrefab.h"
 #include "Views/Theme/Theme.h"
 #include "game/Support/GameWorld.h"
 
@@ -100,6 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
                      return popups.OpenLocalWebView(u"ヘルプ", "sample.html");
                  }}),
     [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+
+TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
+{
+    GameWorld world({SceneTransitionManager::Scenes::Type::Title});
+    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
+    engine::UISystem::SetDevice(device.get());
+    world.BootToTitle();
+    engine::GameObject* root = engine::Object::Instantiate(
+        ActionMenuPopupWindowPrefab::Template({u"ヒントを見る", u"この問題をパスする"}, u"キャンセル"),
+        engine::GameObject::Find("Canvas"));
+    root->GetComponent<ActionMenuPopupWindow>()->OpenActionMenu();
+    world.Run(0.4f);
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(device->ReadPixels(), SDL_FreeSurface);
+    if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
+        device->SavePng(std::string(folder) + "/action_menu.png");
+    const engine::Vector2 item =
+        engine::UISystem::ScreenCentre(root->transform().Find("MenuButtonLayoutView/ActionMenuButton0")->gameObject());
+    EXPECT_TRUE(Near(PixelAt(frame.get(), static_cast<int>(item.x) - 200, 1136 - static_cast<int>(item.y)), Theme::Vermilion));
+    EXPECT_TRUE(Near(PixelAt(frame.get(), 320, 1130), Theme::Paper)) << "the panel reaches the bottom edge";
+    engine::UISystem::SetDevice(nullptr);
+}
 
 } // namespace
 } // namespace game::test
