@@ -134,6 +134,21 @@ TEST(GameManagerTest, AssetReleaseWaitsOnGameTime)
     EXPECT_EQ(manager.assetReleaseCount(), before + 1);
 }
 
+TEST(GameManagerTest, TerminateHandsTheManagersToTheActiveSceneToDieWithIt)
+{
+    GameWorld world({GameWorld::Scenes::Type::Title, GameWorld::Scenes::Type::Help});
+    world.BootToTitle();
+    GameManager::Instance().Terminate();
+    GameWorld::Transitions().LoadAsyncAdditive(GameWorld::Scenes::Type::Help,
+                                               SceneTransitionManager::TransitionType::Type::Right);
+    world.Settle();
+    EXPECT_EQ(GameManager::LastInstance(), nullptr);
+    EXPECT_EQ(ApplicationMemoryStorageManager::LastInstance(), nullptr);
+    EXPECT_EQ(FileStorageManager::LastInstance(), nullptr);
+    EXPECT_NE(GlobalErrorHandleManager::LastInstance(), nullptr) << "not handed over";
+    EXPECT_NE(UserDataManager::LastInstance(), nullptr) << "not handed over";
+}
+
 TEST(GameManagerTest, KanjiFiltersKeepOnlyWhatTheFontCanShow)
 {
     GameWorld world;

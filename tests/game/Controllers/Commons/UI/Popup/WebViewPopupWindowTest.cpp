@@ -1,0 +1,48 @@
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Core/GameObject.h"
+#include "LocalWebView.h"
+#include "UI/Image.h"
+#include "game/Support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+class WebViewPopupWindowTest : public testing::Test {
+protected:
+    void SetUp() override { world.BootToTitle(); }
+    GameWorld world;
+};
+
+TEST_F(WebViewPopupWindowTest, PageOpensAfterAFrameAndOkClosesTheWebView)
+{
+    bool closed = false;
+    WebViewPopupWindow* window = GameWorld::Popups().OpenLocalWebView(u"ヘルプ", "sample.html", "", true, [&] { closed = true; });
+    EXPECT_EQ(window->nativeWebView(), nullptr) << "the web view is made at the end of the frame";
+    world.Frames(1);
+    ASSERT_NE(window->nativeWebView(), nullptr);
+    EXPECT_TRUE(window->nativeWebView()->IsLoaded());
+    EXPECT_EQ(window->nativeWebView()->CurrentPage(), "sample.html");
+    EXPECT_TRUE(window->pageImage->gameObject().activeSelf());
+
+    window->OnOk();
+    EXPECT_EQ(window->nativeWebView(), nullptr);
+    EXPECT_TRUE(closed);
+    world.Frames(1);
+    EXPECT_EQ(GameWorld::Popups().CountWindows(), 0);
+}
+
+TEST_F(WebViewPopupWindowTest, MissingPageLeavesAnEmptyViewThatOkStillCloses)
+{
+    WebViewPopupWindow* window = GameWorld::Popups().OpenLocalWebView(u"ヘルプ", "no_such_page.html");
+    world.Frames(1);
+    ASSERT_NE(window->nativeWebView(), nullptr);
+    EXPECT_FALSE(window->nativeWebView()->IsLoaded());
+    window->OnOk();
+    world.Frames(1);
+    EXPECT_EQ(GameWorld::Popups().CountWindows(), 0);
+}
+
+} // namespace
+} // namespace game::test
