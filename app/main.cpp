@@ -106,7 +106,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args)
     return options;
 }
 
-// The data folder and the network switch belong to the platform layer, which applies them here.
+// The data folder and the network switch (--offline) belong to the platform layer: its option
+// handling takes them over here. Until then the data folder only receives the screenshots.
 void ApplyPlatformOptions(const Options& options)
 {
     if (!options.dataDir.empty()) {

@@ -44,6 +44,7 @@ void FontLibrary::SetFontPath(const std::string& path)
 {
     CloseAll();
     fontPath = path;
+    ++generation;
     probed = false;
     available = false;
     missingReported = false;

@@ -24,6 +24,8 @@ public:
     // Points the library at another file (tests use a missing one); drops every opened size.
     void SetFontPath(const std::string& path);
     const std::string& FontPath() const { return fontPath; }
+    // Bumped by SetFontPath, so that rendered glyphs know they are stale.
+    unsigned Generation() const { return generation; }
 
     bool Available();
     // The font at a pixel size, or null when the file is missing.
@@ -43,6 +45,7 @@ private:
     bool missingReported = false;
     bool probed = false;
     bool available = false;
+    unsigned generation = 0;
     std::map<int, TTF_Font*> fonts; // key: pixel size * 2 + bold
     std::unordered_map<unsigned long long, float> advances;
 };

@@ -93,6 +93,10 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold,
         cursorX = cursorY = shelfHeight = 0;
         deviceGeneration = device->Generation();
     }
+    if (FontLibrary::Shared().Generation() != fontGeneration) {
+        Reset(); // another font file: every glyph is drawn again
+        fontGeneration = FontLibrary::Shared().Generation();
+    }
     const Key key{codepoint, pixelSize, bold, (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
     if (auto found = glyphs.find(key); found != glyphs.end())
         return found->second;

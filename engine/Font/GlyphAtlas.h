@@ -34,6 +34,7 @@ private:
     AtlasGlyph Render(char32_t codepoint, int pixelSize, bool bold, SDL_Color color);
 
     unsigned deviceGeneration = 0;
+    unsigned fontGeneration = 0;
     struct Key {
         char32_t codepoint;
         int pixelSize;

@@ -122,6 +122,7 @@ GameObject* CommonRoot(GameObject* a, GameObject* b)
 
 void EventSystem::HandleEnterExit(GameObject* newEnter)
 {
+    std::erase_if(pointer.hovered, [](const Ref<GameObject>& h) { return h == nullptr; });
     GameObject* oldEnter = pointer.pointerEnter.get();
     if (newEnter == oldEnter && (newEnter != nullptr || pointer.hovered.empty()))
         return;

@@ -7,6 +7,8 @@
 #include "UI/CanvasWalk.h"
 #include "UI/Graphic.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (canvas == nullptr || !canvas->isActiveAndEnabled())
         return;
     const Vector2 point = eventData.position;
+    const size_t first = results.size();
     for (const UIItem& item : CanvasWalk::Collect(*canvas)) {
         if (!item.blocksRaycasts || !item.graphic->raycastTarget() || !item.graphic->isActiveAndEnabled())
             continue;
@@ -45,6 +48,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         hit.screenPosition = point;
         results.push_back(hit);
     }
+    // Nearest (drawn last) first, as callers that raycast one canvas expect.
+    std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
 }
 
 } // namespace engine

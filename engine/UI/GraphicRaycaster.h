@@ -1,6 +1,6 @@
 #pragma once
 // The raycaster of a canvas: hits every raycast-target graphic under the point that no canvas group
-// lets through and no mask clips away.
+// lets through and no mask clips away, nearest first.
 #include "Input/BaseRaycaster.h"
 
 namespace engine {

@@ -113,6 +113,13 @@ TEST_F(EventSystemTest, RaycastReturnsHitsNearestFirstAndHonoursBlocking)
     EXPECT_EQ(Names(Centre + Vector2(30, 30)).front(), "Below");
     top->GetComponent<Canvas>()->SetSortingOrder(-1);
     EXPECT_EQ(Names(Centre).back(), "OnTop");
+
+    PointerEventData data;
+    data.position = Centre;
+    std::vector<RaycastResult> own;
+    canvasObject->GetComponent<GraphicRaycaster>()->Raycast(data, own);
+    ASSERT_EQ(own.size(), 3u); // one canvas's raycaster alone, nearest first
+    EXPECT_EQ(own.front().gameObject->name(), "Below");
 }
 
 TEST_F(EventSystemTest, MaskedChildrenAreHitOnlyInsideTheMask)
@@ -232,6 +239,18 @@ TEST_F(EventSystemTest, ButtonTintsTheTargetGraphicByState)
     EXPECT_EQ(body->tint(), colors.highlightedColor);
     button->SetInteractable(false);
     EXPECT_EQ(body->tint(), colors.disabledColor);
+
+    button->SetInteractable(true);
+    button->SetTransition(Selectable::Transition::SpriteSwap);
+    SpriteState sprites;
+    sprites.pressedSprite = std::make_shared<Sprite>("pressed", nullptr);
+    button->SetSpriteState(sprites);
+    Input::InjectPointer(PointerAction::Down, Centre);
+    Frame();
+    EXPECT_EQ(body->overrideSprite(), sprites.pressedSprite);
+    Input::InjectPointer(PointerAction::Up, Centre);
+    Frame();
+    EXPECT_EQ(body->overrideSprite(), body->sprite());
 }
 
 } // namespace

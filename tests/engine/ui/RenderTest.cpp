@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "Font/FontLibrary.h"
 #include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
 #include "Sprites/SpriteLibrary.h"
@@ -158,6 +159,37 @@ TEST_F(RenderTest, TextAndMissingSpritesDrawSomethingVisible)
     EXPECT_LT(inMissing.r + inMissing.g + inMissing.b, 3 * 250) << "placeholder drawn";
     ExpectColour(At(shot, 80, 192), {0, 0, 0}, "the middle of a big black square glyph");
     SDL_FreeSurface(shot);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderTest, WithoutTheFontTextIsDrawnAsBoxes)
+{
+    testing::internal::CaptureStderr();
+    FontLibrary::Shared().SetFontPath("/nonexistent/font.ttf");
+    auto* text = MakeRect("Label", canvasObject, {0, 0}, {640, 400})->AddComponent<Text>();
+    text->SetFontSize(400);
+    text->SetColor(Color::black());
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText(u"■");
+    const auto darkInMiddleRow = [&] {
+        SDL_Surface* shot = Capture();
+        int dark = 0;
+        for (int x = 20; x < 140 && shot != nullptr; ++x)
+            dark += At(shot, x, 142).r < 100 ? 1 : 0;
+        if (shot != nullptr)
+            SDL_FreeSurface(shot);
+        return dark;
+    };
+    const int boxed = darkInMiddleRow();
+    FontLibrary::Shared().SetFontPath(FontLibrary::DefaultFontPath);
+    testing::internal::GetCapturedStderr();
+    EXPECT_GE(boxed, 2) << "the box's two sides cross the middle row";
+    EXPECT_LE(boxed, 20) << "a box outline, not the filled square glyph";
+    text->SetVerticesDirty();
+    EXPECT_GT(darkInMiddleRow(), 50) << "with the font back, the real glyph replaces the box";
 }
 
 } // namespace

@@ -32,6 +32,7 @@ protected:
 
     void TearDown() override
     {
+        engine::Screen::SetSize(640, 1136);
         engine::Input::Reset();
         engine::EventSystem::current().Reset();
     }

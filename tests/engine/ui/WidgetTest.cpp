@@ -2,6 +2,7 @@
 
 #include "UI/ContentSizeFitter.h"
 #include "UI/Dropdown.h"
+#include "Input/PointerEventData.h"
 #include "UI/Text.h"
 #include "UI/LayoutElement.h"
 #include "UI/RectMask2D.h"
@@ -11,6 +12,7 @@
 #include "UI/ToggleGroup.h"
 #include "UI/VerticalLayoutGroup.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,89 @@ TEST_F(WidgetTest, VerticalLayoutStacksChildrenAndTheFitterSizesTheList)
         EXPECT_FLOAT_EQ(row.anchoredPosition().y + row.rect().yMax(), tops[i]) << i;
         EXPECT_FLOAT_EQ(row.rect().width, 280) << i; // force-expanded across the padded width
     }
+}
+
+} // namespace
+
+namespace {
+
+// A scroll view that hands drags it cannot use to the scroll views around it, as nested lists do.
+class NestedScroll : public ScrollRect {
+public:
+    void OnBeginDrag(PointerEventData& data) override
+    {
+        const bool sideways = std::abs(data.delta.x) > std::abs(data.delta.y);
+        routeToParent = (!horizontal() && sideways) || (!vertical() && !sideways);
+        if (routeToParent)
+            ForParents([&](ScrollRect& parent) { parent.OnBeginDrag(data); });
+        else
+            ScrollRect::OnBeginDrag(data);
+    }
+    void OnDrag(PointerEventData& data) override
+    {
+        if (routeToParent)
+            ForParents([&](ScrollRect& parent) { parent.OnDrag(data); });
+        else
+            ScrollRect::OnDrag(data);
+    }
+    void OnEndDrag(PointerEventData& data) override
+    {
+        if (routeToParent)
+            ForParents([&](ScrollRect& parent) { parent.OnEndDrag(data); });
+        else
+            ScrollRect::OnEndDrag(data);
+        routeToParent = false;
+    }
+
+private:
+    template <class Action>
+    void ForParents(Action action)
+    {
+        for (RectTransform* node = transform().parent(); node != nullptr; node = node->parent())
+            for (ScrollRect* parent : node->gameObject().GetComponents<ScrollRect>())
+                action(*parent);
+    }
+    bool routeToParent = false;
+};
+
+class NestedScrollTest : public uitest::UiFixture {
+protected:
+    RectTransform* pages = nullptr;
+    RectTransform* rows = nullptr;
+
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        Image* outerView = MakeImage("Pager", canvasObject, {0, 0}, {400, 400});
+        auto* outer = outerView->gameObject().AddComponent<ScrollRect>();
+        pages = &MakeRect("Pages", &outerView->gameObject(), {200, 0}, {800, 400})->transform();
+        outer->SetContent(pages);
+        outer->SetVertical(false);
+        outer->SetInertia(false);
+        outer->SetMovementType(ScrollRect::MovementType::Clamped);
+
+        Image* innerView = MakeImage("List", &outerView->gameObject(), {0, 0}, {400, 400});
+        auto* inner = innerView->gameObject().AddComponent<NestedScroll>();
+        rows = &MakeRect("Rows", &innerView->gameObject(), {0, -400}, {400, 1200})->transform();
+        inner->SetContent(rows);
+        inner->SetHorizontal(false);
+        inner->SetInertia(false);
+        inner->SetMovementType(ScrollRect::MovementType::Clamped);
+        Frame();
+    }
+};
+
+TEST_F(NestedScrollTest, SidewaysSwipesMoveTheOuterViewAndUpwardSwipesTheList)
+{
+    UISystem::DragAlong(Centre, Centre + Vector2(-120, 0), 4);
+    Frame();
+    EXPECT_NEAR(pages->anchoredPosition().x, 200 - 90, 0.01f); // followed from the first step past the threshold
+    EXPECT_NEAR(rows->anchoredPosition().y, -400, 0.01f);
+
+    UISystem::DragAlong(Centre, Centre + Vector2(0, 120), 4);
+    Frame();
+    EXPECT_NEAR(rows->anchoredPosition().y, -400 + 90, 0.01f);
+    EXPECT_NEAR(pages->anchoredPosition().x, 110, 0.01f);
 }
 
 } // namespace
