@@ -14,7 +14,10 @@
 #include "Entities/User/UserData2.h"
 #include "Framework/List.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
+#include "Entities/User/UserAchievement2.h"
+#include "Models/DictationQuestion/UserDictationQuestionStatus.h"
 #include "Models/DictationQuestion/UserQuestionResultBase.h"
+#include "Models/DictationQuestion/UserReviewWriteQuestion.h"
 
 namespace {
 
@@ -38,7 +41,8 @@ struct Everything {
                           Field{"k", &Everything::k, Access::Public}, Field{"v", &Everything::v, Access::Public},
                           Field{"kinds", &Everything::kinds, Access::Public},
                           Field{"nested", &Everything::nested, Access::Public},
-                          Field{"self", &Everything::self, Access::Public}};
+                          Field{"self", &Everything::self, Access::Public},
+                          Field{"when", &Everything::when, Access::Public}};
     }
     std::int8_t i8 = 0;
     std::int64_t i64 = 0;
@@ -55,6 +59,7 @@ struct Everything {
     List<Kind> kinds;
     List<List<std::int32_t>> nested;
     std::shared_ptr<UserQuestionResultBase> self;
+    DateTime when;
 };
 
 template <class T>
@@ -77,6 +82,9 @@ void ReadAll(std::span<const std::uint8_t> bytes)
     RoundTrip<std::shared_ptr<Everything>>(bytes);
     RoundTrip<std::shared_ptr<UserData2>>(bytes);
     RoundTrip<std::shared_ptr<List<std::shared_ptr<UserQuestionResultBase>>>>(bytes);
+    RoundTrip<std::shared_ptr<UserReviewWriteQuestion>>(bytes);
+    RoundTrip<std::shared_ptr<UserAchievement2>>(bytes);
+    RoundTrip<std::shared_ptr<UserDictationQuestionStatus>>(bytes);
 }
 
 } // namespace

@@ -61,6 +61,23 @@ void BM_PackUserData2MsgpackCxx(benchmark::State& state)
 }
 BENCHMARK(BM_PackUserData2MsgpackCxx);
 
+// The two halves of a load, to see where its time goes.
+void BM_DecipherUserData2(benchmark::State& state)
+{
+    const auto cipher = FileDaoBaseConst::SaveHook()(MessagePackSerializer::Pack(bench::FilledUserData()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileDaoBaseConst::LoadHook()(cipher));
+}
+BENCHMARK(BM_DecipherUserData2)->Unit(benchmark::kMicrosecond);
+
+void BM_UnpackUserData2(benchmark::State& state)
+{
+    const auto bytes = MessagePackSerializer::Pack(bench::FilledUserData());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MessagePackSerializer::Unpack<std::shared_ptr<UserData2>>(bytes));
+}
+BENCHMARK(BM_UnpackUserData2)->Unit(benchmark::kMicrosecond);
+
 template <class Make>
 void SaveBench(benchmark::State& state, Make make, const std::string& name)
 {

@@ -118,6 +118,33 @@ TEST_F(LocalWebViewTest, ClicksFollowLocalLinksAndHandWebLinksToTheBrowser)
     UrlOpener::SetHandler(nullptr);
 }
 
+TEST_F(LocalWebViewTest, PicturesComeOnlyFromInsideThePagesFolder)
+{
+    const auto savePicture = [](const std::filesystem::path& file) {
+        SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+        IMG_SavePNG(red, file.c_str());
+        SDL_FreeSurface(red);
+    };
+    savePicture(pages_ / "red.png");
+    savePicture(temp_ / "outside.png");
+    Page("pictures.html", "<img src=\"red.png\"><br><img src=\"../outside.png\" width=\"40\" height=\"40\">");
+    LocalWebView view = View(pages_);
+    ASSERT_TRUE(view.Open("pictures.html"));
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(view.Render(), SDL_PIXELFORMAT_ABGR8888, 0);
+    const auto pixel = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4; };
+    int redInside = 0, redOutside = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            redInside += pixel(x, y)[0] > 200 && pixel(x, y)[1] < 50;
+    for (int y = 60; y < 140; ++y)
+        for (int x = 0; x < 60; ++x)
+            redOutside += pixel(x, y)[0] > 200 && pixel(x, y)[1] < 50;
+    SDL_FreeSurface(rgba);
+    EXPECT_GT(redInside, 1000) << "the picture of the folder is drawn";
+    EXPECT_EQ(redOutside, 0) << "the one outside is not";
+}
+
 TEST_F(LocalWebViewTest, MissingPagesLeaveAnEmptyView)
 {
     LocalWebView view = View(pages_);

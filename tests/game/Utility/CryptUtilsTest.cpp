@@ -5,6 +5,7 @@
 
 #include "SaveFileCipherSettings.h"
 #include "Utility/CryptUtils.h"
+#include "Framework/FormatException.h"
 #include "Utility/CryptographicError.h"
 
 namespace {
@@ -83,6 +84,26 @@ TEST(CryptUtils, OnlyTheSaveFileSettingsAreAccepted)
     EXPECT_THROW(CryptUtils::Encrypt(plain, SaveFileCipherSettings::IV, SaveFileCipherSettings::Key, 256, 128),
                  CryptographicError);
     EXPECT_THROW(CryptUtils::Encrypt(plain, "short", SaveFileCipherSettings::Key, 256, 256), CryptographicError);
+}
+
+TEST(CryptUtils, TextAndBase64FormsRoundTrip)
+{
+    const auto& iv = SaveFileCipherSettings::IV;
+    const auto& key = SaveFileCipherSettings::Key;
+    const std::u16string text = u"漢字力 test";
+    const Bytes cipher = CryptUtils::EncryptString(text, iv, key, 256, 256);
+    EXPECT_EQ(cipher.size(), 32U);
+    EXPECT_EQ(CryptUtils::DecryptString(cipher, iv, key, 256, 256), text);
+    for (std::size_t length : {0, 1, 2, 3, 31, 32, 33}) {
+        const Bytes plain = Counting(length);
+        const std::u16string base64 = CryptUtils::EncryptToBase64(plain, iv, key, 256, 256);
+        EXPECT_EQ(base64.size() % 4, 0U);
+        EXPECT_EQ(CryptUtils::DecryptFromBase64(base64, iv, key, 256, 256), plain) << length;
+    }
+    const std::u16string base64Text = CryptUtils::EncryptStringToBase64(text, iv, key, 256, 256);
+    EXPECT_EQ(CryptUtils::DecryptStringFromBase64(base64Text, iv, key, 256, 256), text);
+    EXPECT_THROW(CryptUtils::DecryptFromBase64(u"abc", iv, key, 256, 256), FormatException);
+    EXPECT_THROW(CryptUtils::DecryptFromBase64(u"ab!d", iv, key, 256, 256), FormatException);
 }
 
 } // namespace

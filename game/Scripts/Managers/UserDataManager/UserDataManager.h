@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Data/File/User/UserAchievements2.h"
-#include "Data/File/User/UserDatas.h"
 #include "Data/File/User/UserDatas2.h"
 #include "Entities/User/UserData2.h"
 #include "Entities/User/UserDateTime.h"
@@ -17,6 +16,7 @@ namespace game {
 class GetCoinPopupWindow;
 class ReleaseKanjiGamePopupWindow;
 class UserAchievements;
+class UserDatas;
 
 class UserDataManager final : public ApplicationCustomBehaviour<UserDataManager> {
 public:
@@ -79,7 +79,7 @@ private:
     std::shared_ptr<UserAchievements2> nfUserAchievements;
     std::shared_ptr<UserAchievements> prevUserAchievements;
     GetCoinPopupWindow* rewardGetCoinPopup = nullptr;
-    ReleaseKanjiGamePopupWindow* rewardGetKanjiGamePopup = nullptr;
+    [[maybe_unused]] ReleaseKanjiGamePopupWindow* rewardGetKanjiGamePopup = nullptr;
 };
 
 } // namespace game

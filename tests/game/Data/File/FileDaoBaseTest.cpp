@@ -13,6 +13,7 @@
 #include "Data/File/KanjiSubGame/ThreeIdiomWriteQuestionRetryData.h"
 #include "Data/File/User/KanjiGameTotalRecords.h"
 #include "Data/File/User/KanjiGameTotalRecords2.h"
+#include "Data/File/User/UserAchievements2.h"
 #include "Data/File/User/UserDatas2.h"
 #include "Framework/InvalidOperationException.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
@@ -206,6 +207,28 @@ TEST_F(FileDaoBaseTest, RankingOrdersSortTheCachedListInPlace)
     dao.Save(byTime);
     ChangeScene();
     EXPECT_EQ((*dao.SelectAll())[0]->FinishTimeString(), u"2026-01-02 08:00:00");
+}
+
+TEST_F(FileDaoBaseTest, PlayerRecordReadsAsNullButAchievementsAsANewEmptyRecord)
+{
+    WriteFile("UserDatas2.dat", std::vector<std::uint8_t>(32, 7));
+    EXPECT_EQ(UserDatas2().Get(), nullptr);
+    std::filesystem::remove(SaveFile("UserDatas2.dat"));
+    EXPECT_EQ(UserDatas2().Get(), nullptr);
+    const auto achievements = UserAchievements2().Get();
+    ASSERT_TRUE(achievements);
+    EXPECT_EQ(achievements->attainDataList.Count(), 0);
+    EXPECT_FALSE(UserAchievements2().Exists());
+}
+
+TEST_F(FileDaoBaseTest, LockedPlayerRecordSavesNothing)
+{
+    UserDatas2 dao;
+    dao.SetIsDataSaveLocked(true);
+    dao.Save(std::make_shared<UserData2>());
+    EXPECT_FALSE(dao.Exists());
+    EXPECT_FALSE(dao.ExistsInCache());
+    EXPECT_FALSE(dao.MarkStarted(DateTime::Now()));
 }
 
 TEST(SaveFileCatalogue, FileNamesFollowTheClassNameExceptFive)

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Framework/DateTime.h"
 #include "Framework/Storage/File/MessagePackFormatError.h"
 #include "Framework/Storage/File/MessagePackReader.h"
 #include "Framework/Storage/File/MessagePackWriter.h"
@@ -106,6 +107,11 @@ private:
     struct IsVector<std::vector<T, A>> : std::true_type {};
 
     static constexpr std::string_view EnumKey = "value__";
+    // A date is the map {"_dateData": ticks in the low 62 bits, kind in the top two (2: local)}.
+    static constexpr std::string_view DateKey = "_dateData";
+    static constexpr std::uint64_t DateTicksMask = (std::uint64_t{1} << 62) - 1;
+    static constexpr std::uint64_t LocalKind = std::uint64_t{2} << 62;
+    static constexpr std::uint64_t MaxDateTicks = 3'155'378'975'999'999'999ULL; // 9999-12-31 23:59:59.9999999
 
     template <engine::Reflected T>
     static void ZeroFields(T& record)
@@ -156,6 +162,20 @@ private:
         }
     }
 
+    static void UnpackDate(MessagePackReader& reader, DateTime& value)
+    {
+        const std::size_t count = reader.ReadMapHeader();
+        value = DateTime();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (reader.ReadRaw() != DateKey)
+                throw MessagePackFormatError("a date holds only \"_dateData\"");
+            const std::uint64_t ticks = reader.ReadUnsigned(64) & DateTicksMask;
+            if (ticks > MaxDateTicks)
+                throw MessagePackFormatError("a date beyond the calendar");
+            value = DateTime::FromTicks(static_cast<std::int64_t>(ticks));
+        }
+    }
+
     template <class T>
     static void UnpackArray(MessagePackReader& reader, std::vector<T>& values)
     {
@@ -189,6 +209,10 @@ void MessagePackSerializer::PackValue(MessagePackWriter& writer, const T& value)
         writer.WriteDouble(value);
     } else if constexpr (std::is_same_v<T, std::u16string>) {
         writer.WriteText(value);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        writer.WriteMapHeader(1);
+        writer.WriteRaw(DateKey);
+        writer.WriteUnsigned(static_cast<std::uint64_t>(value.TicksCount()) | LocalKind);
     } else if constexpr (IsSharedPtr<T>::value) {
         if (!value)
             writer.WriteNil();
@@ -232,6 +256,8 @@ void MessagePackSerializer::UnpackValue(MessagePackReader& reader, T& value)
         value = reader.ReadDouble();
     } else if constexpr (std::is_same_v<T, std::u16string>) {
         value = reader.TryReadNil() ? std::u16string() : reader.ReadText();
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        UnpackDate(reader, value);
     } else if constexpr (IsOptional<T>::value) {
         value.reset();
         if (!reader.TryReadNil()) {
