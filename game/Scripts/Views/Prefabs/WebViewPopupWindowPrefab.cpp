@@ -6,6 +6,7 @@
 #include "UI/Text.h"
 #include "UI/Image.h"
 #include "Views/Prefabs/PopupWindowFrame.h"
+#include "Views/WebViewPageInput.h"
 #include "Views/Theme/Theme.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void WebViewPopupWindowPrefab::Build(engine::GameObject& root)
     engine::Image& pageImage = UiLayout::Backdrop(page, "Page", Theme::OnAccent);
     pageImage.gameObject().SetActive(false);
     window->pageImage = &pageImage;
+    pageImage.gameObject().AddComponent<WebViewPageInput>()->window = window;
     engine::Button& ok = frame.OneButton(u"OK");
     window->okButtonText = &UiLayout::ButtonLabel(ok);
     ok.onClick.Add(*window, [window] { window->OnOk(); });

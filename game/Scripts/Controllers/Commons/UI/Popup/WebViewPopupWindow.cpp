@@ -73,6 +73,12 @@ void WebViewPopupWindow::ScrollPage(float units)
     ShowPage();
 }
 
+void WebViewPopupWindow::ClickPage(float x, float y)
+{
+    if (webView && webView->Click(static_cast<int>(x), static_cast<int>(y)))
+        ShowPage();
+}
+
 void WebViewPopupWindow::HideWebView()
 {
     if (webView && pageImage)

@@ -33,6 +33,8 @@ public:
     void HideWebView();
     // Scrolls the page by a number of canvas units (positive: further down the page).
     void ScrollPage(float units);
+    // A tap at a point of the page (canvas units from its top left): follows a link there.
+    void ClickPage(float x, float y);
 
     platform::LocalWebView* nativeWebView() const { return webView.get(); }
 

@@ -2,6 +2,7 @@
 #include "Core/GameObject.h"
 #include "LocalWebView.h"
 #include "UI/Image.h"
+#include "UI/UISystem.h"
 #include "game/Support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,17 @@ TEST_F(WebViewPopupWindowTest, PageOpensAfterAFrameAndOkClosesTheWebView)
     EXPECT_TRUE(closed);
     world.Frames(1);
     EXPECT_EQ(GameWorld::Popups().CountWindows(), 0);
+}
+
+TEST_F(WebViewPopupWindowTest, DraggingThePageUpScrollsItDown)
+{
+    WebViewPopupWindow* window = GameWorld::Popups().OpenLocalWebView(u"ヘルプ", "sample.html");
+    world.Frames(2);
+    ASSERT_NE(window->nativeWebView(), nullptr);
+    const engine::Vector2 centre = engine::UISystem::ScreenCentre(window->pageImage->gameObject());
+    engine::UISystem::DragAlong(centre, centre + engine::Vector2(0, 200), 10);
+    world.Frames(15);
+    EXPECT_GT(window->nativeWebView()->ScrollY(), 0);
 }
 
 TEST_F(WebViewPopupWindowTest, MissingPageLeavesAnEmptyViewThatOkStillCloses)
