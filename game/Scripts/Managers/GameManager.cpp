@@ -58,7 +58,8 @@ void GameManager::OnEnterScene() { SceneMemoryStorageManager::CreateInstance(); 
 
 void GameManager::OnExitScene()
 {
-    if (OverlayUIManager* overlay = OverlayUIManager::LastInstance())
+    OverlayUIManager* overlay = OverlayUIManager::LastInstance();
+    if (overlay && overlay->FOrNull())
         overlay->F().Popup().CloseAll();
 }
 

@@ -46,7 +46,12 @@ void GlobalErrorHandleManager::HandleErrorMessage(const std::u16string& title, c
 {
     engine::Debug::Log("[GlobalErrorHandleManager] handle error title: " + engine::ToUtf8(title) +
                        " message: " + engine::ToUtf8(message));
-    OverlayPopupContainer& popups = OverlayUIManager::Instance().F().Popup();
+    OverlayUIManagerFunctions* overlay = OverlayUIManager::Instance().FOrNull();
+    if (!overlay) {
+        engine::Debug::LogError("[GlobalErrorHandleManager] no overlay to show the error popup on");
+        return;
+    }
+    OverlayPopupContainer& popups = overlay->Popup();
     if (popups.CountErrorWindows() > 0)
         return;
     engine::Time::SetTimeScale(0);

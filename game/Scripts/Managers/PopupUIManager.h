@@ -17,6 +17,8 @@ public:
     const std::string PREFAB_PATH;
 
     OverlayUIManagerFunctions& F() const { return *f; }
+    // The part holder, or null when the overlay could not be built (or is gone at shutdown).
+    OverlayUIManagerFunctions* FOrNull() const { return f.get(); }
     void SetF(OverlayUIManagerFunctions* functions) { f = functions; }
 
     void CreateUIInstance();
