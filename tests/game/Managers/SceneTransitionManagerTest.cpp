@@ -7,7 +7,10 @@
 #include "Managers/SceneTransitionManager.h"
 #include "Managers/Storage/Memory/SceneMemoryStorageManager.h"
 #include "Scene/SceneManager.h"
+#include "UI/Button.h"
 #include "UI/Image.h"
+#include "UI/UISystem.h"
+#include "Views/Theme/UiLayout.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TestScreen.h"
 
@@ -135,6 +138,25 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, SlideTest,
                          [](const testing::TestParamInfo<SlideCase>& info) {
                              return info.param.type == Transition::Right ? "Right" : "Left";
                          });
+
+TEST(SceneTransitionManagerTest, TheInvisibleBlockerTakesTapsDuringASlide)
+{
+    GameWorld world({Type::Title, Type::Help});
+    TestScreen::loadSeconds["Help"] = 1;
+    world.BootToTitle();
+    engine::GameObject& object = UiLayout::Centred(*engine::GameObject::Find("Canvas"), "Button", {200, 80});
+    int clicks = 0;
+    UiLayout::Button(object, u"押す", UiLayout::ButtonStyle::Primary).onClick.Add([&] { ++clicks; });
+    engine::UISystem::Tap(object);
+    world.Frames(2);
+    ASSERT_EQ(clicks, 1);
+
+    GameWorld::Transitions().LoadAsyncAdditive(Type::Help, Transition::Right);
+    world.Frames(3);
+    engine::UISystem::Tap(object);
+    world.Frames(2);
+    EXPECT_EQ(clicks, 1);
+}
 
 TEST(SceneTransitionManagerTest, FadeLoadsTheSceneAloneAndFadesInOnceItHasLoaded)
 {
