@@ -295,6 +295,10 @@ engine::Routine SceneTransitionManager::FadeOutStep(float seconds, FadeColorType
 
 engine::Routine SceneTransitionManager::FadeInStep(float seconds, FadeColorType::Type color)
 {
+    // A fade left running by a cut-off transition ends first; fading in over it would leave the
+    // screen covered once it completes.
+    while (Fade().isInFade())
+        co_await engine::Wait::NextFrame();
     auto done = std::make_shared<bool>(false);
     Fade().FadeIn(seconds, FadeColor(color), [done] { *done = true; });
     while (!*done)

@@ -262,5 +262,18 @@ TEST(SceneTransitionManagerTest, CutOffSlideStillUnloadsItsOldSceneAndReleasesIt
     EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
 }
 
+TEST(SceneTransitionManagerTest, FadeCutOffDuringItsFadeOutStillEndsUncovered)
+{
+    GameWorld world({Type::Title, Type::PlayerSetting});
+    world.BootToTitle();
+    GameWorld::Transitions().LoadAsync(Type::PlayerSetting, LoadType::Simple, 0.5f, 0.3f, FadeColor::Black);
+    world.Run(0.1f);
+    GameWorld::Transitions().LoadAsync(Type::Title, LoadType::Simple, 0.3f, 0.3f, FadeColor::Black);
+    ASSERT_TRUE(world.Settle());
+    world.Run(1);
+    EXPECT_TRUE(GameWorld::IsLoaded(Type::Title));
+    EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
+}
+
 } // namespace
 } // namespace game::test

@@ -69,14 +69,14 @@ void SceneStateController::StartTween(engine::Vector2 from, engine::Vector2 to, 
     isMoveComplete = false;
     SetMoveValue(from);
     SetAlphaCanvasGroup(1);
-    engine::TweenSpec<engine::Vector2> spec;
-    spec.from = from;
-    spec.to = to;
-    spec.seconds = time;
-    spec.ease = engine::Ease::Linear;
-    spec.onUpdate = [this](engine::Vector2 pos) { SetMoveValue(pos); };
-    spec.onComplete = [this] { OnComplete(); };
-    engine::Tween::Value(gameObject(), spec);
+    engine::TweenSpec<engine::Vector2> tween;
+    tween.from = from;
+    tween.to = to;
+    tween.seconds = time;
+    tween.ease = engine::Ease::Linear;
+    tween.onUpdate = [this](engine::Vector2 pos) { SetMoveValue(pos); };
+    tween.onComplete = [this] { OnComplete(); };
+    engine::Tween::Value(gameObject(), tween);
 }
 
 void SceneStateController::SetAlphaCanvasGroup(float alpha)

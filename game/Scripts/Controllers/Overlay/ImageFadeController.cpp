@@ -102,14 +102,14 @@ void ImageFadeController::Hide() { fadeImage->gameObject().SetActive(false); }
 
 void ImageFadeController::RunTween(float from, float to, float seconds, void (ImageFadeController::*complete)())
 {
-    engine::TweenSpec<float> spec;
-    spec.from = from;
-    spec.to = to;
-    spec.seconds = seconds;
-    spec.ease = engine::Ease::OutExpo;
-    spec.onUpdate = [this](float alpha) { SetFadeValue(alpha); };
-    spec.onComplete = [this, complete] { (this->*complete)(); };
-    engine::Tween::Value(gameObject(), spec);
+    engine::TweenSpec<float> tween;
+    tween.from = from;
+    tween.to = to;
+    tween.seconds = seconds;
+    tween.ease = engine::Ease::OutExpo;
+    tween.onUpdate = [this](float alpha) { SetFadeValue(alpha); };
+    tween.onComplete = [this, complete] { (this->*complete)(); };
+    engine::Tween::Value(gameObject(), tween);
 }
 
 } // namespace game

@@ -33,19 +33,19 @@ void ActionMenuPopupWindow::StartMenuClose()
 void ActionMenuPopupWindow::Slide(engine::Vector2 from, engine::Vector2 to, bool opening)
 {
     engine::Tween::Stop(slideTween);
-    engine::TweenSpec<engine::Vector2> spec;
-    spec.from = from;
-    spec.to = to;
-    spec.seconds = SlideSeconds;
-    spec.ease = engine::Ease::OutSine;
-    spec.onUpdate = [this](engine::Vector2 position) { menuButtonLayoutRectTransform->SetAnchoredPosition(position); };
-    spec.onComplete = [this, opening] {
+    engine::TweenSpec<engine::Vector2> tween;
+    tween.from = from;
+    tween.to = to;
+    tween.seconds = SlideSeconds;
+    tween.ease = engine::Ease::OutSine;
+    tween.onUpdate = [this](engine::Vector2 position) { menuButtonLayoutRectTransform->SetAnchoredPosition(position); };
+    tween.onComplete = [this, opening] {
         engine::Tween::Stop(slideTween);
         isMenuOpend = opening;
         if (!opening && menuDidClosedCallback)
             menuDidClosedCallback();
     };
-    slideTween = engine::Tween::Value(gameObject(), spec);
+    slideTween = engine::Tween::Value(gameObject(), tween);
 }
 
 void ActionMenuPopupWindow::OnClickActionMenuButton(int menuIndex)
