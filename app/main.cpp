@@ -274,7 +274,7 @@ int main(int argc, char** argv)
     int status = 0;
     {
         Engine engine;
-        Debug::SetLoggerEnabled(options->verbose);
+        KeepLoggerOn(*options);
         UISystem::Install(engine);
         game::GameScenes::Install(engine);
         UISystem::SetDevice(device.get());

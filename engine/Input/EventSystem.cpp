@@ -74,15 +74,19 @@ bool EventSystem::IsPointerOverGameObject() const
 
 void EventSystem::Process()
 {
-    Process(Input::PointerSamples());
+    const std::vector<PointerSample> samples = Input::PointerSamples(); // handlers may inject more
+    Process(samples);
     if (const float scroll = Input::mouseScrollDelta(); scroll != 0)
         ProcessScroll(scroll);
 }
 
 void EventSystem::Process(const std::vector<PointerSample>& samples)
 {
-    for (const PointerSample& sample : samples)
+    for (const PointerSample& sample : samples) {
+        Input::SetCurrentSample(&sample);
         ProcessSample(sample);
+    }
+    Input::SetCurrentSample(nullptr);
 }
 
 void EventSystem::ProcessSample(const PointerSample& sample)

@@ -52,7 +52,19 @@ void Input::BeginFrame()
 int Input::touchCount()
 {
     const State& s = state();
-    return s.held || s.releasedThisFrame ? 1 : 0;
+    return s.held || s.releasedThisFrame || s.sampling ? 1 : 0;
+}
+
+void Input::SetCurrentSample(const PointerSample* sample)
+{
+    State& s = state();
+    if (sample == nullptr) {
+        s.sampling = false;
+        return;
+    }
+    s.previousSamplePosition = s.sampling || sample->action != PointerAction::Down ? s.current.position : sample->position;
+    s.sampling = true;
+    s.current = *sample;
 }
 
 Touch Input::GetTouch(int index)
@@ -61,6 +73,13 @@ Touch Input::GetTouch(int index)
     Touch touch;
     if (index != 0 || touchCount() == 0)
         return touch;
+    if (s.sampling) {
+        static constexpr TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+        touch.position = s.current.position;
+        touch.deltaPosition = s.current.position - s.previousSamplePosition;
+        touch.phase = phases[static_cast<int>(s.current.action)];
+        return touch;
+    }
     touch.position = s.position;
     touch.deltaPosition = s.position - s.positionAtFrameStart;
     if (s.pressedThisFrame)

@@ -40,6 +40,9 @@ public:
     static void HandleSdlEvent(const SDL_Event& event, int screenHeight, float pixelsPerPoint);
     // This frame's pointer changes, oldest first.
     static const std::vector<PointerSample>& PointerSamples() { return state().samples; }
+    // While the event system delivers the events of one sample, touch 0 reads as that sample (so a
+    // handler of a drag sees a moving touch even when the press came in the same frame). Null clears.
+    static void SetCurrentSample(const PointerSample* sample);
     static void Reset() { state() = State(); }
 
 private:
@@ -52,6 +55,9 @@ private:
         bool multiTouch = true;
         float scroll = 0;
         std::vector<PointerSample> samples;
+        bool sampling = false;
+        PointerSample current;
+        Vector2 previousSamplePosition;
         std::set<KeyCode> keysHeld, keysDown, keysUp;
     };
     static State& state();

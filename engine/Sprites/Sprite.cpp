@@ -56,7 +56,8 @@ SDL_Texture* Sprite::Texture()
         return nullptr;
     if (texture != nullptr && textureGeneration == device->Generation())
         return texture;
-    texture = SDL_CreateTextureFromSurface(device->Renderer(), surface);
+    // One pixel format for every texture keeps blits on the renderer's direct path.
+    texture = SDL_CreateTextureFromSurface(device->Renderer(), ArgbSurface() != nullptr ? ArgbSurface() : surface);
     textureGeneration = device->Generation();
     if (texture != nullptr)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -1,6 +1,8 @@
 #pragma once
 // A stroke through a list of points (pen strokes on the handwriting pad), drawn with round caps and
-// joints. Points are in the object's local space unless useWorldSpace; width is in the same units.
+// joints. Points are in the object's local space unless useWorldSpace. Inside a canvas it draws in the
+// canvas's order and units; outside any canvas it is seen through the main camera (width in world
+// units) and draws over the canvases whose sorting order is not above its own.
 #include "Math/Color.h"
 #include "Math/Vector3.h"
 #include "UI/Graphic.h"
@@ -42,8 +44,18 @@ public:
 
     void Draw(UIDrawContext& context) override;
     bool HitTest(Vector2) const override { return false; }
+    // Draws a line that lies outside every canvas through the main camera.
+    void DrawInWorld(Painter& painter, int screenHeight);
+    // Enabled lines outside every canvas, by sorting order (stable).
+    static std::vector<LineRenderer*> WorldLines();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Stroke(Painter& painter, std::vector<SDL_FPoint> points, float width, float alpha);
+
     std::vector<Vector3> positions_;
     float startWidth_ = 1;
     float endWidth_ = 1;

@@ -13,6 +13,7 @@
 #include "UI/CanvasWalk.h"
 #include "UI/Graphic.h"
 #include "UI/LayoutSystem.h"
+#include "UI/LineRenderer.h"
 #include "UI/RectTrigger.h"
 #include "UI/Screen.h"
 #include "UI/Selectable.h"
@@ -94,33 +95,44 @@ void UISystem::LayoutAll()
             item.graphic->Rebuild();
 }
 
+void UISystem::DrawCanvas(Canvas& canvas, Painter& painter, int height)
+{
+    const std::vector<UIItem> items = CanvasWalk::Collect(canvas);
+    const std::optional<Rect>* clip = nullptr;
+    bool clipped = false;
+    for (const UIItem& item : items) {
+        if (!item.visible || item.alpha <= 0)
+            continue;
+        if (clip == nullptr || *clip != item.clip) {
+            if (clipped)
+                painter.PopClip();
+            clipped = item.clip.has_value();
+            if (clipped)
+                painter.PushClip(ScreenRect{item.clip->x, static_cast<float>(height) - item.clip->yMax(), item.clip->width,
+                                            item.clip->height});
+            clip = &item.clip;
+        }
+        UIDrawContext context{painter, item.alpha, height, canvas.scaleFactor()};
+        item.graphic->Draw(context);
+    }
+    if (clipped)
+        painter.PopClip();
+}
+
 void UISystem::Render(RenderDevice& device)
 {
     device.Clear(PlaceholderAssets::Paper);
     const int height = device.OutputSize().height;
     Painter painter(device.Renderer());
+    const std::vector<LineRenderer*> lines = LineRenderer::WorldLines();
+    size_t nextLine = 0;
     for (Canvas* canvas : CanvasWalk::DrawOrder()) {
-        const std::vector<UIItem> items = CanvasWalk::Collect(*canvas);
-        const std::optional<Rect>* clip = nullptr;
-        bool clipped = false;
-        for (const UIItem& item : items) {
-            if (!item.visible || item.alpha <= 0)
-                continue;
-            if (clip == nullptr || *clip != item.clip) {
-                if (clipped)
-                    painter.PopClip();
-                clipped = item.clip.has_value();
-                if (clipped)
-                    painter.PushClip(ScreenRect{item.clip->x, static_cast<float>(height) - item.clip->yMax(),
-                                                item.clip->width, item.clip->height});
-                clip = &item.clip;
-            }
-            UIDrawContext context{painter, item.alpha, height, canvas->scaleFactor()};
-            item.graphic->Draw(context);
-        }
-        if (clipped)
-            painter.PopClip();
+        for (; nextLine < lines.size() && lines[nextLine]->sortingOrder() < canvas->sortingOrder(); ++nextLine)
+            lines[nextLine]->DrawInWorld(painter, height);
+        DrawCanvas(*canvas, painter, height);
     }
+    for (; nextLine < lines.size(); ++nextLine)
+        lines[nextLine]->DrawInWorld(painter, height);
     painter.Flush();
 }
 

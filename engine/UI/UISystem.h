@@ -8,8 +8,10 @@
 
 namespace engine {
 
+class Canvas;
 class Engine;
 class GameObject;
+class Painter;
 class RenderDevice;
 
 class UISystem final {
@@ -35,6 +37,7 @@ public:
 
 private:
     static void FitCanvases();
+    static void DrawCanvas(Canvas& canvas, Painter& painter, int height);
     static void LayoutAndRender();
 };
 

@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
 #include "Audio/AudioPlayer.h"
+#include "Input/EventTrigger.h"
+#include "Input/PointerEventData.h"
 #include "Audio/SoundLibrary.h"
 #include "Resources/Resources.h"
 #include "Sprites/SpriteLibrary.h"
@@ -10,6 +12,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -71,6 +74,19 @@ TEST_F(InputTest, TheMouseIsTouchZeroThroughItsPhases)
     Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 50), 1136, 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, HandlersSeeTouchZeroInThePhaseOfTheirEvent)
+{
+    auto* pad = MakeImage("Pad", canvasObject, {0, 0}, {400, 400})->gameObject().AddComponent<EventTrigger>();
+    std::vector<TouchPhase> phases;
+    for (EventTrigger::Type type : {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
+        pad->On(type).Add([&](PointerEventData&) { phases.push_back(Input::GetTouch(0).phase); });
+    // Press, two moves and release all within one frame, as a fast stroke arrives.
+    UISystem::DragAlong({320, 568}, {320, 668}, 2);
+    Frame();
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
@@ -139,7 +155,14 @@ TEST(AssetTest, AFileUnderResourcesReplacesThePlaceholder)
     EXPECT_EQ(library.Load("Textures/maru")->Width(), 3);
     EXPECT_EQ(library.Load("Textures/batsu")->Width(), 128); // drawn
     EXPECT_EQ(library.Load("../escape")->Width(), 96);       // never outside the folder
-    EXPECT_EQ(library.UnloadUnused(), 2);
+    {
+        std::ofstream broken(root / "Textures" / "broken.png");
+        broken << "not a picture";
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(library.Load("Textures/broken")->Width(), 96); // a damaged file: logged, then drawn
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
+    EXPECT_EQ(library.UnloadUnused(), 3);
     EXPECT_EQ(Resources::cachedCount(), 0u);
     Resources::Reset();
     library.Clear();

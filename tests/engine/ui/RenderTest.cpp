@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "Font/FontLibrary.h"
+#include "Render/Camera.h"
 #include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
 #include "Sprites/SpriteLibrary.h"
@@ -190,6 +191,42 @@ TEST_F(RenderTest, WithoutTheFontTextIsDrawnAsBoxes)
     EXPECT_LE(boxed, 20) << "a box outline, not the filled square glyph";
     text->SetVerticesDirty();
     EXPECT_GT(darkInMiddleRow(), 50) << "with the font back, the real glyph replaces the box";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderTest, StrokesOutsideCanvasesAreSeenThroughTheCameraInSortingOrder)
+{
+    Image* below = MakeImage("Below", canvasObject, {0, 0}, {0, 0}, Color(1, 0, 0, 1));
+    below->transform().SetAnchorMin({0, 0});
+    below->transform().SetAnchorMax({1, 1});
+    GameObject* popup = MakeCanvas("Popup", 20);
+    MakeImage("Above", popup, {-160, 0}, {320, 1136}, Color(0, 1, 0, 1)); // covers the left half
+
+    auto* pen = GameObject::Create("Stroke")->AddComponent<LineRenderer>();
+    pen->SetSortingOrder(10);
+    pen->SetPositions({{-4, 1, 0}, {4, 1, 0}}); // world units: the screen is 10 units tall
+    pen->SetStartWidth(0.5f);
+    pen->SetEndWidth(0.5f);
+    pen->SetStartColor(Color::black());
+
+    const Camera& camera = Camera::main();
+    EXPECT_FLOAT_EQ(camera.pixelsPerUnit(), 28.4f);
+    const Vector3 world = camera.ScreenToWorldPoint({80 + 28.4f, 142 + 56.8f, 1.3f});
+    EXPECT_NEAR(world.x, 1, 1e-4f);
+    EXPECT_NEAR(world.y, 2, 1e-4f);
+    EXPECT_FLOAT_EQ(world.z, 1.3f);
+    EXPECT_NEAR(camera.WorldToScreenPoint(world).x, 108.4f, 1e-3f);
+
+    SDL_Surface* shot = Capture();
+    ASSERT_NE(shot, nullptr);
+    const int y = 142 - 28; // one unit above the centre, in screen rows from the top
+    ExpectColour(At(shot, 120, y), {0, 0, 0}, "the stroke over the canvas below it");
+    ExpectColour(At(shot, 40, y), {0, 255, 0}, "the popup canvas over the stroke");
+    ExpectColour(At(shot, 120, y + 12), {255, 0, 0}, "beside the 14 px wide stroke");
+    SDL_FreeSurface(shot);
 }
 
 } // namespace
