@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "../../Data/File/SaveFolderFixture.h"
+#include "game/Data/File/SaveFolderFixture.h"
 #include "Data/File/User/UserAchievements2.h"
 #include "Data/File/User/UserDatas2.h"
 #include "Managers/UserDataManager/UserDataManager.h"

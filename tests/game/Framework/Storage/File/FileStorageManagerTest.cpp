@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../Data/File/SaveFolderFixture.h"
+#include "game/Data/File/SaveFolderFixture.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Framework/Storage/File/IOException.h"
 
