@@ -8,7 +8,7 @@ html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, framese
 h1, h2, h3, h4, h5, h6, noframes, ol, p, ul, center, dir, hr, menu, pre, section,
 article, header, footer, nav, main, figure, figcaption { display: block; }
 head, style, script, title, meta, link, noscript { display: none; }
-html { background-color: #ffffff; color: #000000; }
+html { color: #000000; }
 body { margin: 8px; line-height: 1.5; }
 p, blockquote, ul, ol, dl, pre, figure { margin-top: 0.8em; margin-bottom: 0.8em; }
 h1 { font-size: 1.6em; font-weight: bold; margin: 0.6em 0; }

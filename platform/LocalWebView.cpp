@@ -145,7 +145,9 @@ SDL_Surface* LocalWebView::Render()
         return surface_.get();
     dirty_ = false;
     SDL_SetClipRect(surface_.get(), nullptr);
-    SDL_FillRect(surface_.get(), nullptr, SDL_MapRGBA(surface_->format, 255, 255, 255, 255));
+    const SDL_Color& background = settings_.background;
+    SDL_FillRect(
+        surface_.get(), nullptr, SDL_MapRGBA(surface_->format, background.r, background.g, background.b, background.a));
     if (document_) {
         const litehtml::position clip(0, 0, settings_.width, settings_.height);
         document_->draw(0, 0, -scrollY_, &clip);

@@ -27,6 +27,7 @@ public:
         int width = 600;
         int height = 800;
         int defaultFontSize = 24;
+        SDL_Color background {255, 255, 255, 255}; // under the page's own; alpha 0 for a see-through view
     };
 
     explicit LocalWebView(Settings settings);

@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr int kReferenceFontSize = 24; // at the 640-wide reference layout
+constexpr float kWheelStep = 60; // pixels per notch of the mouse wheel
 
 } // namespace
 
@@ -30,6 +31,7 @@ bool WebViewGraphic::Reopen(int width, int height)
     settings.pagesFolder = pagesFolder_;
     settings.width = std::max(1, width);
     settings.height = std::max(1, height);
+    settings.background = background_;
     settings.defaultFontSize = std::max(8, static_cast<int>(std::lround(kReferenceFontSize * scale)));
     view_ = std::make_unique<LocalWebView>(settings);
     return view_->Open(page_, anchor_);
@@ -99,6 +101,13 @@ void WebViewGraphic::OnDrag(engine::PointerEventData& eventData)
 {
     if (view_)
         view_->ScrollBy(static_cast<int>(std::lround(eventData.delta.y)));
+}
+
+// A notch away from the player shows what lies above.
+void WebViewGraphic::OnScroll(engine::PointerEventData& eventData)
+{
+    if (view_)
+        view_->ScrollBy(static_cast<int>(std::lround(-eventData.scrollDelta.y * kWheelStep)));
 }
 
 void WebViewGraphic::OnDestroy()

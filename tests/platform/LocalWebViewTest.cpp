@@ -60,6 +60,25 @@ TEST_F(LocalWebViewTest, SamplePageRendersToPngWithItsTextVisible)
     SDL_FreeSurface(saved);
 }
 
+TEST_F(LocalWebViewTest, ASeeThroughViewShowsOnlyItsText)
+{
+    Page("text.html", "<p>透明な背景</p>");
+    LocalWebView::Settings settings {pages_, LocalWebView::Settings().fontFile, 300, 100, 24};
+    settings.background = {0, 0, 0, 0};
+    LocalWebView view(settings);
+    ASSERT_TRUE(view.Open("text.html"));
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(view.Render(), SDL_PIXELFORMAT_ABGR8888, 0);
+    int opaque = 0;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            opaque += static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 200;
+    const Uint8 cornerAlpha = static_cast<const Uint8*>(rgba->pixels)[3];
+    SDL_FreeSurface(rgba);
+    EXPECT_EQ(cornerAlpha, 0);
+    EXPECT_GT(opaque, 200) << "the text itself is opaque";
+    EXPECT_LT(opaque, 300 * 100 / 4);
+}
+
 TEST_F(LocalWebViewTest, JapaneseParagraphsWrapWithinTheWidth)
 {
     std::string paragraph;

@@ -90,6 +90,10 @@ TEST_F(WebViewGraphicTest, DragScrollsAndTapFollowsLinks)
     engine::UISystem::DragAlong(OnPage(250, 500), OnPage(250, 200), 10);
     headless.Step();
     EXPECT_NEAR(web->view()->ScrollY(), 300, 30) << "dragged up by 300 pixels";
+    engine::Input::InjectPointer(engine::PointerAction::Move, OnPage(250, 300));
+    engine::Input::InjectScroll(-2); // two notches towards the player
+    headless.Step();
+    EXPECT_NEAR(web->view()->ScrollY(), 420, 30) << "the wheel scrolls on";
     web->view()->ScrollTo(0);
     engine::UISystem::TapAt(OnPage(40, 40));
     headless.Step();
