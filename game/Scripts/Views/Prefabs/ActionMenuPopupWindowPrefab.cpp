@@ -6,6 +6,7 @@
 #include "UI/Shape.h"
 #include "UI/Text.h"
 #include "Views/Theme/Theme.h"
+#include "Views/Theme/UiColumn.h"
 #include "Views/Theme/UiLayout.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // The chrome every popup window template shares: a centred paper panel with a column inside, a title
 // row with a vermilion rule, body rows, and a button row at the bottom.
+#include "Views/Theme/UiColumn.h"
 #include "Views/Theme/UiLayout.h"
 
 #include <string>

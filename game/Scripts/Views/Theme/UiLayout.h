@@ -1,6 +1,6 @@
 #pragma once
-// A small helper for template and scene builders, so that a layout reads top to bottom: nodes placed
-// by anchors, themed texts, images and buttons, and a column that stacks rows downwards in a box.
+// A small helper for template and scene builders: screen canvases, nodes placed by anchors, and
+// themed texts, panels and buttons.
 #include "Font/TextLayout.h"
 #include "Math/Color.h"
 #include "Math/Vector2.h"
@@ -40,23 +40,6 @@ public:
     // A themed button with a centred label (its child "Text").
     static engine::Button& Button(engine::GameObject& object, const std::u16string& label, ButtonStyle style);
     static engine::Text& ButtonLabel(engine::Button& button);
-};
-
-// Stacks rows from the top of a box downwards, each as wide as the box minus its padding.
-class UiColumn final {
-public:
-    UiColumn(engine::GameObject& box, float padding);
-
-    engine::GameObject& Row(std::string name, float height);
-    void Space(float height) { used += height; }
-    // Sets the box's height to the rows so far plus the padding below.
-    void FitHeight();
-    float usedHeight() const { return used; }
-
-private:
-    engine::GameObject& box;
-    float padding;
-    float used;
 };
 
 } // namespace game
