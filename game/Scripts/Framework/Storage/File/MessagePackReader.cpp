@@ -1,5 +1,6 @@
 #include "Framework/Storage/File/MessagePackReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 
@@ -220,6 +221,8 @@ Decoded DecodeOne(std::string_view text)
 std::u16string MessagePackReader::ReadText()
 {
     std::string_view raw = ReadRaw();
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::u16string(raw.begin(), raw.end());
     std::u16string text;
     text.reserve(raw.size());
     while (!raw.empty()) {

@@ -1,5 +1,6 @@
 #include "Framework/Storage/File/MessagePackWriter.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace game {
@@ -88,45 +89,68 @@ void MessagePackWriter::WriteMapHeader(std::size_t count) { WriteHeader(count, 0
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xc0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3f)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xe0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3f)));
-    } else {
-        out.push_back(static_cast<char>(0xf0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3f)));
-    }
-}
-
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xd800 && unit <= 0xdbff; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xdc00 && unit <= 0xdfff; }
 
-} // namespace
-
-void MessagePackWriter::WriteText(std::u16string_view text)
+// Calls emit(code point) for each code point of text; lone surrogates become U+FFFD.
+template <class Emit>
+void ForEachCodePoint(std::u16string_view text, Emit&& emit)
 {
-    scratch.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendUtf8(scratch, 0x10000 + ((unit - 0xd800) << 10) + (text[i + 1] - 0xdc00));
+        if (unit < 0xd800 || unit > 0xdfff) {
+            emit(char32_t{unit});
+        } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            emit(0x10000 + ((char32_t{unit} - 0xd800) << 10) + (char32_t{text[i + 1]} - 0xdc00));
             ++i;
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(scratch, 0xfffd);
         } else {
-            AppendUtf8(scratch, unit);
+            emit(char32_t{0xfffd});
         }
     }
-    WriteRaw(scratch);
+}
+
+std::size_t Utf8Length(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
+
+std::uint8_t* PutUtf8(std::uint8_t* out, char32_t code)
+{
+    if (code < 0x80) {
+        *out++ = static_cast<std::uint8_t>(code);
+    } else if (code < 0x800) {
+        *out++ = static_cast<std::uint8_t>(0xc0 | (code >> 6));
+        *out++ = static_cast<std::uint8_t>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        *out++ = static_cast<std::uint8_t>(0xe0 | (code >> 12));
+        *out++ = static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3f));
+        *out++ = static_cast<std::uint8_t>(0x80 | (code & 0x3f));
+    } else {
+        *out++ = static_cast<std::uint8_t>(0xf0 | (code >> 18));
+        *out++ = static_cast<std::uint8_t>(0x80 | ((code >> 12) & 0x3f));
+        *out++ = static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3f));
+        *out++ = static_cast<std::uint8_t>(0x80 | (code & 0x3f));
+    }
+    return out;
+}
+
+} // namespace
+
+// Measures the UTF-8 length first, so the bytes go straight behind their header.
+void MessagePackWriter::WriteText(std::u16string_view text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
+        WriteHeader(text.size(), 0xa0, 32, 0xda);
+        const std::size_t start = bytes.size();
+        bytes.resize(start + text.size());
+        std::transform(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                       [](char16_t unit) { return static_cast<std::uint8_t>(unit); });
+        return;
+    }
+    std::size_t length = 0;
+    ForEachCodePoint(text, [&](char32_t code) { length += Utf8Length(code); });
+    WriteHeader(length, 0xa0, 32, 0xda);
+    const std::size_t start = bytes.size();
+    bytes.resize(start + length);
+    std::uint8_t* out = bytes.data() + start;
+    ForEachCodePoint(text, [&](char32_t code) { out = PutUtf8(out, code); });
 }
 
 } // namespace game

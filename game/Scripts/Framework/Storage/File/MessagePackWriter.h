@@ -11,6 +11,8 @@ namespace game {
 
 class MessagePackWriter final {
 public:
+    MessagePackWriter() { bytes.reserve(1024); }
+
     void WriteNil() { bytes.push_back(0xc0); }
     void WriteBool(bool value) { bytes.push_back(value ? 0xc3 : 0xc2); }
     // Signed fields: 0..127 and -32..-1 in one byte, then d0, d1, d2, d3 (never cc-cf).
@@ -34,7 +36,6 @@ private:
     void PutBigEndian(std::uint64_t value, int byteCount);
 
     std::vector<std::uint8_t> bytes;
-    std::string scratch;
 };
 
 } // namespace game
