@@ -24,8 +24,16 @@ void GlyphAtlas::Reset()
             SDL_DestroyTexture(page);
     }
     pages.clear();
-    glyphs.clear();
+    FreeSurfaces();
     cursorX = cursorY = shelfHeight = 0;
+}
+
+void GlyphAtlas::FreeSurfaces()
+{
+    for (auto& [key, glyph] : glyphs)
+        if (glyph.pixels != nullptr)
+            SDL_FreeSurface(glyph.pixels);
+    glyphs.clear();
 }
 
 bool GlyphAtlas::Place(int width, int height, SDL_Rect& rect)
@@ -76,6 +84,8 @@ AtlasGlyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold, SDL_
         glyph.v0 = static_cast<float>(rect.y) / size;
         glyph.u1 = static_cast<float>(rect.x + rect.w) / size;
         glyph.v1 = static_cast<float>(rect.y + rect.h) / size;
+        glyph.pixels = argb;
+        return glyph;
     }
     SDL_FreeSurface(argb);
     return glyph;
@@ -89,7 +99,7 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold,
         return none;
     if (device->Generation() != deviceGeneration) {
         pages.clear(); // the old renderer took its textures with it
-        glyphs.clear();
+        FreeSurfaces();
         cursorX = cursorY = shelfHeight = 0;
         deviceGeneration = device->Generation();
     }

@@ -15,6 +15,7 @@ struct AtlasGlyph {
     SDL_Texture* texture = nullptr; // null when the glyph could not be rendered (draw a box instead)
     SDL_Rect rect{};                // where it sits in the texture
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    SDL_Surface* pixels = nullptr;  // the same glyph in memory (ARGB8888), for composing whole texts
 };
 
 class GlyphAtlas final {
@@ -31,6 +32,7 @@ public:
 private:
     GlyphAtlas() = default;
     bool Place(int width, int height, SDL_Rect& rect);
+    void FreeSurfaces();
     AtlasGlyph Render(char32_t codepoint, int pixelSize, bool bold, SDL_Color color);
 
     unsigned deviceGeneration = 0;

@@ -121,6 +121,21 @@ void Painter::FillRect(const ScreenRect& r, SDL_Color color)
     Quad(nullptr, corners, uv, color);
 }
 
+void Painter::CopyOpaque(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target)
+{
+    if (ClipIsEmpty() || texture == nullptr || source.w <= 0 || source.h <= 0)
+        return;
+    Flush();
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+    SDL_SetTextureBlendMode(texture, mode);
+    ++drawCalls;
+}
+
 void Painter::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color)
 {
     if (ClipIsEmpty())

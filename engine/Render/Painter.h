@@ -32,6 +32,8 @@ public:
     void Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
               const SDL_Color (&colors)[4]);
     void FillRect(const ScreenRect& rect, SDL_Color color);
+    // Copies fully opaque pixels without blending (faster); the texture keeps its blend mode afterwards.
+    void CopyOpaque(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target);
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
     // A stroke of the given width through the points, with round joints and caps and soft edges.
     void Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_Color color, int capSegments = 10);

@@ -46,8 +46,13 @@ void CanvasWalk::Visit(RectTransform& node, const Canvas& canvas, State state, s
     bool clips = false;
     bool showGraphic = true;
     for (Component* component : object.components()) {
-        if (!component->IsAlive())
+        if (component == &node || !component->IsAlive())
             continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            if (graphic->enabled())
+                graphics.push_back(graphic);
+            continue;
+        }
         if (auto* nested = dynamic_cast<Canvas*>(component); nested != nullptr && nested != &canvas && nested->enabled() &&
                                                                nested->DrawsOnItsOwn())
             return;
@@ -56,8 +61,6 @@ void CanvasWalk::Visit(RectTransform& node, const Canvas& canvas, State state, s
                 state.alpha = 1, state.blocksRaycasts = true;
             state.alpha *= group->alpha();
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
-        } else if (auto* graphic = dynamic_cast<Graphic*>(component); graphic != nullptr && graphic->enabled()) {
-            graphics.push_back(graphic);
         } else if (auto* mask = dynamic_cast<Mask*>(component); mask != nullptr && mask->enabled()) {
             clips = true;
             showGraphic = mask->showMaskGraphic();

@@ -1,9 +1,20 @@
 #include "UI/ContentSizeFitter.h"
 
 #include "Core/GameObject.h"
+#include "UI/LayoutSystem.h"
 #include "UI/LayoutUtility.h"
 
 namespace engine {
+
+void ContentSizeFitter::OnEnable()
+{
+    LayoutSystem::Register(*this);
+}
+
+void ContentSizeFitter::OnDisable()
+{
+    LayoutSystem::Unregister(*this);
+}
 
 void ContentSizeFitter::SetLayout(int axis)
 {

@@ -17,6 +17,10 @@ public:
     // The layout pass calls it before the object's own layout group places the children.
     void SetLayout(int axis);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };

@@ -54,6 +54,36 @@ SDL_Surface* Stretch(Sprite& sprite, int width, int height, bool sliced, bool fi
     return target;
 }
 
+// The widest inset at which everything inside is fully opaque, or -1 when there is none worth using.
+int OpaqueInset(SDL_Surface* surface)
+{
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return -1;
+    const int limit = std::min(surface->w, surface->h) / 3;
+    const auto opaqueRing = [surface](int d) {
+        const auto alpha = [surface](int x, int y) {
+            return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] >> 24;
+        };
+        for (int x = d; x < surface->w - d; ++x)
+            if (alpha(x, d) != 255 || alpha(x, surface->h - 1 - d) != 255)
+                return false;
+        for (int y = d; y < surface->h - d; ++y)
+            if (alpha(d, y) != 255 || alpha(surface->w - 1 - d, y) != 255)
+                return false;
+        return true;
+    };
+    for (int d = 0; d <= limit; ++d) {
+        if (!opaqueRing(d))
+            continue;
+        // Rings further in must be opaque too.
+        for (int inner = d + 1; inner < std::min(surface->w, surface->h) / 2; ++inner)
+            if (!opaqueRing(inner))
+                return -1;
+        return d;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite& s)
@@ -70,11 +100,32 @@ bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color
     if (baked_ == nullptr || !(key == bakedKey_)) {
         baked_ = std::make_shared<Sprite>("baked", Stretch(s, width, height, type_ == Type::Sliced, fillCenter_, key.pixelsPerUnit));
         bakedKey_ = key;
+        bakedOpaqueInset_ = OpaqueInset(baked_->Surface());
     }
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const SDL_FPoint corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    context.painter.Quad(baked_->Texture(), corners, uv, color);
+    const int d = bakedOpaqueInset_;
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255 || d < 0 || 2 * d >= std::min(width, height)) {
+        const SDL_FPoint corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+        const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        context.painter.Quad(baked_->Texture(), corners, uv, color);
+        return true;
+    }
+    // The opaque middle is copied without blending; only the rim around it is blended.
+    SDL_Texture* texture = baked_->Texture();
+    const float fd = static_cast<float>(d);
+    const auto part = [&](float px, float py, float pw, float ph) {
+        const SDL_FPoint corners[4] = {{x0 + px, y0 + py}, {x0 + px + pw, y0 + py}, {x0 + px + pw, y0 + py + ph}, {x0 + px, y0 + py + ph}};
+        const SDL_FPoint uv[4] = {{px / w, py / h}, {(px + pw) / w, py / h}, {(px + pw) / w, (py + ph) / h}, {px / w, (py + ph) / h}};
+        context.painter.Quad(texture, corners, uv, color);
+    };
+    if (d > 0) {
+        part(0, 0, w, fd);
+        part(0, h - fd, w, fd);
+        part(0, fd, fd, h - 2 * fd);
+        part(w - fd, fd, fd, h - 2 * fd);
+    }
+    context.painter.CopyOpaque(texture, SDL_Rect{d, d, width - 2 * d, height - 2 * d},
+                               SDL_FRect{x0 + fd, y0 + fd, w - 2 * fd, h - 2 * fd});
     return true;
 }
 

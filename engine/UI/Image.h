@@ -54,6 +54,7 @@ private:
     };
     BakeKey bakedKey_;
     SpritePtr baked_;
+    int bakedOpaqueInset_ = -1;
 };
 
 } // namespace engine

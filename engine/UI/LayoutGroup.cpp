@@ -1,9 +1,20 @@
 #include "UI/LayoutGroup.h"
 
 #include "Core/GameObject.h"
+#include "UI/LayoutSystem.h"
 #include "UI/LayoutElement.h"
 
 namespace engine {
+
+void LayoutGroup::OnEnable()
+{
+    LayoutSystem::Register(*this);
+}
+
+void LayoutGroup::OnDisable()
+{
+    LayoutSystem::Unregister(*this);
+}
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const
 {

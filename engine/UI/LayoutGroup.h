@@ -42,6 +42,10 @@ protected:
     // Places the child from the left (axis 0) or top (axis 1) edge; a negative size keeps its own.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size = -1);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;

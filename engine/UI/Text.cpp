@@ -1,9 +1,12 @@
 #include "UI/Text.h"
 
 #include "Core/GameObject.h"
+#include "Font/TextComposer.h"
 #include "Font/TextPainter.h"
 #include "UI/IMeshModifier.h"
 #include "UI/Outline.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -110,6 +113,7 @@ void Text::Rebuild()
         return;
     Graphic::Rebuild();
     builtRect_ = transform().rect();
+    ++version_;
     layout_ = TextLayout::Layout(text_, Settings());
     stream_.clear();
     stream_.reserve(layout_.quads.size() * 6);
@@ -175,13 +179,42 @@ void Text::Draw(UIDrawContext& context)
     }
     const ScreenMapping mapping = MappingFor(context.screenHeight);
     if (fade.r == 1 && fade.g == 1 && fade.b == 1) {
-        TextPainter::Draw(context.painter, layout_.quads, mapping, alpha, outlinePointer);
+        if (!DrawComposed(context.painter, mapping, alpha, outlinePointer))
+            TextPainter::Draw(context.painter, layout_.quads, mapping, alpha, outlinePointer);
         return;
     }
     std::vector<GlyphQuad> tinted = layout_.quads;
     for (GlyphQuad& quad : tinted)
         quad.color = ToSdlColor(FromSdl(quad.color) * Color(fade.r, fade.g, fade.b, 1));
     TextPainter::Draw(context.painter, tinted, mapping, alpha, outlinePointer);
+}
+
+bool Text::DrawComposed(Painter& painter, const ScreenMapping& mapping, float alpha, const TextOutline* outline)
+{
+    if (std::abs(std::abs(mapping.scaleX) - std::abs(mapping.scaleY)) > 1e-4f || mapping.scaleX <= 0)
+        return false;
+    ComposedKey key;
+    key.version = version_;
+    key.scale = mapping.scaleX;
+    key.hasOutline = outline != nullptr;
+    if (outline != nullptr)
+        key.outline = *outline;
+    if (composed_ == nullptr || !(key == composedKey_)) {
+        const ComposedText text = TextComposer::Compose(layout_.quads, mapping.scaleX, outline);
+        composedKey_ = key;
+        composed_ = text.surface != nullptr ? std::make_shared<Sprite>("text", text.surface) : nullptr;
+        composedOffsetX_ = text.offsetX;
+        composedOffsetY_ = text.offsetY;
+    }
+    if (composed_ == nullptr)
+        return false;
+    const float x = std::round(mapping.originX) + static_cast<float>(composedOffsetX_);
+    const float y = std::round(mapping.originY) + static_cast<float>(composedOffsetY_);
+    const float w = static_cast<float>(composed_->Width()), h = static_cast<float>(composed_->Height());
+    const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    painter.Quad(composed_->Texture(), corners, uv, SDL_Color{255, 255, 255, static_cast<Uint8>(std::lround(alpha * 255))});
+    return true;
 }
 
 float Text::preferredWidth() const

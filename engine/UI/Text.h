@@ -3,6 +3,8 @@
 // quads (one per UTF-16 unit of visible text, in text order) are rebuilt when something changes; mesh
 // modifiers on the object then see the six-vertex-per-quad stream.
 #include "Font/TextLayout.h"
+#include "Font/TextPainter.h"
+#include "Sprites/Sprite.h"
 #include "UI/Graphic.h"
 #include "UI/ILayoutElement.h"
 #include "UI/UIVertex.h"
@@ -53,6 +55,8 @@ private:
     TextSettings Settings() const;
     bool IsStale() const;
     void RunModifiers();
+    // Draws the whole text as one picture composed at screen resolution; false when it cannot be.
+    bool DrawComposed(Painter& painter, const ScreenMapping& mapping, float alpha, const TextOutline* outline);
 
     std::u16string text_;
     int fontSize_ = 14;
@@ -66,6 +70,25 @@ private:
     TextLayoutResult layout_;
     std::vector<UIVertex> stream_;
     Rect builtRect_{-1, -1, -1, -1};
+    unsigned version_ = 0; // bumped by every rebuild
+
+    struct ComposedKey {
+        unsigned version = 0;
+        float scale = 0;
+        bool hasOutline = false;
+        TextOutline outline;
+        bool operator==(const ComposedKey& o) const
+        {
+            return version == o.version && scale == o.scale && hasOutline == o.hasOutline &&
+                   (!hasOutline || (outline.color.r == o.outline.color.r && outline.color.g == o.outline.color.g &&
+                                    outline.color.b == o.outline.color.b && outline.color.a == o.outline.color.a &&
+                                    outline.distanceX == o.outline.distanceX && outline.distanceY == o.outline.distanceY));
+        }
+    };
+    ComposedKey composedKey_;
+    SpritePtr composed_;
+    int composedOffsetX_ = 0;
+    int composedOffsetY_ = 0;
 };
 
 } // namespace engine

@@ -86,18 +86,29 @@ void UISystem::FitCanvases()
 void UISystem::LayoutAll()
 {
     FitCanvases();
-    for (Canvas* canvas : CanvasWalk::DrawOrder())
-        LayoutSystem::Run(canvas->transform());
+    LayoutSystem::RunAll();
     RectTrigger::UpdateOverlaps();
     Selectable::RefreshAll();
+    RebuildGraphics(CollectAll());
+}
+
+std::vector<std::pair<Canvas*, std::vector<UIItem>>> UISystem::CollectAll()
+{
+    std::vector<std::pair<Canvas*, std::vector<UIItem>>> canvases;
     for (Canvas* canvas : CanvasWalk::DrawOrder())
-        for (const UIItem& item : CanvasWalk::Collect(*canvas))
+        canvases.emplace_back(canvas, CanvasWalk::Collect(*canvas));
+    return canvases;
+}
+
+void UISystem::RebuildGraphics(const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
+{
+    for (const auto& [canvas, items] : canvases)
+        for (const UIItem& item : items)
             item.graphic->Rebuild();
 }
 
-void UISystem::DrawCanvas(Canvas& canvas, Painter& painter, int height)
+void UISystem::DrawCanvas(Canvas& canvas, const std::vector<UIItem>& items, Painter& painter, int height)
 {
-    const std::vector<UIItem> items = CanvasWalk::Collect(canvas);
     const std::optional<Rect>* clip = nullptr;
     bool clipped = false;
     for (const UIItem& item : items) {
@@ -121,15 +132,20 @@ void UISystem::DrawCanvas(Canvas& canvas, Painter& painter, int height)
 
 void UISystem::Render(RenderDevice& device)
 {
+    Render(device, CollectAll());
+}
+
+void UISystem::Render(RenderDevice& device, const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
+{
     device.Clear(PlaceholderAssets::Paper);
     const int height = device.OutputSize().height;
     Painter painter(device.Renderer());
     const std::vector<LineRenderer*> lines = LineRenderer::WorldLines();
     size_t nextLine = 0;
-    for (Canvas* canvas : CanvasWalk::DrawOrder()) {
+    for (const auto& [canvas, items] : canvases) {
         for (; nextLine < lines.size() && lines[nextLine]->sortingOrder() < canvas->sortingOrder(); ++nextLine)
             lines[nextLine]->DrawInWorld(painter, height);
-        DrawCanvas(*canvas, painter, height);
+        DrawCanvas(*canvas, items, painter, height);
     }
     for (; nextLine < lines.size(); ++nextLine)
         lines[nextLine]->DrawInWorld(painter, height);
@@ -138,9 +154,14 @@ void UISystem::Render(RenderDevice& device)
 
 void UISystem::LayoutAndRender()
 {
-    LayoutAll();
+    FitCanvases();
+    LayoutSystem::RunAll();
+    RectTrigger::UpdateOverlaps();
+    Selectable::RefreshAll();
+    const auto canvases = CollectAll();
+    RebuildGraphics(canvases);
     if (RenderDevice* device = installation().device) {
-        Render(*device);
+        Render(*device, canvases);
         ScreenCapture::WritePending(*device);
         device->Present();
     }

@@ -3,8 +3,11 @@
 // scaling, layout, mesh rebuilds, drawing and screenshots after LateUpdate. Installs itself into the
 // running engine when the first canvas is enabled; the desktop program also hands it a render device.
 #include "Math/Vector2.h"
+#include "UI/CanvasWalk.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -37,7 +40,11 @@ public:
 
 private:
     static void FitCanvases();
-    static void DrawCanvas(Canvas& canvas, Painter& painter, int height);
+    using CanvasItems = std::vector<std::pair<Canvas*, std::vector<UIItem>>>;
+    static CanvasItems CollectAll();
+    static void RebuildGraphics(const CanvasItems& canvases);
+    static void Render(RenderDevice& device, const CanvasItems& canvases);
+    static void DrawCanvas(Canvas& canvas, const std::vector<UIItem>& items, Painter& painter, int height);
     static void LayoutAndRender();
 };
 
