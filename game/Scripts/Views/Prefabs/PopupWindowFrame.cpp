@@ -33,9 +33,7 @@ engine::Text& PopupWindowFrame::Title(const std::u16string& text)
 
 engine::Text& PopupWindowFrame::Body(std::string name, const std::u16string& text, float height)
 {
-    engine::Text& body = UiLayout::Label(rows.Row(std::move(name), height), text, Theme::BodyFontSize, Theme::Ink);
-    body.SetLineSpacing(1.2f);
-    return body;
+    return UiLayout::Label(rows.Row(std::move(name), height), text, Theme::BodyFontSize, Theme::Ink);
 }
 
 engine::Button& PopupWindowFrame::OneButton(const std::u16string& label)

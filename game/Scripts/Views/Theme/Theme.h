@@ -20,12 +20,13 @@ struct Theme final {
 
     // Font sizes in canvas units.
     static constexpr int TitleFontSize = 34;
-    static constexpr int BodyFontSize = 28;
+    static constexpr int BodyFontSize = 26;
     static constexpr int ButtonFontSize = 30;
     static constexpr int NumberFontSize = 56;
+    static constexpr float LineSpacing = 1.25f;
 
     // Sizes and margins in canvas units (the canvas is 640 wide).
-    static constexpr float WindowWidth = 560;
+    static constexpr float WindowWidth = 580;
     static constexpr float WindowPadding = 32;
     static constexpr float WindowCorner = 24;
     static constexpr float ButtonHeight = 84;

@@ -72,6 +72,7 @@ engine::Text& UiLayout::Label(engine::GameObject& object, const std::u16string& 
     label.SetFontSize(fontSize);
     label.SetColor(color);
     label.SetAlignment(alignment);
+    label.SetLineSpacing(Theme::LineSpacing);
     label.SetRaycastTarget(false);
     return label;
 }
