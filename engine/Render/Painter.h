@@ -1,6 +1,7 @@
 #pragma once
-// Collects triangles for one frame and hands them to SDL in as few calls as possible: consecutive
-// draws with the same texture and clip share one SDL_RenderGeometry call.
+// Draws one frame's quads, triangles and strokes in order. Upright one-colour quads become SDL copies
+// and fills (the software renderer's fast path); everything else is batched into SDL_RenderGeometry
+// calls, consecutive draws with the same texture and clip sharing one call.
 #include <SDL2/SDL.h>
 
 #include <optional>
