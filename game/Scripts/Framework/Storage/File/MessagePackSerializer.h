@@ -27,7 +27,7 @@ namespace game {
 template <class T>
 concept PacksRunTimeType = requires(const T& value, MessagePackWriter& writer) { value.PackRunTimeType(writer); };
 
-// The save-file form of the list type; specialised in MessagePackListCodec.h.
+// The save-file form of the list type; the list overload lives in MessagePackListCodec.h.
 template <class T>
 struct MessagePackListCodec {
     static constexpr bool IsList = false;
