@@ -7,6 +7,7 @@
 #include "Log/Debug.h"
 #include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
+#include "Scenes/GameScenes.h"
 #include "Scene/SceneManager.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasScaler.h"
@@ -275,6 +276,7 @@ int main(int argc, char** argv)
         Engine engine;
         KeepLoggerOn(*options);
         UISystem::Install(engine);
+        game::GameScenes::Install(engine);
         UISystem::SetDevice(device.get());
         if (!BootFirstScene(engine)) {
             std::fprintf(stderr, "quorrin: the first scene could not be loaded\n");

@@ -1,0 +1,35 @@
+#include "GameScenes.h"
+
+#include "BootScene.h"
+#include "Core/Engine.h"
+#include "Core/GameObject.h"
+#include "Managers/GameManager.h"
+#include "Managers/SceneTransitionManager.h"
+#include "Scene/SceneManager.h"
+#include "Views/Prefabs/OverlayUIPrefab.h"
+#include "Views/Theme/Theme.h"
+#include "Views/Theme/UiLayout.h"
+#include "UI/Image.h"
+
+namespace game {
+namespace {
+void EmptyTitle(engine::Scene)
+{
+    engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
+    UiLayout::ScreenCanvas(canvas);
+    UiLayout::Backdrop(canvas, "Background", Theme::Paper);
+}
+} // namespace
+
+void GameScenes::Install(engine::Engine& engine)
+{
+    using Scenes = SceneTransitionManager::Scenes;
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Boot), BootScene::Build);
+    // Until the title screen has its own builder, Title is an empty paper screen.
+    if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
+        engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
+    OverlayUIPrefab::Register();
+    engine.SetStartupHook(GameManager::OnApplicationAwake);
+}
+
+} // namespace game

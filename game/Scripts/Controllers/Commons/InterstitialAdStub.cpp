@@ -1,0 +1,11 @@
+#include "Controllers/Commons/InterstitialAdStub.h"
+
+namespace game {
+
+InterstitialAdStub& InterstitialAdStub::Instance()
+{
+    static InterstitialAdStub stub;
+    return stub;
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The coins-received window, in a normal form and in the form that names the achievement paying them.
+#include "Controllers/Commons/UI/Popup/OkPopupWindow.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class GetCoinPopupWindow : public OkPopupWindow {
+public:
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<engine::Text> getCoinText;
+    engine::Ref<engine::Text> carryCoinText;
+    engine::Ref<engine::GameObject> normalInfoArea;
+    engine::Ref<engine::GameObject> achievementInfoArea;
+    engine::Ref<engine::Text> achievementMessageText;
+
+    void Initialize() override {}
+    void SetCoin(int getCoin, int carryCoin);
+    // achievementDescription: the description of the achievement that pays the coins.
+    void SetAchievement(const std::u16string& achievementDescription, int getCoin, int carryCoin);
+    void SetGetCoinText(int getCoin);
+    void SetMessage(const std::u16string& message);
+};
+
+} // namespace game

@@ -1,0 +1,173 @@
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+
+#include "Time/Time.h"
+#include "UI/Image.h"
+
+#include <memory>
+
+namespace game {
+
+engine::GameObject* OverlayPopupContainer::CreateWindow(const engine::Template& prefab, int layerIndex)
+{
+    BackgroundOn();
+    engine::GameObject* wrapper = engine::Object::Instantiate(popupWrapImage, layers.at(layerIndex).get());
+    wrapper->SetActive(true);
+    return engine::Object::Instantiate(prefab, wrapper);
+}
+
+SimplePopupWindow* OverlayPopupContainer::OpenSimple(const std::u16string& title, const std::u16string& description,
+                                                     bool autoClose, bool isStopTime)
+{
+    auto* window = Open<SimplePopupWindow>(simplePopupWindowPrefab, NormalLayer);
+    window->SetText(title, description);
+    if (autoClose)
+        AddAutoClose(*window);
+    if (isStopTime)
+        ApplyStopTime(*window);
+    return window;
+}
+
+SimplePopupWindow* OverlayPopupContainer::OpenSimpleError(const std::u16string& title,
+                                                          const std::u16string& description, bool autoClose)
+{
+    auto* window = Open<SimplePopupWindow>(simplePopupWindowPrefab, ErrorLayer);
+    window->SetText(title, description);
+    if (autoClose)
+        AddAutoClose(*window);
+    return window;
+}
+
+ConfirmPopupWindow* OverlayPopupContainer::OpenConfirm(const std::u16string& title,
+                                                       const std::u16string& description, bool autoClose,
+                                                       bool isStopTime)
+{
+    auto* window = Open<ConfirmPopupWindow>(confirmPopupWindowPrefab, NormalLayer);
+    window->SetText(title, description);
+    if (autoClose) {
+        AddAutoClose(*window);
+        engine::Ref<ConfirmPopupWindow> closing(window);
+        window->OnCancelEvent.Add([closing] {
+            if (closing)
+                closing->Close();
+        });
+    }
+    if (isStopTime)
+        ApplyStopTime(*window);
+    return window;
+}
+
+WebViewPopupWindow* OverlayPopupContainer::OpenLocalWebView(const std::u16string& title, const std::string& fileName,
+                                                            const std::string& hashTagId, bool autoClose,
+                                                            std::function<void()> onClose, bool isStopTime)
+{
+    auto* window = Open<WebViewPopupWindow>(webViewPopupWindowGamePrefab, NormalLayer);
+    window->SetText(title);
+    window->ShowLocalWebViewStart(fileName, hashTagId);
+    if (onClose)
+        window->OnCloseEvent.Add(std::move(onClose));
+    if (autoClose)
+        AddAutoClose(*window);
+    if (isStopTime)
+        ApplyStopTime(*window);
+    return window;
+}
+
+GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoin(int getCoin, int carryCoin, bool autoClose)
+{
+    auto* window = Open<GetCoinPopupWindow>(getCoinWindowPrefab, NormalLayer);
+    window->SetCoin(getCoin, carryCoin);
+    if (autoClose)
+        AddAutoClose(*window);
+    return window;
+}
+
+GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoinAchievement(const std::u16string& achievementDescription,
+                                                                  int getCoin, int carryCoin, bool autoClose)
+{
+    auto* window = Open<GetCoinPopupWindow>(getCoinWindowPrefab, NormalLayer);
+    window->SetAchievement(achievementDescription, getCoin, carryCoin);
+    if (autoClose)
+        AddAutoClose(*window);
+    return window;
+}
+
+ReleaseKanjiGamePopupWindow* OverlayPopupContainer::OpenReleaseKanjiGame(const std::u16string& achievementDescription,
+                                                                         int gameType, bool autoClose)
+{
+    auto* window = Open<ReleaseKanjiGamePopupWindow>(releaseKanjiGameWindowPrefab, NormalLayer);
+    window->SetAchievement(achievementDescription, gameType);
+    if (autoClose)
+        AddAutoClose(*window);
+    return window;
+}
+
+void OverlayPopupContainer::CloseAll()
+{
+    for (const auto& layer : layers) {
+        if (!layer)
+            continue;
+        std::vector<engine::Ref<engine::RectTransform>> wrappers;
+        for (int i = 0; i < layer->childCount(); ++i)
+            wrappers.emplace_back(layer->GetChild(i));
+        for (const auto& wrapper : wrappers)
+            if (wrapper)
+                if (auto* window = wrapper->GetComponentInChildren<OverlayPopupWindow>(true))
+                    window->Close();
+    }
+    BackgroundOff();
+}
+
+int OverlayPopupContainer::CountWindows() const
+{
+    int count = 0;
+    for (const auto& layer : layers)
+        if (layer)
+            count += layer->childCount();
+    return count;
+}
+
+int OverlayPopupContainer::CountErrorWindows() const
+{
+    return ErrorLayer < static_cast<int>(layers.size()) && layers[ErrorLayer] ? layers[ErrorLayer]->childCount() : 0;
+}
+
+void OverlayPopupContainer::OnWindowClose()
+{
+    if (CountWindows() < 2)
+        BackgroundOff();
+}
+
+void OverlayPopupContainer::BackgroundOn() { backgroundImage->gameObject().SetActive(true); }
+
+void OverlayPopupContainer::BackgroundOff() { backgroundImage->gameObject().SetActive(false); }
+
+void OverlayPopupContainer::AddAutoClose(OkPopupWindow& window)
+{
+    engine::Ref<OkPopupWindow> closing(&window);
+    window.OnOkEvent.Add([closing] {
+        if (closing)
+            closing->Close();
+    });
+}
+
+void OverlayPopupContainer::ApplyStopTime(OverlayPopupWindow& window)
+{
+    timeStoppers.emplace_back(&window);
+    engine::Time::SetTimeScale(0);
+    const OverlayPopupWindow* closing = &window;
+    window.OnCloseEvent.Add([closing] {
+        std::erase_if(timeStoppers, [closing](const engine::Ref<OverlayPopupWindow>& stopper) {
+            return !stopper || stopper.get() == closing;
+        });
+        if (timeStoppers.empty())
+            engine::Time::SetTimeScale(1);
+    });
+}
+
+int OverlayPopupContainer::TimeStoppingWindows()
+{
+    std::erase_if(timeStoppers, [](const engine::Ref<OverlayPopupWindow>& stopper) { return !stopper; });
+    return static_cast<int>(timeStoppers.size());
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "Controllers/Commons/UI/Popup/ReleaseKanjiGamePopupWindow.h"
+
+#include "Commons/GameStrings.h"
+#include "Log/Debug.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
+#include "Framework/TextFormat.h"
+
+namespace game {
+
+void ReleaseKanjiGamePopupWindow::SetAchievement(const std::u16string& achievementDescription, int gameType)
+{
+    SetSprite(gameType);
+    const std::u16string gameName = GameStrings::KanjiGameTypeGameString(static_cast<Enums::KanjiGameType>(gameType));
+    messageText->SetText(TextFormat::Format(u"{0}！\n「{1}」が解放されました。", achievementDescription, gameName));
+}
+
+void ReleaseKanjiGamePopupWindow::SetSprite(int gameType)
+{
+    if (gameType >= 0 && gameType < static_cast<int>(gameSprites.size()))
+        gameImage->SetSprite(gameSprites[gameType]);
+    else
+        engine::Debug::LogWarning("gameSprites 設定不足");
+}
+
+void ReleaseKanjiGamePopupWindow::SetMessage(const std::u16string& message) { messageText->SetText(message); }
+
+} // namespace game

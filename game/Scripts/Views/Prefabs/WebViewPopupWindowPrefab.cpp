@@ -1,0 +1,38 @@
+#include "Views/Prefabs/WebViewPopupWindowPrefab.h"
+
+#include "Controllers/Commons/UI/Popup/WebViewPopupWindow.h"
+#include "Core/GameObject.h"
+#include "UI/Button.h"
+#include "UI/Text.h"
+#include "UI/Image.h"
+#include "Views/Prefabs/PopupWindowFrame.h"
+#include "Views/WebViewPageInput.h"
+#include "Views/Theme/Theme.h"
+
+namespace game {
+namespace {
+constexpr float WindowWidth = 600;
+constexpr float PageHeight = 760;
+}
+
+engine::Template WebViewPopupWindowPrefab::Template() { return engine::Template("WebViewPopupWindow", Build); }
+
+void WebViewPopupWindowPrefab::Build(engine::GameObject& root)
+{
+    auto* window = root.AddComponent<WebViewPopupWindow>();
+    PopupWindowFrame frame(root, WindowWidth);
+    window->title = &frame.Title(u"");
+    engine::GameObject& page = frame.column().Row("ViewRect", PageHeight);
+    window->viewRect = &page.transform();
+    UiLayout::Backdrop(page, "PageGround", Theme::OnAccent);
+    engine::Image& pageImage = UiLayout::Backdrop(page, "Page", Theme::OnAccent);
+    pageImage.gameObject().SetActive(false);
+    window->pageImage = &pageImage;
+    pageImage.gameObject().AddComponent<WebViewPageInput>()->window = window;
+    engine::Button& ok = frame.OneButton(u"OK");
+    window->okButtonText = &UiLayout::ButtonLabel(ok);
+    ok.onClick.Add(*window, [window] { window->OnOk(); });
+    frame.Finish();
+}
+
+} // namespace game

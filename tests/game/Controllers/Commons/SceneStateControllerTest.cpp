@@ -1,0 +1,130 @@
+#include "Controllers/Commons/InterstitialAdStub.h"
+#include "Controllers/Commons/SceneStateController.h"
+#include "Core/GameObject.h"
+#include "Routines/Wait.h"
+#include "Time/WallClock.h"
+#include "UI/CanvasGroup.h"
+#include "game/Support/GameWorld.h"
+#include "game/Support/TestScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace game::test {
+namespace {
+
+using Type = SceneTransitionManager::Scenes::Type;
+
+// Runs one of the controller's advertisement routines on it and notes when it ended.
+class AdProbe final : public CustomBehaviour {
+public:
+    engine::Routine Run(SceneStateController& screen)
+    {
+        co_await screen.LoadAdRoutine();
+        ended = true;
+    }
+    bool ended = false;
+};
+
+class SceneStateControllerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        world.BootToTitle();
+        screen = TestScreen::Find("Title");
+        probe = engine::GameObject::Create("Probe")->AddComponent<AdProbe>();
+    }
+
+    void StartAdWait()
+    {
+        screen->isShowAdInterstitial = true;
+        probe->StartRoutine(probe->Run(*screen));
+    }
+
+    GameWorld world{{Type::Title}};
+    TestScreen* screen = nullptr;
+    AdProbe* probe = nullptr;
+};
+
+TEST(SceneStateControllerLoadingTest, SceneIsHiddenUntilItsLoadingEnds)
+{
+    GameWorld other({Type::Title, Type::Help});
+    TestScreen::loadSeconds["Help"] = 1;
+    other.BootToTitle();
+    GameWorld::Transitions().LoadAsyncAdditive(Type::Help, SceneTransitionManager::TransitionType::Type::Right);
+    other.Run(0.5f);
+    TestScreen* help = TestScreen::Find("Help");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->GetComponent<engine::CanvasGroup>()->alpha(), 0);
+    EXPECT_FALSE(help->FinishLoading());
+    other.Run(0.6f);
+    EXPECT_EQ(help->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+}
+
+TEST_F(SceneStateControllerTest, MoveFromPlacesTheContentAtOnceAndShowsTheScene)
+{
+    screen->GetComponent<engine::CanvasGroup>()->SetAlpha(0);
+    screen->MoveFrom({640, 0}, 0.2f);
+    EXPECT_EQ(screen->transform().GetChild(0)->anchoredPosition(), engine::Vector2(640, 0));
+    EXPECT_EQ(screen->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+    EXPECT_FALSE(screen->IsMoveComplete());
+    world.Run(0.25f);
+    EXPECT_TRUE(screen->IsMoveComplete());
+    EXPECT_EQ(screen->transform().GetChild(0)->anchoredPosition(), engine::Vector2(0, 0));
+}
+
+TEST_F(SceneStateControllerTest, AdAlreadyLoadedEndsTheWaitWithoutAFrame)
+{
+    InterstitialAdStub::Instance().isFailed = false;
+    InterstitialAdStub::Instance().request = [](bool) { return true; };
+    StartAdWait();
+    EXPECT_TRUE(probe->ended);
+    EXPECT_TRUE(screen->isShowAdInterstitial);
+}
+
+TEST_F(SceneStateControllerTest, AdThatHasFailedAlreadyIsDroppedAtOnce)
+{
+    StartAdWait();
+    EXPECT_TRUE(probe->ended);
+    EXPECT_FALSE(screen->isShowAdInterstitial);
+}
+
+TEST_F(SceneStateControllerTest, AdNotLoadedAfterASecondIsDropped)
+{
+    engine::WallClock::SetFixed(std::chrono::system_clock::now());
+    InterstitialAdStub::Instance().isFailed = false;
+    StartAdWait();
+    world.Frames(3);
+    EXPECT_FALSE(probe->ended);
+    engine::WallClock::Advance(std::chrono::milliseconds(999));
+    world.Frames(1);
+    EXPECT_FALSE(probe->ended);
+    engine::WallClock::Advance(std::chrono::milliseconds(1));
+    world.Frames(1);
+    EXPECT_TRUE(probe->ended);
+    EXPECT_FALSE(screen->isShowAdInterstitial);
+}
+
+TEST_F(SceneStateControllerTest, AdLoadedLaterKeepsItAndItsCloseReleasesTheWaitForClosing)
+{
+    InterstitialAdStub& ad = InterstitialAdStub::Instance();
+    ad.isFailed = false;
+    StartAdWait();
+    world.Frames(2);
+    ad.OnAdLoadedHandler();
+    world.Frames(1);
+    EXPECT_TRUE(probe->ended);
+    EXPECT_TRUE(screen->isShowAdInterstitial);
+
+    int closedCalls = 0;
+    probe->StartRoutine(screen->WaitAdClosed([&] { ++closedCalls; }));
+    world.Frames(2);
+    EXPECT_EQ(closedCalls, 0);
+    ad.OnAdClosedHandler();
+    world.Frames(2);
+    EXPECT_EQ(closedCalls, 1);
+}
+
+} // namespace
+} // namespace game::test

@@ -1,0 +1,129 @@
+// Each popup kind drawn headless over a screen: a centred paper window, the dimming around it and a
+// vermilion OK button. With QUORRIN_LOOK_DIR set, the frames are also written there as PNG files.
+#include "Controllers/Commons/UI/Popup/ActionMenuPopupWindow.h"
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Core/GameObject.h"
+#include "Render/RenderDevice.h"
+#include "UI/Button.h"
+#include "UI/Graphic.h"
+#include "UI/UISystem.h"
+#include "Views/Prefabs/ActionMenuPopupWindowPrefab.h"
+#include "Views/Theme/Theme.h"
+#include "game/Support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game::test {
+namespace {
+
+using Open = std::function<OverlayPopupWindow*(OverlayPopupContainer&)>;
+
+struct LookCase {
+    const char* name;
+    Open open;
+};
+
+SDL_Color PixelAt(SDL_Surface* surface, int x, int y)
+{
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * 4, 4);
+    SDL_Color color;
+    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+bool Near(SDL_Color pixel, engine::Color expected, int tolerance = 24)
+{
+    const auto close = [&](std::uint8_t channel, float wanted) {
+        return std::abs(static_cast<int>(channel) - static_cast<int>(wanted * 255)) <= tolerance;
+    };
+    return close(pixel.r, expected.r) && close(pixel.g, expected.g) && close(pixel.b, expected.b);
+}
+
+class PopupLookTest : public testing::TestWithParam<LookCase> {};
+
+TEST_P(PopupLookTest, WindowIsCentredOnPaperWithAVermilionOk)
+{
+    GameWorld world({SceneTransitionManager::Scenes::Type::Title});
+    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
+    ASSERT_NE(device, nullptr);
+    engine::UISystem::SetDevice(device.get());
+    world.BootToTitle();
+    OverlayPopupWindow* window = GetParam().open(GameWorld::Popups());
+    world.Frames(3);
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(device->ReadPixels(), SDL_FreeSurface);
+    ASSERT_NE(frame, nullptr);
+    if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
+        device->SavePng(std::string(folder) + "/popup_" + GetParam().name + ".png");
+
+    const engine::Vector2 ok = engine::UISystem::ScreenCentre(window->transform().Find("Buttons/OkButton")->gameObject());
+    EXPECT_TRUE(Near(PixelAt(frame.get(), static_cast<int>(ok.x) - 60, 1136 - static_cast<int>(ok.y)), Theme::Vermilion));
+    EXPECT_LT(std::abs(ok.x - 320), 400) << "inside the screen";
+    const SDL_Color corner = PixelAt(frame.get(), 4, 4);
+    EXPECT_LT(corner.r, 160) << "dimmed around the window";
+    engine::UISystem::SetDevice(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PopupLookTest,
+    testing::Values(
+        LookCase{"Simple",
+                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                     return popups.OpenSimple(u"お知らせ", u"ネットワークに接続できませんでした。\n通信環境をご確認ください。");
+                 }},
+        LookCase{"Error",
+                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                     return popups.OpenSimpleError(u"エラー", u"予期せぬエラーが発生しました。");
+                 }},
+        LookCase{"Confirm",
+                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                     return popups.OpenConfirm(u"確認", u"問題を終了してメニューへ\n戻ります。よろしいですか？");
+                 }},
+        LookCase{"GetCoin",
+                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* { return popups.OpenGetCoin(20, 1240); }},
+        LookCase{"GetCoinAchievement",
+                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                     return popups.OpenGetCoinAchievement(u"診断テストを初めて受けた", 50, 1290);
+                 }},
+        LookCase{"ReleaseKanjiGame",
+                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                     return popups.OpenReleaseKanjiGame(u"漢字診断で三級に合格した", 0);
+                 }},
+        LookCase{"WebView",
+                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                     return popups.OpenLocalWebView(u"ヘルプ", "sample.html");
+                 }}),
+    [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+
+TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
+{
+    GameWorld world({SceneTransitionManager::Scenes::Type::Title});
+    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
+    engine::UISystem::SetDevice(device.get());
+    world.BootToTitle();
+    engine::GameObject* root = engine::Object::Instantiate(
+        ActionMenuPopupWindowPrefab::Template({u"ヒントを見る", u"この問題をパスする"}, u"キャンセル"),
+        engine::GameObject::Find("Canvas"));
+    root->GetComponent<ActionMenuPopupWindow>()->OpenActionMenu();
+    world.Run(0.4f);
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(device->ReadPixels(), SDL_FreeSurface);
+    if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
+        device->SavePng(std::string(folder) + "/action_menu.png");
+    const engine::Vector2 item =
+        engine::UISystem::ScreenCentre(root->transform().Find("MenuButtonLayoutView/ActionMenuButton0")->gameObject());
+    EXPECT_TRUE(Near(PixelAt(frame.get(), static_cast<int>(item.x) - 200, 1136 - static_cast<int>(item.y)), Theme::Vermilion));
+    EXPECT_TRUE(Near(PixelAt(frame.get(), 320, 1130), Theme::Paper)) << "the panel reaches the bottom edge";
+    engine::UISystem::SetDevice(nullptr);
+}
+
+} // namespace
+} // namespace game::test
