@@ -1,3 +1,4 @@
+#include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Framework/CustomBehaviour.h"
 #include "Headless/HeadlessEngine.h"
 #include "Log/Debug.h"
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace game {
-
-// A stand-in for the quit-confirmation window: only its Close matters here.
-class ConfirmPopupWindow final : public CustomBehaviour {
-public:
-    void Close() { ++closes; }
-    int closes = 0;
-};
-
 namespace {
 
 using engine::GameObject;
@@ -143,9 +136,11 @@ TEST_F(CustomBehaviourTest, ClosingTheConfirmWindow)
     EXPECT_EQ(lines[0], "@@@ 終了確認ポップアップを閉じる questionEndConfirmPopup:");
 
     auto* window = GameObject::Create("Confirm")->AddComponent<ConfirmPopupWindow>();
+    int closes = 0;
+    window->OnCloseEvent.Add([&closes] { ++closes; });
     probe->questionEndConfirmPopup = window;
     probe->CloseConfirmPopupWindow();
-    EXPECT_EQ(window->closes, 1);
+    EXPECT_EQ(closes, 1);
     EXPECT_EQ(probe->questionEndConfirmPopup, nullptr);
     EXPECT_EQ(lines[1], "@@@ 終了確認ポップアップを閉じる questionEndConfirmPopup:Confirm (game::ConfirmPopupWindow)");
 }
