@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "Text/Utf.h"
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -19,25 +21,6 @@ constexpr Range kIdeographRanges[] = {
     {0x3005, 0x3007},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
     {0xF900, 0xFAFF},   {0x20000, 0x2FFFF}, {0x30000, 0x3134F},
 };
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 } // namespace
 
@@ -61,7 +44,7 @@ int main(int argc, char** argv)
     for (const Range& range : kIdeographRanges)
         for (char32_t c = range.first; c <= range.last; ++c)
             if (TTF_GlyphIsProvided32(font, c))
-                AppendUtf8(text, c);
+                engine::AppendUtf8(text, c);
     TTF_CloseFont(font);
     TTF_Quit();
 

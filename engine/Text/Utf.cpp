@@ -1,74 +1,62 @@
 #include "Text/Utf.h"
 
 namespace engine {
-namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
-
-// Decodes one code point at bytes[pos]; advances pos; returns Replacement for a malformed sequence.
-char32_t DecodeOne(std::string_view bytes, std::size_t& pos, bool& ok)
+Utf8Decoded DecodeUtf8(std::string_view bytes)
 {
-    const auto lead = static_cast<unsigned char>(bytes[pos]);
-    ok = true;
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || pos + length > bytes.size()) {
-        ++pos;
-        ok = false;
-        return Replacement;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t need = 0;
+    char32_t code = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the next continuation byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2, code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 3, code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+    } else {
+        return {ReplacementCharacter, 1, false};
     }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            pos += i;
-            ok = false;
-            return Replacement;
-        }
-        code = (code << 6) | (next & 0x3F);
+    for (std::size_t i = 1; i <= need; ++i) {
+        if (i >= bytes.size() || byte(i) < low || byte(i) > high)
+            return {ReplacementCharacter, i, false};
+        low = 0x80, high = 0xBF;
+        code = (code << 6) | (byte(i) & 0x3F);
     }
-    static constexpr char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    pos += length;
-    if (code < minimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        ok = false;
-        return Replacement;
+    return {code, need + 1};
+}
+
+void AppendUtf16(std::u16string& out, char32_t code)
+{
+    if (code < 0x10000) {
+        out += static_cast<char16_t>(code);
+    } else {
+        out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+        out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
     }
-    return code;
 }
 
 void AppendUtf8(std::string& out, char32_t code)
 {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    char bytes[4];
+    out.append(bytes, EncodeUtf8(code, bytes));
 }
-
-} // namespace
 
 std::u16string ToUtf16(std::string_view utf8)
 {
     std::u16string out;
     out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        bool ok = true;
-        const char32_t code = DecodeOne(utf8, pos, ok);
-        if (code < 0x10000) {
-            out += static_cast<char16_t>(code);
-        } else {
-            out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-        }
+    while (!utf8.empty()) {
+        const Utf8Decoded decoded = DecodeUtf8(utf8);
+        AppendUtf16(out, decoded.code);
+        utf8.remove_prefix(decoded.length);
     }
     return out;
 }
@@ -77,32 +65,37 @@ std::string ToUtf8(std::u16string_view utf16)
 {
     std::string out;
     out.reserve(utf16.size() * 3);
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        const char16_t unit = utf16[i];
-        char32_t code = unit;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
-            code = 0x10000 + ((unit - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
-            ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            code = Replacement;
-        }
-        AppendUtf8(out, code);
-    }
+    ForEachCodePoint(utf16, [&out](char32_t code) { AppendUtf8(out, code); });
+    return out;
+}
+
+std::u32string ToCodePoints(std::u16string_view utf16)
+{
+    std::u32string out;
+    out.reserve(utf16.size());
+    ForEachCodePoint(utf16, [&out](char32_t code) { out += code; });
+    return out;
+}
+
+std::u16string FromCodePoints(std::u32string_view codePoints)
+{
+    std::u16string out;
+    out.reserve(codePoints.size());
+    for (char32_t code : codePoints)
+        AppendUtf16(out, code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? ReplacementCharacter : code);
     return out;
 }
 
 bool IsValidUtf8(std::string_view bytes, std::size_t* offset)
 {
     for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t start = pos;
-        bool ok = true;
-        DecodeOne(bytes, pos, ok);
-        if (!ok) {
+        const Utf8Decoded decoded = DecodeUtf8(bytes.substr(pos));
+        if (!decoded.valid) {
             if (offset)
-                *offset = start;
+                *offset = pos;
             return false;
         }
+        pos += decoded.length;
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include "Core/Ref.h"
 #include "Core/Template.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextEncoding.h"
+#include "Text/Utf.h"
 #include "Framework/TypeName.h"
 #include "Math/Color.h"
 #include "Math/Vector2.h"
@@ -113,7 +113,7 @@ public:
     {
         if (!object)
             return u"";
-        return TextEncoding::FromUtf8(object->name()) + u" (" + TypeName16<T>() + u")";
+        return engine::ToUtf16(object->name()) + u" (" + TypeName16<T>() + u")";
     }
 
 protected:

@@ -5,7 +5,7 @@
 #include "Framework/GameLog.h"
 #include "Framework/List.h"
 #include "Framework/Option.h"
-#include "Framework/TextEncoding.h"
+#include "Text/Utf.h"
 #include "Framework/ValueText.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ public:
         try {
             return Some(Parse(*value, ignoreCase));
         } catch (const ArgumentException& e) {
-            GameLog::Log(u"Enum parse error. {0} / {1}", TextEncoding::FromUtf8(e.what()), std::u16string(*value));
+            GameLog::Log(u"Enum parse error. {0} / {1}", engine::ToUtf16(e.what()), std::u16string(*value));
             return None<T>();
         }
     }
@@ -107,7 +107,7 @@ private:
         for (const auto& entry : EnumTraits<T>::entries)
             if (SameName(entry.name, name, ignoreCase))
                 return entry.value;
-        throw ArgumentException("Requested value '" + TextEncoding::ToUtf8(whole) + "' was not found.");
+        throw ArgumentException("Requested value '" + engine::ToUtf8(whole) + "' was not found.");
     }
 };
 

@@ -1,13 +1,13 @@
 #include "Framework/GameLog.h"
 
-#include "Framework/TextEncoding.h"
+#include "Text/Utf.h"
 #include "Log/Debug.h"
 
 namespace game {
 
 void GameLog::Write(Level level, std::u16string_view line)
 {
-    const std::string text = TextEncoding::ToUtf8(line);
+    const std::string text = engine::ToUtf8(line);
     switch (level) {
     case Level::Info: engine::Debug::Log(text); break;
     case Level::Warning: engine::Debug::LogWarning(text); break;

@@ -1,7 +1,7 @@
 #include "Utility/MailUtility.h"
 
 #include "Framework/GameLog.h"
-#include "Framework/TextEncoding.h"
+#include "Text/Utf.h"
 #include "Framework/TextFormat.h"
 #include "PackageManager.h"
 #include "SystemInfo.h"
@@ -18,15 +18,15 @@
 
 namespace game {
 
-const std::u16string MailUtility::supportMailAddress = TextEncoding::FromUtf8(QUORRIN_SUPPORT_MAIL_ADDRESS);
-const std::u16string MailUtility::supportMailDomain = TextEncoding::FromUtf8(QUORRIN_SUPPORT_MAIL_DOMAIN);
+const std::u16string MailUtility::supportMailAddress = engine::ToUtf16(QUORRIN_SUPPORT_MAIL_ADDRESS);
+const std::u16string MailUtility::supportMailDomain = engine::ToUtf16(QUORRIN_SUPPORT_MAIL_DOMAIN);
 
 namespace {
 
 std::u16string VersionName()
 {
     const std::string package = platform::PackageManager::getPackageName();
-    return TextEncoding::FromUtf8(platform::PackageManager::getPackageInfo(package, 0).versionName);
+    return engine::ToUtf16(platform::PackageManager::getPackageInfo(package, 0).versionName);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ std::u16string VersionName()
 std::string MailUtility::EscapeDataString(std::u16string_view text)
 {
     std::string escaped;
-    for (unsigned char c : TextEncoding::ToUtf8(text)) {
+    for (unsigned char c : engine::ToUtf8(text)) {
         const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
             c == '-' || c == '_' || c == '.' || c == '~';
         if (unreserved) {
@@ -50,8 +50,8 @@ std::string MailUtility::EscapeDataString(std::u16string_view text)
 
 std::u16string MailUtility::CreateMailBody()
 {
-    const std::u16string model = TextEncoding::FromUtf8(platform::SystemInfo::DeviceModel());
-    const std::u16string system = TextEncoding::FromUtf8(platform::SystemInfo::OperatingSystem());
+    const std::u16string model = engine::ToUtf16(platform::SystemInfo::DeviceModel());
+    const std::u16string system = engine::ToUtf16(platform::SystemInfo::OperatingSystem());
     GameLog::Log(u"@@@ SysInfo_DeviceModel:[{0}]", model);
     return TextFormat::Format(u"・お使いの機種：{0}\n"
                               u"・OSバージョン：{1}\n"
@@ -64,7 +64,7 @@ std::u16string MailUtility::CreateMailBody()
 
 std::string MailUtility::CreateMailLink()
 {
-    return "mailto:" + TextEncoding::ToUtf8(supportMailAddress) + "?subject=" + EscapeDataString(subject) +
+    return "mailto:" + engine::ToUtf8(supportMailAddress) + "?subject=" + EscapeDataString(subject) +
         "&body=" + EscapeDataString(CreateMailBody());
 }
 

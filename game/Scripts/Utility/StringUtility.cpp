@@ -3,7 +3,7 @@
 #include "Framework/ArgumentNullException.h"
 #include "Framework/GameLog.h"
 #include "Framework/TextElements.h"
-#include "Framework/TextEncoding.h"
+#include "Text/Utf.h"
 #include "Utility/AppUtility.h"
 
 #include <cstdio>
@@ -81,7 +81,7 @@ std::u16string StringUtility::GetEncodeString(std::u16string_view s)
 {
     std::string hex;
     char byte[4];
-    for (char32_t c : TextEncoding::ToCodePoints(s)) {
+    for (char32_t c : engine::ToCodePoints(s)) {
         for (int shift = 0; shift < 32; shift += 8) {
             std::snprintf(byte, sizeof byte, "%02X", static_cast<unsigned>((c >> shift) & 0xFF));
             if (!hex.empty())
@@ -89,7 +89,7 @@ std::u16string StringUtility::GetEncodeString(std::u16string_view s)
             hex += byte;
         }
     }
-    return TextEncoding::FromUtf8(hex);
+    return engine::ToUtf16(hex);
 }
 
 std::u16string StringUtility::ChangeStringAt(std::u16string_view str, int index, std::u16string_view newStr)

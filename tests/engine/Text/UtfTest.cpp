@@ -26,9 +26,13 @@ TEST(UtfTest, MalformedInputBecomesReplacementCharacters)
         {"a\xFF"
          "b",
             u"a\uFFFDb", 1},
-        {"\xE6\xBC", u"\uFFFD\uFFFD", 0},
-        {"\xC0\xAF", u"\uFFFD", 0},
-        {"\xED\xA0\x80", u"\uFFFD", 0},
+        {"\xE6\xBC", u"\uFFFD", 0}, // one cut-off sequence
+        {"\xE6\xBC"
+         "a",
+            u"\uFFFDa", 0},
+        {"\xC0\xAF", u"\uFFFD\uFFFD", 0}, // an overlong form: two bad bytes
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", 0}, // a surrogate
+        {"ok\xF4\x90\x80\x80", u"ok\uFFFD\uFFFD\uFFFD\uFFFD", 2}, // above U+10FFFF
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf16(c.bytes), c.expected);

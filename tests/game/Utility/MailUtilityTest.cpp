@@ -1,5 +1,5 @@
 #include "Utility/MailUtility.h"
-#include "Framework/TextEncoding.h"
+#include "Text/Utf.h"
 #include "UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ TEST(MailUtilityTest, OpensTheMailLinkWithSubjectAndBody)
     MailUtility::OpenMailer();
     platform::UrlOpener::SetHandler({});
 
-    const std::string prefix = "mailto:" + TextEncoding::ToUtf8(MailUtility::supportMailAddress) +
+    const std::string prefix = "mailto:" + engine::ToUtf8(MailUtility::supportMailAddress) +
         "?subject=" + MailUtility::EscapeDataString(MailUtility::subject) + "&body=";
     ASSERT_EQ(opened.rfind(prefix, 0), 0u);
     const std::u16string body = MailUtility::CreateMailBody();

@@ -1,6 +1,6 @@
 #include "Framework/Extensions/StringExtensions.h"
 
-#include "Framework/TextEncoding.h"
+#include "Text/Utf.h"
 
 #include <array>
 #include <cctype>
@@ -9,7 +9,7 @@
 
 namespace game {
 
-std::string StringExtensions::ToBytes(std::u16string_view source) { return TextEncoding::ToUtf8(source); }
+std::string StringExtensions::ToBytes(std::u16string_view source) { return engine::ToUtf8(source); }
 
 std::optional<std::u16string> StringExtensions::ConvertToHalfWidth(std::u16string_view source)
 {
@@ -78,7 +78,7 @@ std::optional<engine::Color> FromHex(std::string_view hex)
 
 engine::Color StringExtensions::ToColor(std::u16string_view color)
 {
-    std::string text = TextEncoding::ToUtf8(color);
+    std::string text = engine::ToUtf8(color);
     if (!text.empty() && text.front() == '#')
         return FromHex(std::string_view(text).substr(1)).value_or(engine::Color {0, 0, 0, 0});
     for (char& c : text)

@@ -1,5 +1,7 @@
 #include "Framework/Storage/File/MessagePackReader.h"
 
+#include "Text/Utf.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -173,51 +175,6 @@ std::size_t MessagePackReader::ReadMapHeader()
     return count;
 }
 
-namespace {
-
-// One code point from the start of text and the bytes it took; an ill-formed sequence gives U+FFFD
-// for its maximal ill-formed prefix.
-struct Decoded {
-    char32_t code;
-    std::size_t length;
-};
-
-Decoded DecodeOne(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t need = 0;
-    char32_t code = 0;
-    unsigned char low = 0x80, high = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        need = 1, code = lead & 0x1f;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        need = 2, code = lead & 0x0f;
-        low = lead == 0xe0 ? 0xa0 : 0x80;
-        high = lead == 0xed ? 0x9f : 0xbf;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        need = 3, code = lead & 0x07;
-        low = lead == 0xf0 ? 0x90 : 0x80;
-        high = lead == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return {0xfffd, 1};
-    }
-    for (std::size_t i = 1; i <= need; ++i) {
-        if (i >= text.size())
-            return {0xfffd, i};
-        const unsigned char next = byte(i);
-        if (next < low || next > high)
-            return {0xfffd, i};
-        low = 0x80, high = 0xbf;
-        code = (code << 6) | (next & 0x3f);
-    }
-    return {code, need + 1};
-}
-
-} // namespace
-
 std::u16string MessagePackReader::ReadText()
 {
     std::string_view raw = ReadRaw();
@@ -226,14 +183,9 @@ std::u16string MessagePackReader::ReadText()
     std::u16string text;
     text.reserve(raw.size());
     while (!raw.empty()) {
-        const Decoded decoded = DecodeOne(raw);
+        const engine::Utf8Decoded decoded = engine::DecodeUtf8(raw);
         raw.remove_prefix(decoded.length);
-        if (decoded.code >= 0x10000) {
-            text.push_back(static_cast<char16_t>(0xd800 + ((decoded.code - 0x10000) >> 10)));
-            text.push_back(static_cast<char16_t>(0xdc00 + ((decoded.code - 0x10000) & 0x3ff)));
-        } else {
-            text.push_back(static_cast<char16_t>(decoded.code));
-        }
+        engine::AppendUtf16(text, decoded.code);
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "Framework/Storage/File/MessagePackWriter.h"
 
+#include "Text/Utf.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -87,52 +89,6 @@ void MessagePackWriter::WriteArrayHeader(std::size_t count) { WriteHeader(count,
 
 void MessagePackWriter::WriteMapHeader(std::size_t count) { WriteHeader(count, 0x80, 16, 0xde); }
 
-namespace {
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xd800 && unit <= 0xdbff; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xdc00 && unit <= 0xdfff; }
-
-// Calls emit(code point) for each code point of text; lone surrogates become U+FFFD.
-template <class Emit>
-void ForEachCodePoint(std::u16string_view text, Emit&& emit)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit < 0xd800 || unit > 0xdfff) {
-            emit(char32_t{unit});
-        } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            emit(0x10000 + ((char32_t{unit} - 0xd800) << 10) + (char32_t{text[i + 1]} - 0xdc00));
-            ++i;
-        } else {
-            emit(char32_t{0xfffd});
-        }
-    }
-}
-
-std::size_t Utf8Length(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
-
-std::uint8_t* PutUtf8(std::uint8_t* out, char32_t code)
-{
-    if (code < 0x80) {
-        *out++ = static_cast<std::uint8_t>(code);
-    } else if (code < 0x800) {
-        *out++ = static_cast<std::uint8_t>(0xc0 | (code >> 6));
-        *out++ = static_cast<std::uint8_t>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-        *out++ = static_cast<std::uint8_t>(0xe0 | (code >> 12));
-        *out++ = static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3f));
-        *out++ = static_cast<std::uint8_t>(0x80 | (code & 0x3f));
-    } else {
-        *out++ = static_cast<std::uint8_t>(0xf0 | (code >> 18));
-        *out++ = static_cast<std::uint8_t>(0x80 | ((code >> 12) & 0x3f));
-        *out++ = static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3f));
-        *out++ = static_cast<std::uint8_t>(0x80 | (code & 0x3f));
-    }
-    return out;
-}
-
-} // namespace
-
 // Measures the UTF-8 length first, so the bytes go straight behind their header.
 void MessagePackWriter::WriteText(std::u16string_view text)
 {
@@ -145,12 +101,12 @@ void MessagePackWriter::WriteText(std::u16string_view text)
         return;
     }
     std::size_t length = 0;
-    ForEachCodePoint(text, [&](char32_t code) { length += Utf8Length(code); });
+    engine::ForEachCodePoint(text, [&](char32_t code) { length += engine::Utf8Length(code); });
     WriteHeader(length, 0xa0, 32, 0xda);
     const std::size_t start = bytes.size();
     bytes.resize(start + length);
     std::uint8_t* out = bytes.data() + start;
-    ForEachCodePoint(text, [&](char32_t code) { out = PutUtf8(out, code); });
+    engine::ForEachCodePoint(text, [&](char32_t code) { out = engine::EncodeUtf8(code, out); });
 }
 
 } // namespace game
