@@ -1,44 +1,11 @@
 #pragma once
 // The application-lifetime memory store: scenes hand values to the next scene through it.
 #include "Framework/ApplicationCustomBehaviour.h"
-#include "Framework/Storage/Memory/MemoryStorage.h"
-#include "Managers/Storage/IKey.h"
+#include "Managers/Storage/Memory/MemoryStorageManager.h"
 
 namespace game {
 
-class ApplicationMemoryStorageManager final : public ApplicationCustomBehaviour<ApplicationMemoryStorageManager> {
-public:
-    ApplicationMemoryStorageManager() { storage.Initialize(); }
-
-    template <class T>
-    void Save(const IKey& key, T&& value)
-    {
-        storage.Save(key.Hash(), std::forward<T>(value));
-    }
-    template <class T>
-    Option<T> Load(const IKey& key)
-    {
-        return storage.Load<T>(key.Hash());
-    }
-    // The entry is gone afterwards in every case.
-    template <class T>
-    Option<T> PopLoad(const IKey& key)
-    {
-        return storage.PopLoad<T>(key.Hash());
-    }
-    void Delete(const IKey& key) { storage.Delete(key.Hash()); }
-    bool Exists(const IKey& key) { return storage.Exists(key.Hash()); }
-    void Clear() { storage.Clear(); }
-
-protected:
-    void OnDestroy() override
-    {
-        storage.Clear();
-        ApplicationCustomBehaviour::OnDestroy();
-    }
-
-private:
-    MemoryStorage storage;
-};
+class ApplicationMemoryStorageManager final
+    : public MemoryStorageManager<ApplicationCustomBehaviour<ApplicationMemoryStorageManager>> {};
 
 } // namespace game
