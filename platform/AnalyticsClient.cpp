@@ -28,7 +28,8 @@ nlohmann::json ToJson(const AnalyticsParameters& parameters)
 {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : parameters) {
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+        nlohmann::json& slot = object[key];
+        std::visit([&slot](const auto& v) { slot = v; }, value);
     }
     return object;
 }
