@@ -1,6 +1,8 @@
 // The desktop program `quorrin`: the game in a resizable portrait window, or headless for a set number
 // of frames with an optional PNG of the last one.
 #include "Audio/AudioPlayer.h"
+#include "DataFolder.h"
+#include "PlatformOptions.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Input/Input.h"
@@ -37,15 +39,13 @@ constexpr PixelSize ReferenceSize{640, 1136};
 struct Options {
     bool verbose = false;
     bool headless = false;
-    bool offline = false;
     int frames = 1;
     std::string screenshot;
-    std::string dataDir;
 };
 
 void PrintUsage()
 {
-    std::puts("usage: quorrin [--data-dir DIR] [--verbose] [--offline]\n"
+    std::puts("usage: quorrin [--data-dir DIR] [--verbose] [--offline] [--handwriting-model FILE]\n"
               "               [--headless [--frames N] [--screenshot FILE]]");
 }
 
@@ -72,9 +72,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args)
             options.verbose = true;
         } else if (name == "--headless") {
             options.headless = true;
-        } else if (name == "--offline") {
-            options.offline = true;
-        } else if (name == "--frames" || name == "--screenshot" || name == "--data-dir") {
+        } else if (name == "--frames" || name == "--screenshot") {
             const std::optional<std::string> value = ValueOf(args, i, inline_);
             if (!value || value->empty()) {
                 std::fprintf(stderr, "quorrin: %s needs a value\n", name.c_str());
@@ -89,7 +87,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args)
                 }
                 options.frames = static_cast<int>(frames);
             } else {
-                (name == "--screenshot" ? options.screenshot : options.dataDir) = *value;
+                options.screenshot = *value;
             }
         } else if (name == "--help" || name == "-h") {
             PrintUsage();
@@ -106,15 +104,18 @@ std::optional<Options> Parse(const std::vector<std::string>& args)
     return options;
 }
 
-// The data folder and the network switch (--offline) belong to the platform layer: its option
-// handling takes them over here. Until then the data folder only receives the screenshots.
-void ApplyPlatformOptions(const Options& options)
+// The platform layer takes its options (data folder, offline switch, handwriting model) and leaves the
+// program's own; empty when one of them is malformed.
+std::optional<std::vector<std::string>> ApplyPlatformOptions(const std::vector<std::string>& args)
 {
-    if (!options.dataDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options.dataDir, error);
-        ScreenCapture::SetBaseFolder(options.dataDir);
+    const platform::PlatformOptions::Result result = platform::PlatformOptions::Apply(args);
+    if (!result.error.empty()) {
+        std::fprintf(stderr, "quorrin: %s\n", result.error.c_str());
+        return std::nullopt;
     }
+    if (platform::DataFolder::Ensure())
+        ScreenCapture::SetBaseFolder(platform::DataFolder::Path().string());
+    return result.rest;
 }
 
 // Until the game registers its Boot scene, the program shows an empty canvas.
@@ -249,12 +250,13 @@ int RunWindowed(Engine& engine, RenderDevice& device, const Options& options)
 
 int main(int argc, char** argv)
 {
-    const std::optional<Options> options = Parse(std::vector<std::string>(argv + 1, argv + argc));
+    const std::optional<std::vector<std::string>> args =
+        ApplyPlatformOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::optional<Options> options = args ? Parse(*args) : std::nullopt;
     if (!options) {
         PrintUsage();
         return 2;
     }
-    ApplyPlatformOptions(*options);
     if (SDL_Init(options->headless ? 0 : SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "quorrin: SDL failed to start: %s\n", SDL_GetError());
         return 1;
