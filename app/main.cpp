@@ -1,16 +1,16 @@
 // The desktop program `quorrin`: the game in a resizable portrait window, or headless for a set number
 // of frames with an optional PNG of the last one.
 #include "Audio/AudioPlayer.h"
-#include "DataFolder.h"
-#include "PlatformOptions.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
+#include "DataFolder.h"
 #include "Input/Input.h"
 #include "Log/Debug.h"
+#include "PlatformOptions.h"
 #include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
-#include "Scenes/GameScenes.h"
 #include "Scene/SceneManager.h"
+#include "Scenes/GameScenes.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasScaler.h"
 #include "UI/GraphicRaycaster.h"
@@ -34,7 +34,7 @@ using namespace engine;
 
 constexpr const char* BootScene = "Boot";
 constexpr const char* EmptyScene = "Empty";
-constexpr PixelSize ReferenceSize{640, 1136};
+constexpr PixelSize ReferenceSize {640, 1136};
 
 struct Options {
     bool verbose = false;
@@ -144,11 +144,11 @@ bool BootFirstScene(Engine& engine)
 
 PixelSize WindowSizeForDisplay()
 {
-    SDL_Rect usable{0, 0, 0, 0};
+    SDL_Rect usable {0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
-        return PixelSize{450, 800};
+        return PixelSize {450, 800};
     const int height = std::min(usable.h * 9 / 10, ReferenceSize.height);
-    return PixelSize{height * ReferenceSize.width / ReferenceSize.height, height};
+    return PixelSize {height * ReferenceSize.width / ReferenceSize.height, height};
 }
 
 // The Boot scene switches the engine logger off; --verbose keeps it on.
@@ -205,13 +205,9 @@ bool HandleWindowEvent(Engine& engine, RenderDevice& device, const SDL_WindowEve
             engine.PauseApp(false), AudioPlayer::Shared().SetPaused(false);
         minimised = false;
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        Resize(device);
-        break;
-    case SDL_WINDOWEVENT_CLOSE:
-        return false;
-    default:
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(device); break;
+    case SDL_WINDOWEVENT_CLOSE: return false;
+    default: break;
     }
     return true;
 }
@@ -262,8 +258,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::unique_ptr<RenderDevice> device = options->headless
-                                               ? RenderDevice::CreateHeadless(ReferenceSize)
-                                               : RenderDevice::CreateWindowed("Quorrin2", WindowSizeForDisplay());
+        ? RenderDevice::CreateHeadless(ReferenceSize)
+        : RenderDevice::CreateWindowed("Quorrin2", WindowSizeForDisplay());
     if (device == nullptr) {
         std::fprintf(stderr, "quorrin: cannot draw%s\n", options->headless ? "" : " (no display? try --headless)");
         SDL_Quit();
@@ -284,7 +280,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "quorrin: the first scene could not be loaded\n");
             status = 1;
         } else {
-            status = options->headless ? RunHeadless(engine, *device, *options) : RunWindowed(engine, *device, *options);
+            status =
+                options->headless ? RunHeadless(engine, *device, *options) : RunWindowed(engine, *device, *options);
         }
         engine.Quit();
         UISystem::SetDevice(nullptr);

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Data/File/FileDaoBaseConst.h"
+#include "Entities/User/UserAchievement2.h"
 #include "Entities/User/UserData2.h"
 #include "Framework/List.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
-#include "Entities/User/UserAchievement2.h"
 #include "Models/DictationQuestion/UserDictationQuestionStatus.h"
 #include "Models/DictationQuestion/UserQuestionResultBase.h"
 #include "Models/DictationQuestion/UserReviewWriteQuestion.h"
@@ -33,16 +33,15 @@ struct Everything {
     {
         using engine::Access;
         using engine::Field;
-        return std::tuple{Field{"i8", &Everything::i8, Access::Public}, Field{"i64", &Everything::i64, Access::Public},
-                          Field{"u16", &Everything::u16, Access::Public}, Field{"u64", &Everything::u64, Access::Public},
-                          Field{"c", &Everything::c, Access::Public}, Field{"f", &Everything::f, Access::Public},
-                          Field{"d", &Everything::d, Access::Public}, Field{"b", &Everything::b, Access::Public},
-                          Field{"t", &Everything::t, Access::Public}, Field{"o", &Everything::o, Access::Public},
-                          Field{"k", &Everything::k, Access::Public}, Field{"v", &Everything::v, Access::Public},
-                          Field{"kinds", &Everything::kinds, Access::Public},
-                          Field{"nested", &Everything::nested, Access::Public},
-                          Field{"self", &Everything::self, Access::Public},
-                          Field{"when", &Everything::when, Access::Public}};
+        return std::tuple {Field {"i8", &Everything::i8, Access::Public},
+            Field {"i64", &Everything::i64, Access::Public}, Field {"u16", &Everything::u16, Access::Public},
+            Field {"u64", &Everything::u64, Access::Public}, Field {"c", &Everything::c, Access::Public},
+            Field {"f", &Everything::f, Access::Public}, Field {"d", &Everything::d, Access::Public},
+            Field {"b", &Everything::b, Access::Public}, Field {"t", &Everything::t, Access::Public},
+            Field {"o", &Everything::o, Access::Public}, Field {"k", &Everything::k, Access::Public},
+            Field {"v", &Everything::v, Access::Public}, Field {"kinds", &Everything::kinds, Access::Public},
+            Field {"nested", &Everything::nested, Access::Public}, Field {"self", &Everything::self, Access::Public},
+            Field {"when", &Everything::when, Access::Public}};
     }
     std::int8_t i8 = 0;
     std::int64_t i64 = 0;
@@ -95,9 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::span<const std::uint8_t> body(data + 1, size - 1);
     switch (data[0] % 3) {
-    case 0:
-        ReadAll(body);
-        break;
+    case 0: ReadAll(body); break;
     case 1: // a file as it is found on disk
         try {
             ReadAll(FileDaoBaseConst::LoadHook()(body));

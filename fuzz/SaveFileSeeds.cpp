@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     Seed(folder, "ranking", MessagePackSerializer::Pack(rows));
 
     auto review = std::make_shared<UserReviewWriteQuestion>();
-    review->ReviewDatas().Add(std::make_shared<UserReviewDictationQuestion::ReviewData>(
-        Enums::DictationQuestionMode::Write, 10, 4));
+    review->ReviewDatas().Add(
+        std::make_shared<UserReviewDictationQuestion::ReviewData>(Enums::DictationQuestionMode::Write, 10, 4));
     Seed(folder, "review", MessagePackSerializer::Pack(review));
 
     auto achievements = std::make_shared<UserAchievement2>();

@@ -19,7 +19,8 @@ namespace {
 
 using namespace engine;
 
-const char16_t* const Labels[] = {u"漢字の練習", u"四字熟語", u"難読漢字 Lv.3", u"ステージ 12", u"正解率 87%", u"コイン 1,250枚"};
+const char16_t* const Labels[] = {
+    u"漢字の練習", u"四字熟語", u"難読漢字 Lv.3", u"ステージ 12", u"正解率 87%", u"コイン 1,250枚"};
 
 void BuildScreen()
 {

@@ -61,10 +61,10 @@ std::vector<Loader> FillFolder(FileStorageManager& storage)
     std::vector<Loader> loaders;
     loaders.push_back(Fill<UserData2>(storage, "UserDatas2.dat", bench::FilledUserData()));
     loaders.push_back(Fill<UserAchievement2>(storage, "UserAchievements2.dat", FilledAchievements()));
-    loaders.push_back(Fill<UserDictationQuestionStatus>(storage, "UserDictationQuestionStatuses.dat",
-                                                        std::make_shared<UserDictationQuestionStatus>()));
-    for (const char* name : {"UserReviewReadQuestions.dat", "UserReviewWriteQuestions.dat",
-                             "UserReviewDictationQuestions.dat"})
+    loaders.push_back(Fill<UserDictationQuestionStatus>(
+        storage, "UserDictationQuestionStatuses.dat", std::make_shared<UserDictationQuestionStatus>()));
+    for (const char* name :
+        {"UserReviewReadQuestions.dat", "UserReviewWriteQuestions.dat", "UserReviewDictationQuestions.dat"})
         loaders.push_back(Fill<UserReviewReadQuestion>(storage, name, FilledReview()));
     for (const std::string& name : bench::RankingFiles)
         loaders.push_back(Fill<bench::Ranking>(storage, name, bench::FullRanking()));

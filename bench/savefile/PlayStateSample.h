@@ -19,10 +19,10 @@ public:
     {
         using engine::Access;
         using engine::Field;
-        return std::tuple{Field{"questionIndex", &AnswerSample::questionIndex, Access::Public},
-                          Field{"answer", &AnswerSample::answer, Access::Public},
-                          Field{"isRight", &AnswerSample::isRight, Access::Public},
-                          Field{"time", &AnswerSample::time, Access::Public}};
+        return std::tuple {Field {"questionIndex", &AnswerSample::questionIndex, Access::Public},
+            Field {"answer", &AnswerSample::answer, Access::Public},
+            Field {"isRight", &AnswerSample::isRight, Access::Public},
+            Field {"time", &AnswerSample::time, Access::Public}};
     }
     std::int32_t questionIndex = 0;
     std::u16string answer;
@@ -38,14 +38,12 @@ public:
         using engine::Access;
         using engine::Field;
         using S = PlayStateSample;
-        return std::tuple{Field{"sceneType", &S::sceneType, Access::Public}, Field{"stageNo", &S::stageNo, Access::Public},
-                          Field{"point", &S::point, Access::Public}, Field{"combo", &S::combo, Access::Public},
-                          Field{"remainTime", &S::remainTime, Access::Public},
-                          Field{"difficulty", &S::difficulty, Access::Public},
-                          Field{"title", &S::title, Access::Public},
-                          Field{"questionIndexes", &S::questionIndexes, Access::Public},
-                          Field{"usedWords", &S::usedWords, Access::Public},
-                          Field{"answers", &S::answers, Access::Public}};
+        return std::tuple {Field {"sceneType", &S::sceneType, Access::Public},
+            Field {"stageNo", &S::stageNo, Access::Public}, Field {"point", &S::point, Access::Public},
+            Field {"combo", &S::combo, Access::Public}, Field {"remainTime", &S::remainTime, Access::Public},
+            Field {"difficulty", &S::difficulty, Access::Public}, Field {"title", &S::title, Access::Public},
+            Field {"questionIndexes", &S::questionIndexes, Access::Public},
+            Field {"usedWords", &S::usedWords, Access::Public}, Field {"answers", &S::answers, Access::Public}};
     }
 
     static std::shared_ptr<PlayStateSample> Filled()
@@ -76,7 +74,7 @@ public:
     std::int32_t point = 0;
     std::int32_t combo = 0;
     float remainTime = 0;
-    game::Enums::Difficulty difficulty{};
+    game::Enums::Difficulty difficulty {};
     std::u16string title;
     game::List<std::int32_t> questionIndexes;
     game::List<std::u16string> usedWords;

@@ -8,13 +8,13 @@
 
 #include "Data/File/FileDaoBaseConst.h"
 #include "DataFolder.h"
-#include "Headless/HeadlessEngine.h"
-#include "Log/Debug.h"
-#include "Scene/SceneManager.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
+#include "Headless/HeadlessEngine.h"
+#include "Log/Debug.h"
 #include "MsgpackCxxPacker.h"
 #include "SaveFileSamples.h"
+#include "Scene/SceneManager.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ using namespace game;
 // A data folder of its own under the temporary folder, with a headless engine to host the managers.
 class TempDataFolder final {
 public:
-    TempDataFolder()
-        : path(std::filesystem::temp_directory_path() / ("quorrin-bench-" + std::to_string(::getpid())))
+    TempDataFolder() : path(std::filesystem::temp_directory_path() / ("quorrin-bench-" + std::to_string(::getpid())))
     {
         engine::Debug::SetLoggerEnabled(false);
         platform::DataFolder::SetOverride(path);

@@ -7,14 +7,15 @@ namespace engine {
 AnimationClip& AnimationClip::AddCurve(std::vector<Keyframe> keys, Setter setter)
 {
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    curves_.push_back(Curve{std::move(keys), std::move(setter)});
+    curves_.push_back(Curve {std::move(keys), std::move(setter)});
     return *this;
 }
 
 AnimationClip& AnimationClip::AddEvent(float time, std::string functionName)
 {
-    events_.push_back(ClipEvent{time, std::move(functionName)});
-    std::stable_sort(events_.begin(), events_.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    events_.push_back(ClipEvent {time, std::move(functionName)});
+    std::stable_sort(
+        events_.begin(), events_.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     return *this;
 }
 

@@ -18,8 +18,8 @@ class AnimationClip final {
 public:
     using Setter = std::function<void(GameObject& target, float value)>;
 
-    AnimationClip(std::string name, float length, bool loop = false)
-        : name_(std::move(name)), length_(length > 0 ? length : 0), loop_(loop)
+    AnimationClip(std::string name, float length, bool loop = false) :
+        name_(std::move(name)), length_(length > 0 ? length : 0), loop_(loop)
     {
     }
 

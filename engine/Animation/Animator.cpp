@@ -14,17 +14,14 @@ void Animator::AddState(std::shared_ptr<const AnimationClip> clip, std::string n
     if (clip == nullptr)
         return;
     const std::string name = clip->name();
-    states_[name] = State{std::move(clip), std::move(next)};
+    states_[name] = State {std::move(clip), std::move(next)};
     if (defaultState_.empty())
         defaultState_ = name;
     if (current_.empty() && isActiveAndEnabled())
         Play(defaultState_);
 }
 
-void Animator::AddTrigger(std::string trigger, std::string state)
-{
-    triggers_[std::move(trigger)] = std::move(state);
-}
+void Animator::AddTrigger(std::string trigger, std::string state) { triggers_[std::move(trigger)] = std::move(state); }
 
 void Animator::SetTrigger(const std::string& trigger)
 {
@@ -83,7 +80,8 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to)
 {
     for (const std::string& name : clip.EventsBetween(from, to)) {
         for (Component* component : gameObject().components())
-            if (auto* handler = dynamic_cast<IAnimationEventHandler*>(component); handler != nullptr && component->IsAlive())
+            if (auto* handler = dynamic_cast<IAnimationEventHandler*>(component);
+                handler != nullptr && component->IsAlive())
                 handler->OnAnimationEvent(name);
         animationEvent.Invoke(name);
     }

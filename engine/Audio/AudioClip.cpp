@@ -20,9 +20,11 @@ std::vector<std::uint8_t> Wave(const std::vector<std::int16_t>& samples, int rat
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
-    for (char c : std::string("RIFF")) out.push_back(static_cast<std::uint8_t>(c));
+    for (char c : std::string("RIFF"))
+        out.push_back(static_cast<std::uint8_t>(c));
     Put(out, 36 + dataBytes, 4);
-    for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<std::uint8_t>(c));
+    for (char c : std::string("WAVEfmt "))
+        out.push_back(static_cast<std::uint8_t>(c));
     Put(out, 16, 4);
     Put(out, 1, 2); // PCM
     Put(out, 1, 2); // mono
@@ -30,7 +32,8 @@ std::vector<std::uint8_t> Wave(const std::vector<std::int16_t>& samples, int rat
     Put(out, static_cast<std::uint32_t>(rate * 2), 4);
     Put(out, 2, 2);
     Put(out, 16, 2);
-    for (char c : std::string("data")) out.push_back(static_cast<std::uint8_t>(c));
+    for (char c : std::string("data"))
+        out.push_back(static_cast<std::uint8_t>(c));
     Put(out, dataBytes, 4);
     const size_t header = out.size();
     out.resize(header + dataBytes);
@@ -40,9 +43,9 @@ std::vector<std::uint8_t> Wave(const std::vector<std::int16_t>& samples, int rat
 
 } // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate)
-    : name(std::move(name)), samples(std::move(samples)), sampleRate(sampleRate),
-      length(sampleRate > 0 ? static_cast<float>(this->samples.size()) / static_cast<float>(sampleRate) : 0.0f)
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate) :
+    name(std::move(name)), samples(std::move(samples)), sampleRate(sampleRate),
+    length(sampleRate > 0 ? static_cast<float>(this->samples.size()) / static_cast<float>(sampleRate) : 0.0f)
 {
 }
 
@@ -51,12 +54,13 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : name(std::move(name))
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (chunk != nullptr && Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0)
-        length = static_cast<float>(chunk->alen) / static_cast<float>(rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+        length =
+            static_cast<float>(chunk->alen) / static_cast<float>(rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
 }
 
 const std::vector<std::string>& AudioClip::Extensions()
 {
-    static const std::vector<std::string> extensions{".wav", ".ogg", ".mp3"};
+    static const std::vector<std::string> extensions {".wav", ".ogg", ".mp3"};
     return extensions;
 }
 

@@ -22,9 +22,6 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale)
         AudioPlayer::Shared().Play(clip, volume_ * volumeScale);
 }
 
-void AudioSource::Stop()
-{
-    AudioPlayer::Shared().StopAll();
-}
+void AudioSource::Stop() { AudioPlayer::Shared().StopAll(); }
 
 } // namespace engine

@@ -18,7 +18,8 @@ AudioClipPtr SoundLibrary::Load(const std::string& path)
     if (!Resources::Resolve(path, AudioClip::Extensions()).empty())
         if (AudioClipPtr file = Resources::Load<AudioClip>(path))
             return file; // Resources keeps it
-    auto clip = std::make_shared<AudioClip>(path, PlaceholderAssets::SynthesiseTone(path), PlaceholderAssets::SampleRate);
+    auto clip =
+        std::make_shared<AudioClip>(path, PlaceholderAssets::SynthesiseTone(path), PlaceholderAssets::SampleRate);
     clips[path] = clip;
     return clip;
 }

@@ -78,7 +78,10 @@ inline GameObject* Instantiate(const Template& prefab, RectTransform* parent = n
 {
     return Object::Instantiate(prefab, parent);
 }
-inline GameObject* Instantiate(const Template& prefab, GameObject* parent) { return Object::Instantiate(prefab, parent); }
+inline GameObject* Instantiate(const Template& prefab, GameObject* parent)
+{
+    return Object::Instantiate(prefab, parent);
+}
 inline void Destroy(Object& object) { Object::Destroy(object); }
 
 } // namespace engine

@@ -7,15 +7,9 @@ namespace engine {
 
 namespace {
 
-bool IsWide(char32_t c)
-{
-    return c >= 0x1100 && !(c >= 0xFF61 && c <= 0xFF9F);
-}
+bool IsWide(char32_t c) { return c >= 0x1100 && !(c >= 0xFF61 && c <= 0xFF9F); }
 
-int FontKey(int pixelSize, bool bold)
-{
-    return pixelSize * 2 + (bold ? 1 : 0);
-}
+int FontKey(int pixelSize, bool bold) { return pixelSize * 2 + (bold ? 1 : 0); }
 
 } // namespace
 
@@ -25,10 +19,7 @@ FontLibrary& FontLibrary::Shared()
     return library;
 }
 
-FontLibrary::~FontLibrary()
-{
-    CloseAll();
-}
+FontLibrary::~FontLibrary() { CloseAll(); }
 
 void FontLibrary::CloseAll()
 {
@@ -63,9 +54,9 @@ bool FontLibrary::EnsureOpen()
     if (probe == nullptr) {
         if (!missingReported)
             std::fprintf(stderr,
-                         "[FontLibrary] font not found: %s (install the Debian package fonts-ipaexfont-gothic); "
-                         "text is drawn as boxes\n",
-                         fontPath.c_str());
+                "[FontLibrary] font not found: %s (install the Debian package fonts-ipaexfont-gothic); "
+                "text is drawn as boxes\n",
+                fontPath.c_str());
         missingReported = true;
         return false;
     }
@@ -74,10 +65,7 @@ bool FontLibrary::EnsureOpen()
     return true;
 }
 
-bool FontLibrary::Available()
-{
-    return EnsureOpen();
-}
+bool FontLibrary::Available() { return EnsureOpen(); }
 
 TTF_Font* FontLibrary::Font(int pixelSize, bool bold)
 {
@@ -101,10 +89,10 @@ FontMetrics FontLibrary::Metrics(int pixelSize, bool bold)
     TTF_Font* font = Font(pixelSize, bold);
     if (font == nullptr) {
         const float size = static_cast<float>(pixelSize);
-        return FontMetrics{size * 0.88f, size, size};
+        return FontMetrics {size * 0.88f, size, size};
     }
-    return FontMetrics{static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font)),
-                       static_cast<float>(TTF_FontLineSkip(font))};
+    return FontMetrics {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font)),
+        static_cast<float>(TTF_FontLineSkip(font))};
 }
 
 float FontLibrary::Advance(char32_t codepoint, int pixelSize, bool bold)

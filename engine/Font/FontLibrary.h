@@ -12,7 +12,7 @@ namespace engine {
 
 struct FontMetrics {
     float ascent = 0;
-    float height = 0;   // ascent + descent: the height of a glyph cell
+    float height = 0; // ascent + descent: the height of a glyph cell
     float lineSkip = 0; // distance between baselines at line spacing 1
 };
 

@@ -10,10 +10,7 @@ GlyphAtlas& GlyphAtlas::Shared()
     return atlas;
 }
 
-GlyphAtlas::~GlyphAtlas()
-{
-    Reset();
-}
+GlyphAtlas::~GlyphAtlas() { Reset(); }
 
 void GlyphAtlas::Reset()
 {
@@ -47,15 +44,15 @@ bool GlyphAtlas::Place(int width, int height, SDL_Rect& rect)
     }
     if (pages.empty() || cursorY + height > PageSize) {
         RenderDevice* device = RenderDevice::Current();
-        SDL_Texture* page = SDL_CreateTexture(device->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              PageSize, PageSize);
+        SDL_Texture* page = SDL_CreateTexture(
+            device->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
         if (page == nullptr)
             return false;
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         pages.push_back(page);
         cursorX = cursorY = shelfHeight = 0;
     }
-    rect = SDL_Rect{cursorX, cursorY, width, height};
+    rect = SDL_Rect {cursorX, cursorY, width, height};
     cursorX += width + 1;
     shelfHeight = std::max(shelfHeight, height);
     return true;
@@ -67,14 +64,14 @@ AtlasGlyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold, SDL_
     TTF_Font* font = FontLibrary::Shared().Font(pixelSize, bold);
     if (font == nullptr)
         return glyph;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{color.r, color.g, color.b, 255});
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color {color.r, color.g, color.b, 255});
     if (rendered == nullptr)
         return glyph;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
     if (argb == nullptr)
         return glyph;
-    SDL_Rect rect{};
+    SDL_Rect rect {};
     if (Place(argb->w, argb->h, rect)) {
         SDL_UpdateTexture(pages.back(), &rect, argb->pixels, argb->pitch);
         glyph.texture = pages.back();
@@ -107,7 +104,7 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold,
         Reset(); // another font file: every glyph is drawn again
         fontGeneration = FontLibrary::Shared().Generation();
     }
-    const Key key{codepoint, pixelSize, bold, (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
+    const Key key {codepoint, pixelSize, bold, (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
     if (auto found = glyphs.find(key); found != glyphs.end())
         return found->second;
     return glyphs.emplace(key, Render(codepoint, pixelSize, bold, color)).first->second;

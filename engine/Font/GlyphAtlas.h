@@ -13,9 +13,9 @@ namespace engine {
 
 struct AtlasGlyph {
     SDL_Texture* texture = nullptr; // null when the glyph could not be rendered (draw a box instead)
-    SDL_Rect rect{};                // where it sits in the texture
+    SDL_Rect rect {}; // where it sits in the texture
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    SDL_Surface* pixels = nullptr;  // the same glyph in memory (ARGB8888), for composing whole texts
+    SDL_Surface* pixels = nullptr; // the same glyph in memory (ARGB8888), for composing whole texts
 };
 
 class GlyphAtlas final {
@@ -48,8 +48,8 @@ private:
         size_t operator()(const Key& k) const
         {
             return std::hash<unsigned long long>()((static_cast<unsigned long long>(k.codepoint) << 32) ^
-                                                   (static_cast<unsigned long long>(k.rgb) << 12) ^
-                                                   (static_cast<unsigned long long>(k.pixelSize) << 1) ^ (k.bold ? 1u : 0u));
+                (static_cast<unsigned long long>(k.rgb) << 12) ^ (static_cast<unsigned long long>(k.pixelSize) << 1) ^
+                (k.bold ? 1u : 0u));
         }
     };
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs;

@@ -15,14 +15,28 @@ struct NamedColor {
     SDL_Color color;
 };
 
-constexpr std::array<NamedColor, 22> NamedColors{{
-    {"aqua", {0, 255, 255, 255}},     {"black", {0, 0, 0, 255}},         {"blue", {0, 0, 255, 255}},
-    {"brown", {165, 42, 42, 255}},    {"cyan", {0, 255, 255, 255}},      {"darkblue", {0, 0, 160, 255}},
-    {"fuchsia", {255, 0, 255, 255}},  {"green", {0, 128, 0, 255}},       {"grey", {128, 128, 128, 255}},
-    {"lightblue", {173, 216, 230, 255}}, {"lime", {0, 255, 0, 255}},    {"magenta", {255, 0, 255, 255}},
-    {"maroon", {128, 0, 0, 255}},     {"navy", {0, 0, 128, 255}},        {"olive", {128, 128, 0, 255}},
-    {"orange", {255, 165, 0, 255}},   {"purple", {128, 0, 128, 255}},    {"red", {255, 0, 0, 255}},
-    {"silver", {192, 192, 192, 255}}, {"teal", {0, 128, 128, 255}},      {"white", {255, 255, 255, 255}},
+constexpr std::array<NamedColor, 22> NamedColors {{
+    {"aqua", {0, 255, 255, 255}},
+    {"black", {0, 0, 0, 255}},
+    {"blue", {0, 0, 255, 255}},
+    {"brown", {165, 42, 42, 255}},
+    {"cyan", {0, 255, 255, 255}},
+    {"darkblue", {0, 0, 160, 255}},
+    {"fuchsia", {255, 0, 255, 255}},
+    {"green", {0, 128, 0, 255}},
+    {"grey", {128, 128, 128, 255}},
+    {"lightblue", {173, 216, 230, 255}},
+    {"lime", {0, 255, 0, 255}},
+    {"magenta", {255, 0, 255, 255}},
+    {"maroon", {128, 0, 0, 255}},
+    {"navy", {0, 0, 128, 255}},
+    {"olive", {128, 128, 0, 255}},
+    {"orange", {255, 165, 0, 255}},
+    {"purple", {128, 0, 128, 255}},
+    {"red", {255, 0, 0, 255}},
+    {"silver", {192, 192, 192, 255}},
+    {"teal", {0, 128, 128, 255}},
+    {"white", {255, 255, 255, 255}},
     {"yellow", {255, 255, 0, 255}},
 }};
 
@@ -51,7 +65,7 @@ enum class TagKind { Color, Bold, Size };
 struct Tag {
     TagKind kind;
     bool closing = false;
-    SDL_Color color{};
+    SDL_Color color {};
     int size = 0;
     size_t length = 0; // characters from '<' to '>' inclusive
 };
@@ -62,7 +76,7 @@ std::optional<Tag> ReadTag(const std::u16string& text, size_t at)
     if (close == std::u16string::npos)
         return std::nullopt;
     const std::string body = Narrow(text.substr(at + 1, close - at - 1));
-    Tag tag{TagKind::Bold};
+    Tag tag {TagKind::Bold};
     tag.length = close - at + 1;
     if (body == "b" || body == "/b") {
         tag.closing = body[0] == '/';
@@ -85,7 +99,8 @@ std::optional<Tag> ReadTag(const std::u16string& text, size_t at)
     if (body.rfind("size=", 0) == 0) {
         tag.kind = TagKind::Size;
         const std::string value = body.substr(5);
-        if (value.empty() || value.size() > 4 || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (value.empty() || value.size() > 4 ||
+            !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
         tag.size = std::atoi(value.c_str());
         return tag.size > 0 ? std::optional<Tag>(tag) : std::nullopt;
@@ -107,10 +122,8 @@ struct StyleStack {
                 return false;
             boldDepth += tag.closing ? -1 : 1;
             return true;
-        case TagKind::Color:
-            return Push(colors, tag.closing, tag.color);
-        case TagKind::Size:
-            return Push(sizes, tag.closing, tag.size);
+        case TagKind::Color: return Push(colors, tag.closing, tag.color);
+        case TagKind::Size: return Push(sizes, tag.closing, tag.size);
         }
         return false;
     }
@@ -145,7 +158,7 @@ bool RichText::ParseColor(const std::u16string& value, SDL_Color& color)
                 return false;
             channels[(i - 1) / 2] = static_cast<Uint8>(high * 16 + low);
         }
-        color = SDL_Color{channels[0], channels[1], channels[2], channels[3]};
+        color = SDL_Color {channels[0], channels[1], channels[2], channels[3]};
         return true;
     }
     for (const NamedColor& named : NamedColors) {
@@ -185,7 +198,7 @@ std::vector<StyledUnit> RichText::Parse(const std::u16string& text, const TextSt
 std::u16string RichText::StripTags(const std::u16string& text)
 {
     std::u16string out;
-    for (const StyledUnit& unit : Parse(text, TextStyle{}, true))
+    for (const StyledUnit& unit : Parse(text, TextStyle {}, true))
         out.push_back(unit.unit);
     return out;
 }

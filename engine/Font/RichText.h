@@ -9,15 +9,15 @@
 namespace engine {
 
 struct StyledUnit {
-    char16_t unit = 0;   // one UTF-16 unit of visible text
+    char16_t unit = 0; // one UTF-16 unit of visible text
     int sourceIndex = 0; // its position in the marked-up text
-    SDL_Color color{};
+    SDL_Color color {};
     int fontSize = 0;
     bool bold = false;
 };
 
 struct TextStyle {
-    SDL_Color color{0, 0, 0, 255};
+    SDL_Color color {0, 0, 0, 255};
     int fontSize = 14;
     bool bold = false;
 };

@@ -17,8 +17,8 @@ bool Invisible(const GlyphQuad& quad)
 
 } // namespace
 
-bool TextComposer::Collect(const std::vector<GlyphQuad>& quads, float scale, const TextOutline* outline,
-                           std::vector<Stamp>& stamps)
+bool TextComposer::Collect(
+    const std::vector<GlyphQuad>& quads, float scale, const TextOutline* outline, std::vector<Stamp>& stamps)
 {
     const auto add = [&](const GlyphQuad& quad, SDL_Color color, float dx, float dy) {
         const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(quad.fontSize) * scale)));
@@ -27,7 +27,7 @@ bool TextComposer::Collect(const std::vector<GlyphQuad>& quads, float scale, con
             return false;
         const int x = static_cast<int>(std::lround((quad.corners[0].x + dx) * scale));
         const int y = static_cast<int>(std::lround(-(quad.corners[0].y + dy) * scale));
-        stamps.push_back(Stamp{glyph.pixels, x, y, color.a});
+        stamps.push_back(Stamp {glyph.pixels, x, y, color.a});
         return true;
     };
     for (int pass = outline != nullptr ? 0 : 1; pass < 2; ++pass) {
@@ -42,7 +42,8 @@ bool TextComposer::Collect(const std::vector<GlyphQuad>& quads, float scale, con
             SDL_Color color = outline->color;
             color.a = static_cast<Uint8>(color.a * quad.color.a / 255);
             const float dx = outline->distanceX, dy = outline->distanceY;
-            for (const auto& offset : {std::pair{dx, dy}, std::pair{dx, -dy}, std::pair{-dx, dy}, std::pair{-dx, -dy}})
+            for (const auto& offset :
+                {std::pair {dx, dy}, std::pair {dx, -dy}, std::pair {-dx, dy}, std::pair {-dx, -dy}})
                 if (!add(quad, color, offset.first, offset.second))
                     return false;
         }

@@ -13,7 +13,7 @@ namespace engine {
 
 struct ComposedText {
     SDL_Surface* surface = nullptr; // ARGB8888, owned by the caller; null when not composed
-    int offsetX = 0;                // its top left relative to the text's origin on screen, in pixels
+    int offsetX = 0; // its top left relative to the text's origin on screen, in pixels
     int offsetY = 0;
 };
 
@@ -28,7 +28,8 @@ private:
         int x, y;
         Uint8 alpha;
     };
-    static bool Collect(const std::vector<GlyphQuad>& quads, float scale, const TextOutline* outline, std::vector<Stamp>& stamps);
+    static bool Collect(
+        const std::vector<GlyphQuad>& quads, float scale, const TextOutline* outline, std::vector<Stamp>& stamps);
     static void Over(SDL_Surface* target, const Stamp& stamp, int originX, int originY);
 };
 

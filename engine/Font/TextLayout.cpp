@@ -27,8 +27,7 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 bool IsCjk(char32_t c)
 {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           c >= 0x20000;
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
 }
 
 std::vector<Glyph> Shape(const std::vector<StyledUnit>& units)
@@ -57,7 +56,8 @@ bool CanBreakBefore(const std::vector<Glyph>& glyphs, size_t i)
 {
     if (i == 0)
         return false;
-    const char32_t previous = glyphs[i - 1].codepoint == 0 && i >= 2 ? glyphs[i - 2].codepoint : glyphs[i - 1].codepoint;
+    const char32_t previous =
+        glyphs[i - 1].codepoint == 0 && i >= 2 ? glyphs[i - 2].codepoint : glyphs[i - 1].codepoint;
     const char32_t current = glyphs[i].codepoint;
     if (current == 0)
         return false;
@@ -74,7 +74,7 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, float maxWidth, b
         if (g.style.unit == u'\n') {
             line.end = i + 1;
             lines.push_back(line);
-            line = Line{i + 1, i + 1};
+            line = Line {i + 1, i + 1};
             lastBreak = i + 1;
             continue;
         }
@@ -85,7 +85,7 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, float maxWidth, b
             const size_t cut = lastBreak > line.begin ? lastBreak : i;
             line.end = cut;
             lines.push_back(line);
-            line = Line{cut, cut};
+            line = Line {cut, cut};
             for (size_t j = cut; j < i; ++j)
                 line.width += glyphs[j].advance;
             lastBreak = cut;
@@ -108,7 +108,8 @@ void MeasureLines(std::vector<Line>& lines, const std::vector<Glyph>& glyphs, co
             width += glyphs[i].advance;
         }
         // Trailing spaces of a wrapped line do not push it out of its alignment.
-        for (size_t i = line.end; i > line.begin && (glyphs[i - 1].codepoint == U' ' || glyphs[i - 1].codepoint == 0); --i)
+        for (size_t i = line.end; i > line.begin && (glyphs[i - 1].codepoint == U' ' || glyphs[i - 1].codepoint == 0);
+             --i)
             width -= glyphs[i - 1].advance;
         const FontMetrics metrics = fonts.Metrics(size, settings.style.bold);
         line.width = width;
@@ -117,15 +118,9 @@ void MeasureLines(std::vector<Line>& lines, const std::vector<Glyph>& glyphs, co
     }
 }
 
-float Column(TextAnchor a)
-{
-    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
-}
+float Column(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
 
-float Row(TextAnchor a)
-{
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
-}
+float Row(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 } // namespace
 

@@ -11,7 +11,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -30,18 +40,18 @@ struct TextSettings {
 };
 
 struct GlyphQuad {
-    SDL_FPoint corners[4]{}; // top left, top right, bottom right, bottom left; local, y up
-    char32_t codepoint = 0;  // 0 for the second unit of a surrogate pair and for line breaks
+    SDL_FPoint corners[4] {}; // top left, top right, bottom right, bottom left; local, y up
+    char32_t codepoint = 0; // 0 for the second unit of a surrogate pair and for line breaks
     int fontSize = 0;
     bool bold = false;
-    SDL_Color color{};
-    int sourceIndex = 0;     // position in the marked-up text
+    SDL_Color color {};
+    int sourceIndex = 0; // position in the marked-up text
 };
 
 struct TextLayoutResult {
     std::vector<GlyphQuad> quads;
     int lineCount = 0;
-    float preferredWidth = 0;  // widest line without wrapping
+    float preferredWidth = 0; // widest line without wrapping
     float preferredHeight = 0; // height of all lines as wrapped in the box
 };
 

@@ -27,7 +27,7 @@ void DrawBox(Painter& painter, SDL_FPoint topLeft, float w, float h, SDL_Color c
 } // namespace
 
 void TextPainter::Draw(Painter& painter, const std::vector<GlyphQuad>& quads, const ScreenMapping& mapping, float alpha,
-                       const TextOutline* outline)
+    const TextOutline* outline)
 {
     if (alpha <= 0)
         return;
@@ -46,7 +46,7 @@ void TextPainter::Draw(Painter& painter, const std::vector<GlyphQuad>& quads, co
 }
 
 void TextPainter::DrawGlyph(Painter& painter, const GlyphQuad& quad, const ScreenMapping& mapping, SDL_Color color,
-                            float offsetX, float offsetY)
+    float offsetX, float offsetY)
 {
     if (quad.codepoint == 0 || quad.codepoint == U' ' || quad.codepoint == U'\u3000' || color.a == 0)
         return;
@@ -63,9 +63,10 @@ void TextPainter::DrawGlyph(Painter& painter, const GlyphQuad& quad, const Scree
     const float k = static_cast<float>(quad.fontSize) * scale / static_cast<float>(pixelSize);
     const float w = static_cast<float>(glyph.rect.w) * k;
     const float h = static_cast<float>(glyph.rect.h) * k;
-    const SDL_FPoint corners[4] = {topLeft, {topLeft.x + w, topLeft.y}, {topLeft.x + w, topLeft.y + h}, {topLeft.x, topLeft.y + h}};
+    const SDL_FPoint corners[4] = {
+        topLeft, {topLeft.x + w, topLeft.y}, {topLeft.x + w, topLeft.y + h}, {topLeft.x, topLeft.y + h}};
     const SDL_FPoint uv[4] = {{glyph.u0, glyph.v0}, {glyph.u1, glyph.v0}, {glyph.u1, glyph.v1}, {glyph.u0, glyph.v1}};
-    painter.Quad(glyph.texture, corners, uv, SDL_Color{255, 255, 255, color.a});
+    painter.Quad(glyph.texture, corners, uv, SDL_Color {255, 255, 255, color.a});
 }
 
 } // namespace engine

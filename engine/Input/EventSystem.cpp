@@ -10,15 +10,9 @@
 
 namespace engine {
 
-void BaseRaycaster::OnEnable()
-{
-    EventSystem::current().Register(*this);
-}
+void BaseRaycaster::OnEnable() { EventSystem::current().Register(*this); }
 
-void BaseRaycaster::OnDisable()
-{
-    EventSystem::current().Unregister(*this);
-}
+void BaseRaycaster::OnDisable() { EventSystem::current().Unregister(*this); }
 
 EventSystem& EventSystem::current()
 {
@@ -67,10 +61,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const
     return results;
 }
 
-bool EventSystem::IsPointerOverGameObject() const
-{
-    return !RaycastAll(pointer.position).empty();
-}
+bool EventSystem::IsPointerOverGameObject() const { return !RaycastAll(pointer.position).empty(); }
 
 void EventSystem::Process()
 {
@@ -154,7 +145,8 @@ void EventSystem::ProcessPress(GameObject* current)
     pointer.pressPosition = pointer.position;
     pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
 
-    GameObject* pressTarget = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, pointer, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressTarget =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, pointer, &IPointerDownHandler::OnPointerDown);
     if (pressTarget == nullptr)
         pressTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     pointer.pointerPress = pressTarget;
@@ -164,8 +156,8 @@ void EventSystem::ProcessPress(GameObject* current)
     GameObject* dragTarget = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     pointer.pointerDrag = dragTarget;
     if (dragTarget != nullptr)
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(dragTarget, pointer,
-                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            dragTarget, pointer, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessDrag()
@@ -216,7 +208,8 @@ void EventSystem::ProcessScroll(float amount)
     pointer.scrollDelta = Vector2(0, amount);
     const std::vector<RaycastResult> hits = RaycastAll(pointer.position);
     if (!hits.empty())
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject.get(), pointer, &IScrollHandler::OnScroll);
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+            hits.front().gameObject.get(), pointer, &IScrollHandler::OnScroll);
     pointer.scrollDelta = Vector2();
 }
 

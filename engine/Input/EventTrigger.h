@@ -21,7 +21,18 @@ class EventTrigger final : public Behaviour,
                            public IEndDragHandler,
                            public IDropHandler {
 public:
-    enum class Type { PointerDown, PointerUp, PointerClick, PointerEnter, PointerExit, InitializePotentialDrag, BeginDrag, Drag, EndDrag, Drop };
+    enum class Type {
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        PointerEnter,
+        PointerExit,
+        InitializePotentialDrag,
+        BeginDrag,
+        Drag,
+        EndDrag,
+        Drop
+    };
     using Listeners = Event<PointerEventData&>;
 
     // The listeners of one event type, created on first use.

@@ -8,24 +8,15 @@ KeyCode KeyOf(SDL_Keycode key)
 {
     switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return KeyCode::Escape;
-    case SDLK_RETURN:
-        return KeyCode::Return;
-    case SDLK_BACKSPACE:
-        return KeyCode::Backspace;
-    case SDLK_SPACE:
-        return KeyCode::Space;
-    case SDLK_LEFT:
-        return KeyCode::LeftArrow;
-    case SDLK_RIGHT:
-        return KeyCode::RightArrow;
-    case SDLK_UP:
-        return KeyCode::UpArrow;
-    case SDLK_DOWN:
-        return KeyCode::DownArrow;
-    default:
-        return KeyCode::None;
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::None;
     }
 }
 
@@ -62,7 +53,8 @@ void Input::SetCurrentSample(const PointerSample* sample)
         s.sampling = false;
         return;
     }
-    s.previousSamplePosition = s.sampling || sample->action != PointerAction::Down ? s.current.position : sample->position;
+    s.previousSamplePosition =
+        s.sampling || sample->action != PointerAction::Down ? s.current.position : sample->position;
     s.sampling = true;
     s.current = *sample;
 }
@@ -109,7 +101,7 @@ void Input::InjectPointer(PointerAction action, Vector2 screenPoint)
         s.held = false;
         s.releasedThisFrame = true;
     }
-    s.samples.push_back(PointerSample{action, screenPoint});
+    s.samples.push_back(PointerSample {action, screenPoint});
 }
 
 void Input::InjectKey(KeyCode key, bool down)
@@ -131,7 +123,7 @@ void Input::HandleSdlEvent(const SDL_Event& event, int screenHeight, float pixel
 {
     const auto toScreen = [&](int x, int y) {
         return Vector2(static_cast<float>(x) * pixelsPerPoint,
-                       static_cast<float>(screenHeight) - static_cast<float>(y) * pixelsPerPoint);
+            static_cast<float>(screenHeight) - static_cast<float>(y) * pixelsPerPoint);
     };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -143,21 +135,14 @@ void Input::HandleSdlEvent(const SDL_Event& event, int screenHeight, float pixel
             InjectKey(KeyCode::Escape, down);
         break;
     }
-    case SDL_MOUSEMOTION:
-        InjectPointer(PointerAction::Move, toScreen(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEWHEEL:
-        InjectScroll(static_cast<float>(event.wheel.y));
-        break;
+    case SDL_MOUSEMOTION: InjectPointer(PointerAction::Move, toScreen(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: InjectScroll(static_cast<float>(event.wheel.y)); break;
     case SDL_KEYDOWN:
         if (event.key.repeat == 0)
             InjectKey(KeyOf(event.key.keysym.sym), true);
         break;
-    case SDL_KEYUP:
-        InjectKey(KeyOf(event.key.keysym.sym), false);
-        break;
-    default:
-        break;
+    case SDL_KEYUP: InjectKey(KeyOf(event.key.keysym.sym), false); break;
+    default: break;
     }
 }
 

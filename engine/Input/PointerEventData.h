@@ -16,15 +16,15 @@ public:
 
     int pointerId = 0;
     InputButton button = InputButton::Left;
-    Vector2 position;      // screen pixels, origin at the bottom left
-    Vector2 delta;         // since the previous event
+    Vector2 position; // screen pixels, origin at the bottom left
+    Vector2 delta; // since the previous event
     Vector2 pressPosition; // where the pointer went down
     Vector2 scrollDelta;
 
-    Ref<GameObject> pointerEnter;    // the object whose enter handler ran last
-    Ref<GameObject> pointerPress;    // the object that took the pointer down (or the click handler)
+    Ref<GameObject> pointerEnter; // the object whose enter handler ran last
+    Ref<GameObject> pointerPress; // the object that took the pointer down (or the click handler)
     Ref<GameObject> rawPointerPress; // the object under the pointer when it went down
-    Ref<GameObject> pointerDrag;     // the object that takes the drag
+    Ref<GameObject> pointerDrag; // the object that takes the drag
     std::vector<Ref<GameObject>> hovered;
 
     RaycastResult pointerCurrentRaycast;

@@ -12,9 +12,9 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     Ref<BaseRaycaster> module;
     float distance = 0;
-    int depth = 0;        // draw order inside its canvas; higher is nearer
+    int depth = 0; // draw order inside its canvas; higher is nearer
     int sortingOrder = 0; // its canvas's sorting order
-    int index = 0;        // place in the list the raycast returned
+    int index = 0; // place in the list the raycast returned
     Vector2 screenPosition;
 
     bool isValid() const { return gameObject != nullptr; }

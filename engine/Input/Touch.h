@@ -8,7 +8,7 @@ enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancele
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position;      // screen pixels, origin at the bottom left
+    Vector2 position; // screen pixels, origin at the bottom left
     Vector2 deltaPosition; // since the last frame
     TouchPhase phase = TouchPhase::Ended;
     int tapCount = 1;

@@ -37,7 +37,11 @@ Field(const char*, Member Owner::*, Access) -> Field<Owner, Member>;
 struct NoBase {};
 
 template <class T>
-concept Reflected = requires { T::Fields(); typename T::Base; };
+concept Reflected = requires
+{
+    T::Fields();
+    typename T::Base;
+};
 
 template <class T>
 inline constexpr bool HasReflectedBase = Reflected<T> && !std::is_same_v<typename T::Base, NoBase>;

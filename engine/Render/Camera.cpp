@@ -30,10 +30,7 @@ Camera& Camera::main()
     return fallback;
 }
 
-float Camera::pixelsPerUnit() const
-{
-    return static_cast<float>(Screen::height()) / (2 * orthographicSize_);
-}
+float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2 * orthographicSize_); }
 
 Vector2 Camera::Centre() const
 {
@@ -48,7 +45,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
     const float ppu = pixelsPerUnit();
     const Vector2 centre = Centre();
     return Vector3(centre.x + (screen.x - static_cast<float>(Screen::width()) / 2) / ppu,
-                   centre.y + (screen.y - static_cast<float>(Screen::height()) / 2) / ppu, screen.z);
+        centre.y + (screen.y - static_cast<float>(Screen::height()) / 2) / ppu, screen.z);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
@@ -56,7 +53,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const
     const float ppu = pixelsPerUnit();
     const Vector2 centre = Centre();
     return Vector3(static_cast<float>(Screen::width()) / 2 + (world.x - centre.x) * ppu,
-                   static_cast<float>(Screen::height()) / 2 + (world.y - centre.y) * ppu, world.z);
+        static_cast<float>(Screen::height()) / 2 + (world.y - centre.y) * ppu, world.z);
 }
 
 void Camera::OnEnable()

@@ -10,9 +10,9 @@ namespace {
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b)
 {
-    SDL_Rect out{};
+    SDL_Rect out {};
     if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE)
-        return SDL_Rect{a.x, a.y, 0, 0};
+        return SDL_Rect {a.x, a.y, 0, 0};
     return out;
 }
 
@@ -22,7 +22,7 @@ SDL_Rect ToPixels(const ScreenRect& r)
     const int top = static_cast<int>(std::floor(r.y + 0.5f));
     const int right = static_cast<int>(std::floor(r.x + r.w + 0.5f));
     const int bottom = static_cast<int>(std::floor(r.y + r.h + 0.5f));
-    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return SDL_Rect {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 } // namespace
@@ -45,15 +45,9 @@ void Painter::PopClip()
     ApplyClip();
 }
 
-bool Painter::ClipIsEmpty() const
-{
-    return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
-}
+bool Painter::ClipIsEmpty() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 
-void Painter::ApplyClip()
-{
-    SDL_RenderSetClipRect(renderer, clips.empty() ? nullptr : &clips.back());
-}
+void Painter::ApplyClip() { SDL_RenderSetClipRect(renderer, clips.empty() ? nullptr : &clips.back()); }
 
 void Painter::Use(SDL_Texture* texture)
 {
@@ -73,12 +67,12 @@ void Painter::Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const S
 bool Painter::TryCopy(SDL_Texture* texture, const SDL_FPoint (&c)[4], const SDL_FPoint (&uv)[4], SDL_Color color)
 {
     const bool aligned = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
-                         c[1].x > c[0].x && c[3].y > c[0].y && uv[0].y == uv[1].y && uv[1].x == uv[2].x &&
-                         uv[1].x > uv[0].x && uv[3].y > uv[0].y;
+        c[1].x > c[0].x && c[3].y > c[0].y && uv[0].y == uv[1].y && uv[1].x == uv[2].x && uv[1].x > uv[0].x &&
+        uv[3].y > uv[0].y;
     if (!aligned)
         return false;
     Flush();
-    const SDL_FRect target{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+    const SDL_FRect target {c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &target);
@@ -91,7 +85,7 @@ bool Painter::TryCopy(SDL_Texture* texture, const SDL_FPoint (&c)[4], const SDL_
     }
     const auto px = [](float v, int size) { return static_cast<int>(std::lround(v * static_cast<float>(size))); };
     const int x0 = px(uv[0].x, textureWidth), y0 = px(uv[0].y, textureHeight);
-    const SDL_Rect source{x0, y0, px(uv[1].x, textureWidth) - x0, px(uv[3].y, textureHeight) - y0};
+    const SDL_Rect source {x0, y0, px(uv[1].x, textureWidth) - x0, px(uv[3].y, textureHeight) - y0};
     if (source.w <= 0 || source.h <= 0)
         return true;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -101,15 +95,15 @@ bool Painter::TryCopy(SDL_Texture* texture, const SDL_FPoint (&c)[4], const SDL_
     return true;
 }
 
-void Painter::Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
-                   const SDL_Color (&colors)[4])
+void Painter::Quad(
+    SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], const SDL_Color (&colors)[4])
 {
     if (ClipIsEmpty())
         return;
     Use(texture);
     const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 4; ++i)
-        vertices.push_back(SDL_Vertex{corners[i], colors[i], uv[i]});
+        vertices.push_back(SDL_Vertex {corners[i], colors[i], uv[i]});
     for (int offset : {0, 1, 2, 2, 3, 0})
         indices.push_back(base + offset);
 }
@@ -143,17 +137,17 @@ void Painter::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color
     Use(nullptr);
     for (SDL_FPoint p : {a, b, c}) {
         indices.push_back(static_cast<int>(vertices.size()));
-        vertices.push_back(SDL_Vertex{p, color, SDL_FPoint{0, 0}});
+        vertices.push_back(SDL_Vertex {p, color, SDL_FPoint {0, 0}});
     }
 }
 
 void Painter::Disc(SDL_FPoint centre, float radius, SDL_Color color, int segments)
 {
     segments = std::max(segments, 3);
-    SDL_FPoint previous{centre.x + radius, centre.y};
+    SDL_FPoint previous {centre.x + radius, centre.y};
     for (int i = 1; i <= segments; ++i) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-        const SDL_FPoint next{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+        const SDL_FPoint next {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
         Triangle(centre, previous, next, color);
         previous = next;
     }
@@ -163,10 +157,7 @@ namespace {
 
 constexpr float Feather = 1.0f; // pixels over which a stroke's edge fades out
 
-SDL_FPoint Offset(SDL_FPoint p, float dx, float dy)
-{
-    return SDL_FPoint{p.x + dx, p.y + dy};
-}
+SDL_FPoint Offset(SDL_FPoint p, float dx, float dy) { return SDL_FPoint {p.x + dx, p.y + dy}; }
 
 } // namespace
 
@@ -174,7 +165,7 @@ void Painter::SoftDisc(SDL_FPoint centre, float radius, SDL_Color color, int seg
 {
     const float core = std::max(radius - Feather / 2, 0.0f);
     Disc(centre, core, color, segments);
-    const SDL_Color clear{color.r, color.g, color.b, 0};
+    const SDL_Color clear {color.r, color.g, color.b, 0};
     const SDL_Color ring[4] = {color, color, clear, clear};
     const SDL_FPoint uv[4] = {};
     for (int i = 0; i < segments; ++i) {
@@ -182,9 +173,9 @@ void Painter::SoftDisc(SDL_FPoint centre, float radius, SDL_Color color, int seg
         const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
         const float outer = core + Feather;
         const SDL_FPoint corners[4] = {Offset(centre, core * std::cos(a0), core * std::sin(a0)),
-                                       Offset(centre, core * std::cos(a1), core * std::sin(a1)),
-                                       Offset(centre, outer * std::cos(a1), outer * std::sin(a1)),
-                                       Offset(centre, outer * std::cos(a0), outer * std::sin(a0))};
+            Offset(centre, core * std::cos(a1), core * std::sin(a1)),
+            Offset(centre, outer * std::cos(a1), outer * std::sin(a1)),
+            Offset(centre, outer * std::cos(a0), outer * std::sin(a0))};
         Quad(nullptr, corners, uv, ring);
     }
 }
@@ -194,7 +185,7 @@ void Painter::Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_C
     if (points.empty() || width <= 0)
         return;
     const float core = std::max(width * 0.5f - Feather / 2, 0.0f);
-    const SDL_Color clear{color.r, color.g, color.b, 0};
+    const SDL_Color clear {color.r, color.g, color.b, 0};
     const SDL_Color edge[4] = {color, color, clear, clear};
     const SDL_Color solid[4] = {color, color, color, color};
     const SDL_FPoint uv[4] = {};
@@ -212,7 +203,8 @@ void Painter::Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_C
         const SDL_FPoint body[4] = {Offset(a, nx, ny), Offset(b, nx, ny), Offset(b, -nx, -ny), Offset(a, -nx, -ny)};
         Quad(nullptr, body, uv, solid);
         const SDL_FPoint left[4] = {Offset(a, nx, ny), Offset(b, nx, ny), Offset(b, fx, fy), Offset(a, fx, fy)};
-        const SDL_FPoint right[4] = {Offset(a, -nx, -ny), Offset(b, -nx, -ny), Offset(b, -fx, -fy), Offset(a, -fx, -fy)};
+        const SDL_FPoint right[4] = {
+            Offset(a, -nx, -ny), Offset(b, -nx, -ny), Offset(b, -fx, -fy), Offset(a, -fx, -fy)};
         Quad(nullptr, left, uv, edge);
         Quad(nullptr, right, uv, edge);
     }
@@ -229,7 +221,7 @@ void Painter::Flush()
 {
     if (!indices.empty()) {
         SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+            static_cast<int>(indices.size()));
         ++drawCalls;
     }
     vertices.clear();

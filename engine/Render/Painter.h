@@ -30,8 +30,8 @@ public:
 
     // A textured or plain quad; corners clockwise from the top left, uv likewise.
     void Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
-    void Quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
-              const SDL_Color (&colors)[4]);
+    void Quad(
+        SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], const SDL_Color (&colors)[4]);
     void FillRect(const ScreenRect& rect, SDL_Color color);
     // Copies fully opaque pixels without blending (faster); the texture keeps its blend mode afterwards.
     void CopyOpaque(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target);

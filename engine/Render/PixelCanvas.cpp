@@ -51,21 +51,21 @@ struct Bounds {
 
 Bounds BoundsOf(const std::vector<Point2>& points, float margin)
 {
-    Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    Bounds b {points[0].x, points[0].y, points[0].x, points[0].y};
     for (const Point2& p : points) {
         b.left = std::min(b.left, p.x);
         b.top = std::min(b.top, p.y);
         b.right = std::max(b.right, p.x);
         b.bottom = std::max(b.bottom, p.y);
     }
-    return Bounds{b.left - margin, b.top - margin, b.right + margin, b.bottom + margin};
+    return Bounds {b.left - margin, b.top - margin, b.right + margin, b.bottom + margin};
 }
 
 } // namespace
 
-PixelCanvas::PixelCanvas(int width, int height)
-    : width(std::max(width, 1)), height(std::max(height, 1)),
-      surface(SDL_CreateRGBSurfaceWithFormat(0, this->width, this->height, 32, SDL_PIXELFORMAT_RGBA32))
+PixelCanvas::PixelCanvas(int width, int height) :
+    width(std::max(width, 1)), height(std::max(height, 1)),
+    surface(SDL_CreateRGBSurfaceWithFormat(0, this->width, this->height, 32, SDL_PIXELFORMAT_RGBA32))
 {
     if (surface != nullptr)
         SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * static_cast<size_t>(this->height));
@@ -110,7 +110,8 @@ void PixelCanvas::Shade(float left, float top, float right, float bottom, const 
     for (int y = y0; y < y1; ++y) {
         auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
         for (int x = x0; x < x1; ++x) {
-            const float coverage = std::clamp(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
+            const float coverage =
+                std::clamp(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
             if (coverage <= 0)
                 continue;
             Uint8* px = row + x * 4;
@@ -130,28 +131,33 @@ void PixelCanvas::Shade(float left, float top, float right, float bottom, const 
 void PixelCanvas::FillRoundedRect(float left, float top, float w, float h, float radius, SDL_Color color)
 {
     const float hw = w / 2, hh = h / 2, cx = left + hw, cy = top + hh;
-    Shade(left, top, left + w, top + h,
-          [=](float x, float y) { return RoundedBoxDistance(x, y, cx, cy, hw, hh, radius); }, color);
+    Shade(
+        left, top, left + w, top + h,
+        [=](float x, float y) { return RoundedBoxDistance(x, y, cx, cy, hw, hh, radius); }, color);
 }
 
-void PixelCanvas::StrokeRoundedRect(float left, float top, float w, float h, float radius, float lineWidth, SDL_Color color)
+void PixelCanvas::StrokeRoundedRect(
+    float left, float top, float w, float h, float radius, float lineWidth, SDL_Color color)
 {
     const float hw = w / 2, hh = h / 2, cx = left + hw, cy = top + hh, half = lineWidth / 2;
-    Shade(left - half, top - half, left + w + half, top + h + half,
-          [=](float x, float y) { return std::abs(RoundedBoxDistance(x, y, cx, cy, hw, hh, radius)) - half; }, color);
+    Shade(
+        left - half, top - half, left + w + half, top + h + half,
+        [=](float x, float y) { return std::abs(RoundedBoxDistance(x, y, cx, cy, hw, hh, radius)) - half; }, color);
 }
 
 void PixelCanvas::FillEllipse(Point2 c, float rx, float ry, SDL_Color color)
 {
-    Shade(c.x - rx, c.y - ry, c.x + rx, c.y + ry, [=](float x, float y) { return EllipseDistance(x, y, c, rx, ry); },
-          color);
+    Shade(
+        c.x - rx, c.y - ry, c.x + rx, c.y + ry, [=](float x, float y) { return EllipseDistance(x, y, c, rx, ry); },
+        color);
 }
 
 void PixelCanvas::StrokeEllipse(Point2 c, float rx, float ry, float lineWidth, SDL_Color color)
 {
     const float half = lineWidth / 2;
-    Shade(c.x - rx - half, c.y - ry - half, c.x + rx + half, c.y + ry + half,
-          [=](float x, float y) { return std::abs(EllipseDistance(x, y, c, rx, ry)) - half; }, color);
+    Shade(
+        c.x - rx - half, c.y - ry - half, c.x + rx + half, c.y + ry + half,
+        [=](float x, float y) { return std::abs(EllipseDistance(x, y, c, rx, ry)) - half; }, color);
 }
 
 void PixelCanvas::FillPolygon(const std::vector<Point2>& points, SDL_Color color)
@@ -159,14 +165,15 @@ void PixelCanvas::FillPolygon(const std::vector<Point2>& points, SDL_Color color
     if (points.size() < 3)
         return;
     const Bounds b = BoundsOf(points, 1);
-    Shade(b.left, b.top, b.right, b.bottom,
-          [&](float x, float y) {
-              float nearest = 1e9f;
-              for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-                  nearest = std::min(nearest, SegmentDistance(x, y, points[j], points[i]));
-              return InsidePolygon(x, y, points) ? -nearest : nearest;
-          },
-          color);
+    Shade(
+        b.left, b.top, b.right, b.bottom,
+        [&](float x, float y) {
+            float nearest = 1e9f;
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+                nearest = std::min(nearest, SegmentDistance(x, y, points[j], points[i]));
+            return InsidePolygon(x, y, points) ? -nearest : nearest;
+        },
+        color);
 }
 
 void PixelCanvas::StrokePolyline(const std::vector<Point2>& points, float lineWidth, bool closed, SDL_Color color)
@@ -175,16 +182,17 @@ void PixelCanvas::StrokePolyline(const std::vector<Point2>& points, float lineWi
         return;
     const float half = lineWidth / 2;
     const Bounds b = BoundsOf(points, half + 1);
-    Shade(b.left, b.top, b.right, b.bottom,
-          [&](float x, float y) {
-              float nearest = SegmentDistance(x, y, points[0], points[0]);
-              for (size_t i = 1; i < points.size(); ++i)
-                  nearest = std::min(nearest, SegmentDistance(x, y, points[i - 1], points[i]));
-              if (closed && points.size() > 2)
-                  nearest = std::min(nearest, SegmentDistance(x, y, points.back(), points.front()));
-              return nearest - half;
-          },
-          color);
+    Shade(
+        b.left, b.top, b.right, b.bottom,
+        [&](float x, float y) {
+            float nearest = SegmentDistance(x, y, points[0], points[0]);
+            for (size_t i = 1; i < points.size(); ++i)
+                nearest = std::min(nearest, SegmentDistance(x, y, points[i - 1], points[i]));
+            if (closed && points.size() > 2)
+                nearest = std::min(nearest, SegmentDistance(x, y, points.back(), points.front()));
+            return nearest - half;
+        },
+        color);
 }
 
 } // namespace engine

@@ -26,7 +26,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(PixelSize size)
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->target = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (device->target == nullptr) {
-        std::fprintf(stderr, "[RenderDevice] cannot make a %dx%d surface: %s\n", size.width, size.height, SDL_GetError());
+        std::fprintf(
+            stderr, "[RenderDevice] cannot make a %dx%d surface: %s\n", size.width, size.height, SDL_GetError());
         return nullptr;
     }
     device->renderer = SDL_CreateSoftwareRenderer(device->target);
@@ -46,7 +47,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                      size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (device->window == nullptr) {
         std::fprintf(stderr, "[RenderDevice] cannot open a window: %s\n", SDL_GetError());
         return nullptr;
@@ -95,10 +96,7 @@ void RenderDevice::Clear(SDL_Color color)
     SDL_RenderClear(renderer);
 }
 
-void RenderDevice::Present()
-{
-    SDL_RenderPresent(renderer);
-}
+void RenderDevice::Present() { SDL_RenderPresent(renderer); }
 
 SDL_Surface* RenderDevice::ReadPixels() const
 {

@@ -7,10 +7,7 @@
 
 namespace engine {
 
-void ScreenCapture::SetBaseFolder(std::string folder)
-{
-    baseFolder = std::move(folder);
-}
+void ScreenCapture::SetBaseFolder(std::string folder) { baseFolder = std::move(folder); }
 
 void ScreenCapture::CaptureScreenshot(const std::string& fileName)
 {

@@ -7,10 +7,10 @@ namespace engine {
 struct ScreenMapping {
     float originX = 0; // screen position of the local origin
     float originY = 0;
-    float scaleX = 1;  // screen pixels per local unit
+    float scaleX = 1; // screen pixels per local unit
     float scaleY = 1;
 
-    SDL_FPoint ToScreen(float x, float y) const { return SDL_FPoint{originX + x * scaleX, originY - y * scaleY}; }
+    SDL_FPoint ToScreen(float x, float y) const { return SDL_FPoint {originX + x * scaleX, originY - y * scaleY}; }
 };
 
 } // namespace engine

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 
@@ -19,7 +19,8 @@ std::string BaseName(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(
+        name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 
@@ -34,10 +35,7 @@ SDL_Color WithAlpha(SDL_Color c, Uint8 a)
     return c;
 }
 
-void DrawMaru(PixelCanvas& c)
-{
-    c.StrokeEllipse({64, 64}, 46, 46, 14, PlaceholderAssets::Vermilion);
-}
+void DrawMaru(PixelCanvas& c) { c.StrokeEllipse({64, 64}, 46, 46, 14, PlaceholderAssets::Vermilion); }
 
 void DrawSankaku(PixelCanvas& c)
 {
@@ -61,16 +59,13 @@ std::vector<Point2> StarPoints(Point2 centre, float outer, float inner)
     return points;
 }
 
-void DrawStar(PixelCanvas& c)
-{
-    c.FillPolygon(StarPoints({64, 68}, 56, 23), PlaceholderAssets::Ochre);
-}
+void DrawStar(PixelCanvas& c) { c.FillPolygon(StarPoints({64, 68}, 56, 23), PlaceholderAssets::Ochre); }
 
 void DrawCrown(PixelCanvas& c)
 {
     c.FillPolygon({{16, 98}, {12, 38}, {40, 66}, {64, 26}, {88, 66}, {116, 38}, {112, 98}}, PlaceholderAssets::Ochre);
     c.FillRoundedRect(14, 96, 100, 16, 4, PlaceholderAssets::Ochre);
-    for (Point2 p : {Point2{12, 36}, Point2{64, 24}, Point2{116, 36}})
+    for (Point2 p : {Point2 {12, 36}, Point2 {64, 24}, Point2 {116, 36}})
         c.FillEllipse(p, 8, 8, PlaceholderAssets::Ochre);
     c.FillEllipse({64, 82}, 7, 7, PlaceholderAssets::Vermilion);
 }
@@ -82,7 +77,7 @@ void DrawLock(PixelCanvas& c)
         const float angle = Pi + Pi * static_cast<float>(i) / 24;
         shackle.push_back({64 + 28 * std::cos(angle), 56 + 28 * std::sin(angle)});
     }
-    shackle.insert(shackle.begin(), Point2{36, 64});
+    shackle.insert(shackle.begin(), Point2 {36, 64});
     shackle.push_back({92, 64});
     c.StrokePolyline(shackle, 12, false, PlaceholderAssets::InkSoft);
     c.FillRoundedRect(22, 58, 84, 60, 10, PlaceholderAssets::Ink);
@@ -99,13 +94,13 @@ void DrawStamp(PixelCanvas& c)
 void DrawButton(PixelCanvas& c)
 {
     c.FillRoundedRect(2, 4, 92, 90, 18, PlaceholderAssets::PaperShade);
-    c.FillRoundedRect(2, 2, 92, 88, 18, SDL_Color{255, 255, 255, 255});
+    c.FillRoundedRect(2, 2, 92, 88, 18, SDL_Color {255, 255, 255, 255});
     c.StrokeRoundedRect(3, 3, 90, 86, 17, 2.5f, PlaceholderAssets::InkSoft);
 }
 
 void DrawPanel(PixelCanvas& c)
 {
-    c.FillRoundedRect(1, 1, 94, 94, 16, SDL_Color{255, 255, 255, 255});
+    c.FillRoundedRect(1, 1, 94, 94, 16, SDL_Color {255, 255, 255, 255});
     c.StrokeRoundedRect(2, 2, 92, 92, 15, 2, PlaceholderAssets::PaperShade);
 }
 
@@ -120,9 +115,17 @@ void DrawUnknown(PixelCanvas& c)
 // Ten quiet paper tints for the background setting, then the plain paper.
 SDL_Color BackgroundTint(const std::string& name)
 {
-    static constexpr std::array<SDL_Color, 10> tints{{
-        {247, 243, 234, 255}, {238, 243, 236, 255}, {236, 240, 246, 255}, {246, 238, 236, 255}, {243, 239, 228, 255},
-        {240, 236, 245, 255}, {234, 242, 242, 255}, {248, 241, 228, 255}, {236, 236, 232, 255}, {245, 235, 240, 255},
+    static constexpr std::array<SDL_Color, 10> tints {{
+        {247, 243, 234, 255},
+        {238, 243, 236, 255},
+        {236, 240, 246, 255},
+        {246, 238, 236, 255},
+        {243, 239, 228, 255},
+        {240, 236, 245, 255},
+        {234, 242, 242, 255},
+        {248, 241, 228, 255},
+        {236, 236, 232, 255},
+        {245, 235, 240, 255},
     }};
     const size_t digits = name.find_first_of("0123456789");
     if (digits == std::string::npos)
@@ -139,7 +142,7 @@ struct SpriteRecipe {
 
 const std::array<SpriteRecipe, 9>& Recipes()
 {
-    static const std::array<SpriteRecipe, 9> recipes{{
+    static const std::array<SpriteRecipe, 9> recipes {{
         {{"maru", "circle", "correct"}, DrawMaru, 128, 0},
         {{"sankaku", "triangle"}, DrawSankaku, 128, 0},
         {{"batsu", "batu", "cross", "wrong", "peke"}, DrawBatsu, 128, 0},
@@ -177,7 +180,7 @@ SDL_Surface* PlaceholderAssets::DrawSprite(const std::string& path, float border
     }
     if (Has(name, {"bg", "background", "default_", "white", "paper"})) {
         PixelCanvas canvas(16, 16);
-        canvas.Fill(Has(name, {"white"}) ? SDL_Color{255, 255, 255, 255} : BackgroundTint(name));
+        canvas.Fill(Has(name, {"white"}) ? SDL_Color {255, 255, 255, 255} : BackgroundTint(name));
         return canvas.Release();
     }
     PixelCanvas canvas(96, 96);
@@ -227,10 +230,7 @@ void AddNoise(std::vector<float>& out, size_t at, float seconds, float gain)
     }
 }
 
-size_t At(float seconds)
-{
-    return static_cast<size_t>(seconds * PlaceholderAssets::SampleRate);
-}
+size_t At(float seconds) { return static_cast<size_t>(seconds * PlaceholderAssets::SampleRate); }
 
 void Arpeggio(std::vector<float>& out, std::initializer_list<float> notes, float step, float length, float gain)
 {
@@ -281,9 +281,8 @@ std::vector<std::int16_t> PlaceholderAssets::SynthesiseTone(const std::string& k
         AddNote(mix, 0, {740, 740, 0.1f, 0.35f});
 
     std::vector<std::int16_t> samples(mix.size());
-    std::transform(mix.begin(), mix.end(), samples.begin(), [](float v) {
-        return static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 30000.0f);
-    });
+    std::transform(mix.begin(), mix.end(), samples.begin(),
+        [](float v) { return static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 30000.0f); });
     return samples;
 }
 

@@ -12,13 +12,13 @@ namespace engine {
 
 class PlaceholderAssets final {
 public:
-    static constexpr SDL_Color Paper{247, 243, 234, 255};
-    static constexpr SDL_Color PaperShade{233, 226, 211, 255};
-    static constexpr SDL_Color Ink{43, 43, 48, 255};
-    static constexpr SDL_Color InkSoft{112, 108, 100, 255};
-    static constexpr SDL_Color Vermilion{217, 74, 43, 255};
-    static constexpr SDL_Color Ochre{201, 150, 46, 255};
-    static constexpr SDL_Color Indigo{58, 74, 104, 255};
+    static constexpr SDL_Color Paper {247, 243, 234, 255};
+    static constexpr SDL_Color PaperShade {233, 226, 211, 255};
+    static constexpr SDL_Color Ink {43, 43, 48, 255};
+    static constexpr SDL_Color InkSoft {112, 108, 100, 255};
+    static constexpr SDL_Color Vermilion {217, 74, 43, 255};
+    static constexpr SDL_Color Ochre {201, 150, 46, 255};
+    static constexpr SDL_Color Indigo {58, 74, 104, 255};
     static constexpr int SampleRate = 22050;
 
     // The picture for a resource path such as "Textures/Marks/maru"; never null. Sets border for

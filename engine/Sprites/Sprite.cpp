@@ -8,14 +8,14 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
-    : name(std::move(name)), surface(surface), border(border)
+Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border) :
+    name(std::move(name)), surface(surface), border(border)
 {
 }
 
 const std::vector<std::string>& Sprite::Extensions()
 {
-    static const std::vector<std::string> extensions{".png", ".jpg", ".jpeg"};
+    static const std::vector<std::string> extensions {".png", ".jpg", ".jpeg"};
     return extensions;
 }
 
@@ -44,8 +44,9 @@ SDL_Surface* Sprite::ArgbSurface()
 {
     if (argb != nullptr || surface == nullptr)
         return argb;
-    argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
-                                                               : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+        ? surface
+        : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     return argb;
 }
 

@@ -13,10 +13,7 @@ SpriteLibrary& SpriteLibrary::Shared()
     return library;
 }
 
-bool SpriteLibrary::HasFile(const std::string& path)
-{
-    return !Resources::Resolve(path, Sprite::Extensions()).empty();
-}
+bool SpriteLibrary::HasFile(const std::string& path) { return !Resources::Resolve(path, Sprite::Extensions()).empty(); }
 
 SpritePtr SpriteLibrary::Load(const std::string& path)
 {
@@ -31,7 +28,7 @@ SpritePtr SpriteLibrary::Load(const std::string& path)
             std::fprintf(stderr, "[SpriteLibrary] no sprite at Resources/%s; drawing a placeholder\n", path.c_str());
         float border[4] = {0, 0, 0, 0};
         SDL_Surface* surface = PlaceholderAssets::DrawSprite(path, border);
-        sprite = std::make_shared<Sprite>(path, surface, SpriteBorder{border[0], border[1], border[2], border[3]});
+        sprite = std::make_shared<Sprite>(path, surface, SpriteBorder {border[0], border[1], border[2], border[3]});
     }
     sprites[path] = sprite;
     return sprite;

@@ -27,10 +27,7 @@ Utf8Decoded DecodeUtf8(std::string_view bytes);
 void AppendUtf16(std::u16string& out, char32_t code);
 void AppendUtf8(std::string& out, char32_t code);
 
-constexpr std::size_t Utf8Length(char32_t code)
-{
-    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-}
+constexpr std::size_t Utf8Length(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
 
 // Writes the UTF-8 bytes of code at out and returns the end.
 template <class Byte>

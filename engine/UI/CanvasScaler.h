@@ -19,7 +19,7 @@ public:
     void Apply();
 
 private:
-    Vector2 referenceResolution_{640, 1136};
+    Vector2 referenceResolution_ {640, 1136};
     float match_ = 0;
 };
 

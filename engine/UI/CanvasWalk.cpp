@@ -17,7 +17,7 @@ Rect WorldRectOf(const RectTransform& rect)
 {
     const auto corners = rect.GetWorldCorners();
     return Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
-                            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+        std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
 }
 
 Rect Intersect(const Rect& a, const Rect& b)
@@ -33,7 +33,7 @@ std::vector<UIItem> CanvasWalk::Collect(Canvas& canvas)
 {
     std::vector<UIItem> items;
     if (canvas.gameObject().activeInHierarchy())
-        Visit(canvas.transform(), canvas, State{}, items);
+        Visit(canvas.transform(), canvas, State {}, items);
     return items;
 }
 
@@ -53,8 +53,8 @@ void CanvasWalk::Visit(RectTransform& node, const Canvas& canvas, State state, s
                 graphics.push_back(graphic);
             continue;
         }
-        if (auto* nested = dynamic_cast<Canvas*>(component); nested != nullptr && nested != &canvas && nested->enabled() &&
-                                                               nested->DrawsOnItsOwn())
+        if (auto* nested = dynamic_cast<Canvas*>(component);
+            nested != nullptr && nested != &canvas && nested->enabled() && nested->DrawsOnItsOwn())
             return;
         if (auto* group = dynamic_cast<CanvasGroup*>(component); group != nullptr && group->enabled()) {
             if (group->ignoreParentGroups())
@@ -69,8 +69,8 @@ void CanvasWalk::Visit(RectTransform& node, const Canvas& canvas, State state, s
         }
     }
     for (Graphic* graphic : graphics)
-        items.push_back(UIItem{graphic, state.alpha, showGraphic, state.blocksRaycasts, state.clip,
-                               static_cast<int>(items.size())});
+        items.push_back(UIItem {
+            graphic, state.alpha, showGraphic, state.blocksRaycasts, state.clip, static_cast<int>(items.size())});
     if (clips) {
         const Rect own = WorldRectOf(node);
         state.clip = state.clip ? Intersect(*state.clip, own) : own;
@@ -86,7 +86,7 @@ std::vector<Canvas*> CanvasWalk::DrawOrder()
         if (canvas->DrawsOnItsOwn())
             canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+        [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return canvases;
 }
 

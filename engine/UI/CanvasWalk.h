@@ -15,9 +15,9 @@ class RectTransform;
 struct UIItem {
     Graphic* graphic = nullptr; // valid for the current frame only
     float alpha = 1;
-    bool visible = true;        // false for a mask's hidden graphic
+    bool visible = true; // false for a mask's hidden graphic
     bool blocksRaycasts = true;
-    std::optional<Rect> clip;   // world rectangle (y up)
+    std::optional<Rect> clip; // world rectangle (y up)
     int depth = 0;
 };
 

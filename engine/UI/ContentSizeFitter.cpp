@@ -6,15 +6,9 @@
 
 namespace engine {
 
-void ContentSizeFitter::OnEnable()
-{
-    LayoutSystem::Register(*this);
-}
+void ContentSizeFitter::OnEnable() { LayoutSystem::Register(*this); }
 
-void ContentSizeFitter::OnDisable()
-{
-    LayoutSystem::Unregister(*this);
-}
+void ContentSizeFitter::OnDisable() { LayoutSystem::Unregister(*this); }
 
 void ContentSizeFitter::SetLayout(int axis)
 {

@@ -19,10 +19,7 @@ namespace {
 
 constexpr float MaxListHeight = 640;
 
-Color FromSdl(SDL_Color c)
-{
-    return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-}
+Color FromSdl(SDL_Color c) { return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
 
 void Stretch(RectTransform& rect)
 {
@@ -43,7 +40,7 @@ void Dropdown::SetOptions(std::vector<OptionData> options)
 void Dropdown::AddOptions(const std::vector<std::u16string>& texts)
 {
     for (const std::u16string& text : texts)
-        options_.push_back(OptionData{text, nullptr});
+        options_.push_back(OptionData {text, nullptr});
     RefreshShownValue();
 }
 
@@ -54,10 +51,7 @@ void Dropdown::ClearOptions()
     RefreshShownValue();
 }
 
-Text* Dropdown::captionText() const
-{
-    return captionText_.get();
-}
+Text* Dropdown::captionText() const { return captionText_.get(); }
 
 void Dropdown::SetCaptionText(Text* text)
 {
@@ -65,10 +59,7 @@ void Dropdown::SetCaptionText(Text* text)
     RefreshShownValue();
 }
 
-Image* Dropdown::captionImage() const
-{
-    return captionImage_.get();
-}
+Image* Dropdown::captionImage() const { return captionImage_.get(); }
 
 void Dropdown::SetCaptionImage(Image* image)
 {
@@ -90,7 +81,8 @@ void Dropdown::Set(int value, bool sendCallback)
 
 void Dropdown::RefreshShownValue()
 {
-    const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[static_cast<size_t>(value_)] : nullptr;
+    const OptionData* shown =
+        value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[static_cast<size_t>(value_)] : nullptr;
     if (Text* caption = captionText_.get())
         caption->SetText(shown != nullptr ? shown->text : u"");
     if (Image* picture = captionImage_.get()) {
@@ -99,10 +91,7 @@ void Dropdown::RefreshShownValue()
     }
 }
 
-bool Dropdown::IsExpanded() const
-{
-    return list_ != nullptr;
-}
+bool Dropdown::IsExpanded() const { return list_ != nullptr; }
 
 void Dropdown::OnPointerClick(PointerEventData& eventData)
 {
@@ -146,7 +135,8 @@ GameObject* Dropdown::BuildList(GameObject& canvasRoot)
     const float height = std::min(rowHeight * static_cast<float>(options_.size()), MaxListHeight);
     // Place the list under the dropdown in the canvas's space, or above it when it would leave the screen.
     const RectTransform& canvasRect = canvasRoot.transform();
-    const Vector3 bottomLeft = canvasRect.InverseTransformPoint(own.TransformPoint(Vector3(rect.xMin(), rect.yMin(), 0)));
+    const Vector3 bottomLeft =
+        canvasRect.InverseTransformPoint(own.TransformPoint(Vector3(rect.xMin(), rect.yMin(), 0)));
     const Vector3 topLeft = canvasRect.InverseTransformPoint(own.TransformPoint(Vector3(rect.xMin(), rect.yMax(), 0)));
     const Rect canvasArea = canvasRect.rect();
     const bool below = bottomLeft.y - height >= canvasArea.yMin();

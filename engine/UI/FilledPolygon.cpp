@@ -16,22 +16,24 @@ void FilledPolygon::Draw(UIDrawContext& context)
     if (tint.a == 0)
         return;
     const ScreenMapping mapping = MappingFor(context.screenHeight);
-    Key key{points_, fill_, outline_, outlineWidth_, mapping.scaleX, mapping.scaleY};
+    Key key {points_, fill_, outline_, outlineWidth_, mapping.scaleX, mapping.scaleY};
     if (cached_ == nullptr || !(key == cachedKey_)) {
         // Offsets in screen pixels from the local origin, y down.
         std::vector<Point2> pixels;
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
         for (const Vector2& p : points_) {
-            const Point2 q{p.x * mapping.scaleX, -p.y * mapping.scaleY};
+            const Point2 q {p.x * mapping.scaleX, -p.y * mapping.scaleY};
             pixels.push_back(q);
-            minX = std::min(minX, q.x), minY = std::min(minY, q.y), maxX = std::max(maxX, q.x), maxY = std::max(maxY, q.y);
+            minX = std::min(minX, q.x), minY = std::min(minY, q.y), maxX = std::max(maxX, q.x),
+            maxY = std::max(maxY, q.y);
         }
         const float margin = outlineWidth_ * std::abs(mapping.scaleX) + 2;
         originX_ = std::floor(minX - margin);
         originY_ = std::floor(minY - margin);
         for (Point2& q : pixels)
-            q = Point2{q.x - originX_, q.y - originY_};
-        PixelCanvas canvas(static_cast<int>(std::ceil(maxX + margin - originX_)), static_cast<int>(std::ceil(maxY + margin - originY_)));
+            q = Point2 {q.x - originX_, q.y - originY_};
+        PixelCanvas canvas(static_cast<int>(std::ceil(maxX + margin - originX_)),
+            static_cast<int>(std::ceil(maxY + margin - originY_)));
         if (points_.size() >= 3)
             canvas.FillPolygon(pixels, ToSdl(fill_, 1));
         if (outlineWidth_ > 0)

@@ -47,14 +47,14 @@ protected:
 
 private:
     struct Fade {
-        Color from{1, 1, 1, 1};
-        Color to{1, 1, 1, 1};
+        Color from {1, 1, 1, 1};
+        Color to {1, 1, 1, 1};
         float start = 0;
         float duration = 0;
         bool realTime = true;
     };
 
-    Color color_{1, 1, 1, 1};
+    Color color_ {1, 1, 1, 1};
     bool raycastTarget_ = true;
     bool verticesDirty_ = true;
     Fade fade_;

@@ -12,12 +12,9 @@ int GridLayoutGroup::Columns(int childCount) const
     if (childCount <= 0)
         return 1;
     switch (constraint_) {
-    case Constraint::FixedColumnCount:
-        return constraintCount_;
-    case Constraint::FixedRowCount:
-        return std::max(1, (childCount + constraintCount_ - 1) / constraintCount_);
-    case Constraint::Flexible:
-        break;
+    case Constraint::FixedColumnCount: return constraintCount_;
+    case Constraint::FixedRowCount: return std::max(1, (childCount + constraintCount_ - 1) / constraintCount_);
+    case Constraint::Flexible: break;
     }
     const float width = transform().rect().width - padding().horizontal();
     const int fit = static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x)));
@@ -31,7 +28,8 @@ void GridLayoutGroup::CalculateLayoutInput(int axis)
     const int lines = axis == 0 ? columns : (count + columns - 1) / std::max(columns, 1);
     const float cell = axis == 0 ? cellSize_.x : cellSize_.y;
     const float gap = axis == 0 ? spacing_.x : spacing_.y;
-    const float size = Padding(axis) + static_cast<float>(lines) * cell + static_cast<float>(std::max(lines - 1, 0)) * gap;
+    const float size =
+        Padding(axis) + static_cast<float>(lines) * cell + static_cast<float>(std::max(lines - 1, 0)) * gap;
     SetLayoutInput(axis, size, size, -1);
 }
 
@@ -48,7 +46,8 @@ void GridLayoutGroup::SetLayout(int axis)
     const float start = StartOffset(axis, required);
     for (int i = 0; i < count; ++i) {
         const int index = axis == 0 ? i % columns : i / columns;
-        SetChildAlongAxis(*children[static_cast<size_t>(i)], axis, start + static_cast<float>(index) * (cell + gap), cell);
+        SetChildAlongAxis(
+            *children[static_cast<size_t>(i)], axis, start + static_cast<float>(index) * (cell + gap), cell);
     }
 }
 

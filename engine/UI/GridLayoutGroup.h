@@ -25,7 +25,7 @@ public:
 private:
     int Columns(int childCount) const;
 
-    Vector2 cellSize_{100, 100};
+    Vector2 cellSize_ {100, 100};
     Vector2 spacing_;
     Constraint constraint_ = Constraint::Flexible;
     int constraintCount_ = 2;

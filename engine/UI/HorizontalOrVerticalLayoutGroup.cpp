@@ -7,10 +7,10 @@
 
 namespace engine {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
-                                                                                     int axis) const
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(
+    const RectTransform& child, int axis) const
 {
-    ChildSizes sizes{};
+    ChildSizes sizes {};
     if (!controlSize_[axis]) {
         sizes.min = sizes.preferred = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
         sizes.flexible = 0;

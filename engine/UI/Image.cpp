@@ -10,10 +10,10 @@ namespace engine {
 namespace {
 
 void LocalQuad(Painter& painter, const ScreenMapping& m, SDL_Texture* texture, const Rect& r, float u0, float v0,
-               float u1, float v1, SDL_Color color)
+    float u1, float v1, SDL_Color color)
 {
     const SDL_FPoint corners[4] = {m.ToScreen(r.xMin(), r.yMax()), m.ToScreen(r.xMax(), r.yMax()),
-                                   m.ToScreen(r.xMax(), r.yMin()), m.ToScreen(r.xMin(), r.yMin())};
+        m.ToScreen(r.xMax(), r.yMin()), m.ToScreen(r.xMin(), r.yMin())};
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     painter.Quad(texture, corners, uv, color);
 }
@@ -46,8 +46,8 @@ SDL_Surface* Stretch(Sprite& sprite, int width, int height, bool sliced, bool fi
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !fillCenter)
                 continue;
-            SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
-            SDL_Rect to{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+            SDL_Rect from {sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            SDL_Rect to {dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
             if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
                 SDL_SoftStretchLinear(source, &from, target, &to);
         }
@@ -96,15 +96,17 @@ bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color
     const int height = static_cast<int>(std::round(bottomRight.y) - y0);
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || local.width <= 0)
         return false;
-    const BakeKey key{&s, width, height, type_, fillCenter_, std::abs(m.scaleX)};
+    const BakeKey key {&s, width, height, type_, fillCenter_, std::abs(m.scaleX)};
     if (baked_ == nullptr || !(key == bakedKey_)) {
-        baked_ = std::make_shared<Sprite>("baked", Stretch(s, width, height, type_ == Type::Sliced, fillCenter_, key.pixelsPerUnit));
+        baked_ = std::make_shared<Sprite>(
+            "baked", Stretch(s, width, height, type_ == Type::Sliced, fillCenter_, key.pixelsPerUnit));
         bakedKey_ = key;
         bakedOpaqueInset_ = OpaqueInset(baked_->Surface());
     }
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const int d = bakedOpaqueInset_;
-    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255 || d < 0 || 2 * d >= std::min(width, height)) {
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255 || d < 0 ||
+        2 * d >= std::min(width, height)) {
         const SDL_FPoint corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         context.painter.Quad(baked_->Texture(), corners, uv, color);
@@ -114,8 +116,10 @@ bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color
     SDL_Texture* texture = baked_->Texture();
     const float fd = static_cast<float>(d);
     const auto part = [&](float px, float py, float pw, float ph) {
-        const SDL_FPoint corners[4] = {{x0 + px, y0 + py}, {x0 + px + pw, y0 + py}, {x0 + px + pw, y0 + py + ph}, {x0 + px, y0 + py + ph}};
-        const SDL_FPoint uv[4] = {{px / w, py / h}, {(px + pw) / w, py / h}, {(px + pw) / w, (py + ph) / h}, {px / w, (py + ph) / h}};
+        const SDL_FPoint corners[4] = {
+            {x0 + px, y0 + py}, {x0 + px + pw, y0 + py}, {x0 + px + pw, y0 + py + ph}, {x0 + px, y0 + py + ph}};
+        const SDL_FPoint uv[4] = {
+            {px / w, py / h}, {(px + pw) / w, py / h}, {(px + pw) / w, (py + ph) / h}, {px / w, (py + ph) / h}};
         context.painter.Quad(texture, corners, uv, color);
     };
     if (d > 0) {
@@ -124,8 +128,8 @@ bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color
         part(0, fd, fd, h - 2 * fd);
         part(w - fd, fd, fd, h - 2 * fd);
     }
-    context.painter.CopyOpaque(texture, SDL_Rect{d, d, width - 2 * d, height - 2 * d},
-                               SDL_FRect{x0 + fd, y0 + fd, w - 2 * fd, h - 2 * fd});
+    context.painter.CopyOpaque(
+        texture, SDL_Rect {d, d, width - 2 * d, height - 2 * d}, SDL_FRect {x0 + fd, y0 + fd, w - 2 * fd, h - 2 * fd});
     return true;
 }
 
@@ -179,12 +183,13 @@ void Image::DrawSimple(UIDrawContext& context, const Rect& local, SDL_Color colo
             r = Rect(r.x, r.y + (r.height - h) / 2, r.width, h);
         }
     }
-    if (s != nullptr && !preserveAspect_ && (s->Width() != static_cast<int>(r.width) || s->Height() != static_cast<int>(r.height) ||
-                                             MappingFor(context.screenHeight).scaleX != 1) &&
+    if (s != nullptr && !preserveAspect_ &&
+        (s->Width() != static_cast<int>(r.width) || s->Height() != static_cast<int>(r.height) ||
+            MappingFor(context.screenHeight).scaleX != 1) &&
         DrawBaked(context, r, color, *s))
         return;
-    LocalQuad(context.painter, MappingFor(context.screenHeight), s != nullptr ? s->Texture() : nullptr, r, 0, 0, 1, 1,
-              color);
+    LocalQuad(
+        context.painter, MappingFor(context.screenHeight), s != nullptr ? s->Texture() : nullptr, r, 0, 0, 1, 1, color);
 }
 
 void Image::DrawSliced(UIDrawContext& context, const Rect& r, SDL_Color color, Sprite& s)
@@ -222,7 +227,7 @@ void Image::DrawTiled(UIDrawContext& context, const Rect& r, SDL_Color color, Sp
         for (float x = r.xMin(); x < r.xMax() && drawn < MaxTiles; x += w, ++drawn) {
             const float x1 = std::min(x + w, r.xMax()), y1 = std::min(y + h, r.yMax());
             LocalQuad(context.painter, m, texture, Rect::MinMaxRect(x, y, x1, y1), 0, 1 - (y1 - y) / h, (x1 - x) / w, 1,
-                      color);
+                color);
         }
 }
 

@@ -1,20 +1,14 @@
 #include "UI/LayoutGroup.h"
 
 #include "Core/GameObject.h"
-#include "UI/LayoutSystem.h"
 #include "UI/LayoutElement.h"
+#include "UI/LayoutSystem.h"
 
 namespace engine {
 
-void LayoutGroup::OnEnable()
-{
-    LayoutSystem::Register(*this);
-}
+void LayoutGroup::OnEnable() { LayoutSystem::Register(*this); }
 
-void LayoutGroup::OnDisable()
-{
-    LayoutSystem::Unregister(*this);
-}
+void LayoutGroup::OnDisable() { LayoutSystem::Unregister(*this); }
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const
 {

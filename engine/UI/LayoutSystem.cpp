@@ -48,20 +48,14 @@ std::vector<LayoutSystem::Entry> LayoutSystem::Live(const RectTransform* root)
             continue;
         if (root != nullptr && &controller->transform() != root && !controller->transform().IsChildOf(root))
             continue;
-        entries.push_back(Entry{controller, DepthOf(controller->transform())});
+        entries.push_back(Entry {controller, DepthOf(controller->transform())});
     }
     return entries;
 }
 
-void LayoutSystem::RunAll()
-{
-    RunEntries(Live(nullptr));
-}
+void LayoutSystem::RunAll() { RunEntries(Live(nullptr)); }
 
-void LayoutSystem::Run(RectTransform& root)
-{
-    RunEntries(Live(&root));
-}
+void LayoutSystem::Run(RectTransform& root) { RunEntries(Live(&root)); }
 
 void LayoutSystem::RunEntries(std::vector<Entry> entries)
 {
@@ -71,7 +65,8 @@ void LayoutSystem::RunEntries(std::vector<Entry> entries)
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.depth != b.depth)
             return a.depth < b.depth;
-        return dynamic_cast<ContentSizeFitter*>(a.controller) != nullptr && dynamic_cast<ContentSizeFitter*>(b.controller) == nullptr;
+        return dynamic_cast<ContentSizeFitter*>(a.controller) != nullptr &&
+            dynamic_cast<ContentSizeFitter*>(b.controller) == nullptr;
     });
     for (int axis = 0; axis < 2; ++axis) {
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)

@@ -13,12 +13,9 @@ namespace {
 float Value(const ILayoutElement& element, int axis, LayoutUtility::Size size)
 {
     switch (size) {
-    case LayoutUtility::Size::Min:
-        return axis == 0 ? element.minWidth() : element.minHeight();
-    case LayoutUtility::Size::Preferred:
-        return axis == 0 ? element.preferredWidth() : element.preferredHeight();
-    case LayoutUtility::Size::Flexible:
-        return axis == 0 ? element.flexibleWidth() : element.flexibleHeight();
+    case LayoutUtility::Size::Min: return axis == 0 ? element.minWidth() : element.minHeight();
+    case LayoutUtility::Size::Preferred: return axis == 0 ? element.preferredWidth() : element.preferredHeight();
+    case LayoutUtility::Size::Flexible: return axis == 0 ? element.flexibleWidth() : element.flexibleHeight();
     }
     return -1;
 }

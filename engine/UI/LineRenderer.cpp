@@ -34,10 +34,7 @@ void LineRenderer::SetPosition(int index, Vector3 position)
         positions_[static_cast<size_t>(index)] = position;
 }
 
-void LineRenderer::OnEnable()
-{
-    Lines().emplace_back(this);
-}
+void LineRenderer::OnEnable() { Lines().emplace_back(this); }
 
 void LineRenderer::OnDisable()
 {
@@ -52,7 +49,7 @@ std::vector<LineRenderer*> LineRenderer::WorldLines()
         if (line->isActiveAndEnabled() && line->GetComponentInParent<Canvas>() == nullptr)
             lines.push_back(line.get());
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const LineRenderer* a, const LineRenderer* b) { return a->sortingOrder() < b->sortingOrder(); });
+        [](const LineRenderer* a, const LineRenderer* b) { return a->sortingOrder() < b->sortingOrder(); });
     return lines;
 }
 
@@ -71,7 +68,7 @@ void LineRenderer::Draw(UIDrawContext& context)
     float scale = 1;
     if (useWorldSpace_) {
         for (const Vector3& p : positions_)
-            points.push_back(SDL_FPoint{p.x, static_cast<float>(context.screenHeight) - p.y});
+            points.push_back(SDL_FPoint {p.x, static_cast<float>(context.screenHeight) - p.y});
     } else {
         const ScreenMapping mapping = MappingFor(context.screenHeight);
         scale = std::abs(mapping.scaleX);
@@ -89,7 +86,7 @@ void LineRenderer::DrawInWorld(Painter& painter, int screenHeight)
     for (const Vector3& p : positions_) {
         const Vector3 world = useWorldSpace_ ? p : transform().TransformPoint(p);
         const Vector3 screen = camera.WorldToScreenPoint(world);
-        points.push_back(SDL_FPoint{screen.x, static_cast<float>(screenHeight) - screen.y});
+        points.push_back(SDL_FPoint {screen.x, static_cast<float>(screenHeight) - screen.y});
     }
     Stroke(painter, std::move(points), (startWidth_ + endWidth_) / 2 * camera.pixelsPerUnit(), 1);
 }

@@ -59,8 +59,8 @@ private:
     std::vector<Vector3> positions_;
     float startWidth_ = 1;
     float endWidth_ = 1;
-    Color startColor_{1, 1, 1, 1};
-    Color endColor_{1, 1, 1, 1};
+    Color startColor_ {1, 1, 1, 1};
+    Color endColor_ {1, 1, 1, 1};
     bool useWorldSpace_ = false;
     int capVertices_ = 0;
     int cornerVertices_ = 0;

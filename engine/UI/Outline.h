@@ -16,8 +16,8 @@ public:
     void SetUseGraphicAlpha(bool value) { useGraphicAlpha_ = value; }
 
 private:
-    Color effectColor_{0, 0, 0, 0.5f};
-    Vector2 effectDistance_{1, -1};
+    Color effectColor_ {0, 0, 0, 0.5f};
+    Vector2 effectDistance_ {1, -1};
     bool useGraphicAlpha_ = true;
 };
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              Vector2& localPoint)
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(
+    const RectTransform& rect, Vector2 screenPoint, Vector2& localPoint)
 {
     const Vector3 scale = rect.lossyScale();
     if (std::abs(scale.x) < 1e-9f || std::abs(scale.y) < 1e-9f)
@@ -17,7 +17,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform&, Vector2 screenPoint, Vector3& worldPoint)
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(
+    const RectTransform&, Vector2 screenPoint, Vector3& worldPoint)
 {
     worldPoint = Vector3(screenPoint.x, screenPoint.y, 0);
     return true;

@@ -11,13 +11,10 @@ Rect RectTrigger::WorldRect() const
 {
     const auto corners = transform().GetWorldCorners();
     return Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
-                            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+        std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
 }
 
-bool RectTrigger::Overlaps(const RectTrigger& other) const
-{
-    return WorldRect().Overlaps(other.WorldRect());
-}
+bool RectTrigger::Overlaps(const RectTrigger& other) const { return WorldRect().Overlaps(other.WorldRect()); }
 
 void RectTrigger::OnEnable()
 {
@@ -29,9 +26,8 @@ void RectTrigger::OnEnable()
 
 bool RectTrigger::Touching(const std::vector<Contact>& list, const RectTrigger* a, const RectTrigger* b)
 {
-    return std::any_of(list.begin(), list.end(), [&](const Contact& c) {
-        return (c.a.get() == a && c.b.get() == b) || (c.a.get() == b && c.b.get() == a);
-    });
+    return std::any_of(list.begin(), list.end(),
+        [&](const Contact& c) { return (c.a.get() == a && c.b.get() == b) || (c.a.get() == b && c.b.get() == a); });
 }
 
 void RectTrigger::Notify(RectTrigger& self, RectTrigger& other, bool entered)
@@ -60,7 +56,7 @@ void RectTrigger::UpdateOverlaps()
     for (size_t i = 0; i < live.size(); ++i)
         for (size_t j = i + 1; j < live.size(); ++j)
             if (live[i]->Overlaps(*live[j]))
-                now.push_back(Contact{live[i], live[j]});
+                now.push_back(Contact {live[i], live[j]});
 
     const std::vector<Contact> before = contacts;
     contacts = now;

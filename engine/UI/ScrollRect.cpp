@@ -35,15 +35,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-float& At(Vector2& v, int axis)
-{
-    return axis == 0 ? v.x : v.y;
-}
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-float At(const Vector2& v, int axis)
-{
-    return axis == 0 ? v.x : v.y;
-}
+float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 } // namespace
 
@@ -56,7 +50,7 @@ RectTransform& ScrollRect::viewRect() const
 void ScrollRect::UpdateBounds()
 {
     const Rect view = viewRect().rect();
-    viewBounds_ = Bounds{view.min(), view.max()};
+    viewBounds_ = Bounds {view.min(), view.max()};
     RectTransform* rect = content_.get();
     if (rect == nullptr) {
         contentBounds_ = viewBounds_;
@@ -78,7 +72,7 @@ void ScrollRect::UpdateBounds()
             At(max, axis) += excess * (1 - At(pivot, axis));
         }
     }
-    contentBounds_ = Bounds{min, max};
+    contentBounds_ = Bounds {min, max};
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
@@ -192,8 +186,8 @@ void ScrollRect::LateUpdate()
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(velocity_, axis);
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed,
-                                                elasticity_, deltaTime);
+                At(position, axis) = SmoothDamp(
+                    At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, deltaTime);
                 if (std::abs(speed) < 1)
                     speed = 0;
                 At(velocity_, axis) = speed;
@@ -261,14 +255,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 value)
     SetNormalized(1, value.y);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value)
-{
-    SetNormalized(0, value);
-}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalized(0, value); }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value)
-{
-    SetNormalized(1, value);
-}
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
 
 } // namespace engine

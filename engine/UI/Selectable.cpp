@@ -33,15 +33,9 @@ void Selectable::SetInteractable(bool value)
     EvaluateAndTransition(false);
 }
 
-bool Selectable::IsInteractable() const
-{
-    return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 
-Image* Selectable::image() const
-{
-    return dynamic_cast<Image*>(targetGraphic_.get());
-}
+Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic_.get()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const
 {
@@ -74,25 +68,16 @@ void Selectable::DoStateTransition(SelectionState state, bool instant)
     Color tint = colors_.normalColor;
     SpritePtr sprite;
     switch (state) {
-    case SelectionState::Normal:
-        break;
-    case SelectionState::Highlighted:
-        tint = colors_.highlightedColor, sprite = spriteState_.highlightedSprite;
-        break;
-    case SelectionState::Pressed:
-        tint = colors_.pressedColor, sprite = spriteState_.pressedSprite;
-        break;
-    case SelectionState::Selected:
-        tint = colors_.selectedColor, sprite = spriteState_.selectedSprite;
-        break;
-    case SelectionState::Disabled:
-        tint = colors_.disabledColor, sprite = spriteState_.disabledSprite;
-        break;
+    case SelectionState::Normal: break;
+    case SelectionState::Highlighted: tint = colors_.highlightedColor, sprite = spriteState_.highlightedSprite; break;
+    case SelectionState::Pressed: tint = colors_.pressedColor, sprite = spriteState_.pressedSprite; break;
+    case SelectionState::Selected: tint = colors_.selectedColor, sprite = spriteState_.selectedSprite; break;
+    case SelectionState::Disabled: tint = colors_.disabledColor, sprite = spriteState_.disabledSprite; break;
     }
     const float m = colors_.colorMultiplier;
     if (transition_ == Transition::ColorTint)
-        target->CrossFadeColor(Color(tint.r * m, tint.g * m, tint.b * m, tint.a * m), instant ? 0 : colors_.fadeDuration,
-                               true, true);
+        target->CrossFadeColor(
+            Color(tint.r * m, tint.g * m, tint.b * m, tint.a * m), instant ? 0 : colors_.fadeDuration, true, true);
     else if (transition_ == Transition::SpriteSwap)
         if (Image* picture = image())
             picture->SetOverrideSprite(sprite);

@@ -16,11 +16,11 @@ class Graphic;
 class Image;
 
 struct ColorBlock {
-    Color normalColor{1, 1, 1, 1};
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color selectedColor{0.96f, 0.96f, 0.96f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color normalColor {1, 1, 1, 1};
+    Color highlightedColor {0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor {0.78f, 0.78f, 0.78f, 1};
+    Color selectedColor {0.96f, 0.96f, 0.96f, 1};
+    Color disabledColor {0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
 };

@@ -21,8 +21,8 @@ SpritePtr Shape::Rasterise(const Key& key, float pixelsPerUnit) const
     } else {
         canvas.FillRoundedRect(line / 2, line / 2, w - line, h - line, std::max(radius - line / 2, 0.0f), fill);
         if (line > 0)
-            canvas.StrokeRoundedRect(line / 2, line / 2, w - line, h - line, std::max(radius - line / 2, 0.0f), line,
-                                     outline);
+            canvas.StrokeRoundedRect(
+                line / 2, line / 2, w - line, h - line, std::max(radius - line / 2, 0.0f), line, outline);
     }
     return std::make_shared<Sprite>("shape", canvas.Release());
 }
@@ -37,16 +37,14 @@ void Shape::Draw(UIDrawContext& context)
     if (screen.w < 1 || screen.h < 1 || local.width <= 0)
         return;
     const float pixelsPerUnit = screen.w / local.width;
-    const Key key{static_cast<int>(std::ceil(screen.w)), static_cast<int>(std::ceil(screen.h)), type_, fill_, outline_,
-                  outlineSize_, cornerRadius_};
+    const Key key {static_cast<int>(std::ceil(screen.w)), static_cast<int>(std::ceil(screen.h)), type_, fill_, outline_,
+        outlineSize_, cornerRadius_};
     if (cached_ == nullptr || !(key == cachedKey_)) {
         cached_ = Rasterise(key, pixelsPerUnit);
         cachedKey_ = key;
     }
-    const SDL_FPoint corners[4] = {{screen.x, screen.y},
-                                   {screen.x + screen.w, screen.y},
-                                   {screen.x + screen.w, screen.y + screen.h},
-                                   {screen.x, screen.y + screen.h}};
+    const SDL_FPoint corners[4] = {{screen.x, screen.y}, {screen.x + screen.w, screen.y},
+        {screen.x + screen.w, screen.y + screen.h}, {screen.x, screen.y + screen.h}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     context.painter.Quad(cached_->Texture(), corners, uv, tint);
 }

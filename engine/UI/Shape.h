@@ -34,8 +34,8 @@ private:
     SpritePtr Rasterise(const Key& key, float pixelsPerUnit) const;
 
     ShapeType type_ = ShapeType::Rectangle;
-    Color fill_{1, 1, 1, 1};
-    Color outline_{0, 0, 0, 1};
+    Color fill_ {1, 1, 1, 1};
+    Color outline_ {0, 0, 0, 1};
     float outlineSize_ = 0;
     float cornerRadius_ = 12;
     Key cachedKey_;

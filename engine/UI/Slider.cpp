@@ -61,10 +61,7 @@ float Slider::normalizedValue() const
     return Mathf::Clamp01((value_ - min_) / (max_ - min_));
 }
 
-void Slider::SetNormalizedValue(float value)
-{
-    SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(value)));
-}
+void Slider::SetNormalizedValue(float value) { SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(value))); }
 
 void Slider::Set(float value, bool sendCallback)
 {
@@ -82,10 +79,7 @@ int Slider::Axis() const
     return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::Reversed() const
-{
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-}
+bool Slider::Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
 
 void Slider::UpdateVisuals()
 {
@@ -139,10 +133,7 @@ void Slider::OnDrag(PointerEventData& eventData)
         UpdateFromPointer(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData)
-{
-    eventData.useDragThreshold = false;
-}
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 void Slider::OnEnable()
 {

@@ -12,15 +12,12 @@ namespace engine {
 
 namespace {
 
-Color FromSdl(SDL_Color c)
-{
-    return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-}
+Color FromSdl(SDL_Color c) { return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
 
 SDL_Color ToSdlColor(Color c)
 {
     const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    return SDL_Color {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 } // namespace
@@ -102,10 +99,7 @@ TextSettings Text::Settings() const
     return settings;
 }
 
-bool Text::IsStale() const
-{
-    return verticesDirty() || !(transform().rect() == builtRect_);
-}
+bool Text::IsStale() const { return verticesDirty() || !(transform().rect() == builtRect_); }
 
 void Text::Rebuild()
 {
@@ -119,8 +113,8 @@ void Text::Rebuild()
     stream_.reserve(layout_.quads.size() * 6);
     for (const GlyphQuad& quad : layout_.quads)
         for (int corner : {0, 1, 2, 2, 3, 0})
-            stream_.push_back(UIVertex{Vector3(quad.corners[corner].x, quad.corners[corner].y, 0), FromSdl(quad.color),
-                                       Vector2()});
+            stream_.push_back(
+                UIVertex {Vector3(quad.corners[corner].x, quad.corners[corner].y, 0), FromSdl(quad.color), Vector2()});
     RunModifiers();
 }
 
@@ -174,7 +168,7 @@ void Text::Draw(UIDrawContext& context)
         Color c = effect->effectColor();
         if (effect->useGraphicAlpha())
             c.a *= color().a;
-        outline = TextOutline{ToSdlColor(c), effect->effectDistance().x, effect->effectDistance().y};
+        outline = TextOutline {ToSdlColor(c), effect->effectDistance().x, effect->effectDistance().y};
         outlinePointer = &outline;
     }
     const ScreenMapping mapping = MappingFor(context.screenHeight);
@@ -213,7 +207,8 @@ bool Text::DrawComposed(Painter& painter, const ScreenMapping& mapping, float al
     const float w = static_cast<float>(composed_->Width()), h = static_cast<float>(composed_->Height());
     const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    painter.Quad(composed_->Texture(), corners, uv, SDL_Color{255, 255, 255, static_cast<Uint8>(std::lround(alpha * 255))});
+    painter.Quad(
+        composed_->Texture(), corners, uv, SDL_Color {255, 255, 255, static_cast<Uint8>(std::lround(alpha * 255))});
     return true;
 }
 

@@ -69,7 +69,7 @@ private:
 
     TextLayoutResult layout_;
     std::vector<UIVertex> stream_;
-    Rect builtRect_{-1, -1, -1, -1};
+    Rect builtRect_ {-1, -1, -1, -1};
     unsigned version_ = 0; // bumped by every rebuild
 
     struct ComposedKey {
@@ -80,9 +80,10 @@ private:
         bool operator==(const ComposedKey& o) const
         {
             return version == o.version && scale == o.scale && hasOutline == o.hasOutline &&
-                   (!hasOutline || (outline.color.r == o.outline.color.r && outline.color.g == o.outline.color.g &&
-                                    outline.color.b == o.outline.color.b && outline.color.a == o.outline.color.a &&
-                                    outline.distanceX == o.outline.distanceX && outline.distanceY == o.outline.distanceY));
+                (!hasOutline ||
+                    (outline.color.r == o.outline.color.r && outline.color.g == o.outline.color.g &&
+                        outline.color.b == o.outline.color.b && outline.color.a == o.outline.color.a &&
+                        outline.distanceX == o.outline.distanceX && outline.distanceY == o.outline.distanceY));
         }
     };
     ComposedKey composedKey_;

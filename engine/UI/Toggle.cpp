@@ -6,10 +6,7 @@
 
 namespace engine {
 
-ToggleGroup* Toggle::group() const
-{
-    return group_.get();
-}
+ToggleGroup* Toggle::group() const { return group_.get(); }
 
 void Toggle::SetGroup(ToggleGroup* group)
 {

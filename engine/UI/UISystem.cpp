@@ -44,10 +44,7 @@ void UISystem::Install(Engine& engine)
     EventSystem::current().Reset();
 }
 
-bool UISystem::IsInstalled()
-{
-    return !installation().token.expired();
-}
+bool UISystem::IsInstalled() { return !installation().token.expired(); }
 
 void UISystem::EnsureInstalled()
 {
@@ -55,15 +52,9 @@ void UISystem::EnsureInstalled()
         Install(Engine::Current());
 }
 
-void UISystem::SetDevice(RenderDevice* device)
-{
-    installation().device = device;
-}
+void UISystem::SetDevice(RenderDevice* device) { installation().device = device; }
 
-RenderDevice* UISystem::Device()
-{
-    return installation().device;
-}
+RenderDevice* UISystem::Device() { return installation().device; }
 
 void UISystem::ProcessInput()
 {
@@ -119,21 +110,18 @@ void UISystem::DrawCanvas(Canvas& canvas, const std::vector<UIItem>& items, Pain
                 painter.PopClip();
             clipped = item.clip.has_value();
             if (clipped)
-                painter.PushClip(ScreenRect{item.clip->x, static_cast<float>(height) - item.clip->yMax(), item.clip->width,
-                                            item.clip->height});
+                painter.PushClip(ScreenRect {
+                    item.clip->x, static_cast<float>(height) - item.clip->yMax(), item.clip->width, item.clip->height});
             clip = &item.clip;
         }
-        UIDrawContext context{painter, item.alpha, height, canvas.scaleFactor()};
+        UIDrawContext context {painter, item.alpha, height, canvas.scaleFactor()};
         item.graphic->Draw(context);
     }
     if (clipped)
         painter.PopClip();
 }
 
-void UISystem::Render(RenderDevice& device)
-{
-    Render(device, CollectAll());
-}
+void UISystem::Render(RenderDevice& device) { Render(device, CollectAll()); }
 
 void UISystem::Render(RenderDevice& device, const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
 {
@@ -195,7 +183,8 @@ void UISystem::DragAlong(Vector2 from, Vector2 to, int steps)
     Input::InjectPointer(PointerAction::Down, from);
     steps = steps < 1 ? 1 : steps;
     for (int i = 1; i <= steps; ++i)
-        Input::InjectPointer(PointerAction::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Input::InjectPointer(
+            PointerAction::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Input::InjectPointer(PointerAction::Up, to);
 }
 

@@ -6,10 +6,10 @@
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Scene/SceneManager.h"
+#include "UI/Image.h"
 #include "Views/Prefabs/OverlayUIPrefab.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
-#include "UI/Image.h"
 
 namespace game {
 namespace {

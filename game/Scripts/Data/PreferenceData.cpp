@@ -16,7 +16,10 @@ platform::PreferenceStore& PreferenceData::Store()
     return chosenStore ? *chosenStore : platform::PreferenceStore::Default();
 }
 
-bool PreferenceData::GetFlag(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue) == 1; }
+bool PreferenceData::GetFlag(const std::string& key, int defaultValue)
+{
+    return Store().GetInt(key, defaultValue) == 1;
+}
 
 void PreferenceData::SetFlag(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 
@@ -67,12 +70,9 @@ void PreferenceData::SetIOS_SaveDataDirectoryConverted(int value)
 engine::Color PreferenceData::LineColor()
 {
     switch (LineColorValue()) {
-    case 2:
-        return {1.0F, 0.43F, 0.43F, 1.0F};
-    case 1:
-        return {1.0F, 1.0F, 0.43F, 1.0F};
-    default:
-        return engine::Color::white();
+    case 2: return {1.0F, 0.43F, 0.43F, 1.0F};
+    case 1: return {1.0F, 1.0F, 0.43F, 1.0F};
+    default: return engine::Color::white();
     }
 }
 

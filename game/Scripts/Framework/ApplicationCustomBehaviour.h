@@ -5,9 +5,9 @@
 #include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "Core/Ref.h"
-#include "Scene/SceneManager.h"
 #include "Framework/CustomBehaviour.h"
 #include "Framework/TypeName.h"
+#include "Scene/SceneManager.h"
 
 #include <mutex>
 

@@ -6,13 +6,13 @@
 #include "Core/Ref.h"
 #include "Core/Template.h"
 #include "Framework/GameLog.h"
-#include "Text/Utf.h"
 #include "Framework/TypeName.h"
 #include "Math/Color.h"
 #include "Math/Vector2.h"
 #include "Math/Vector3.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
+#include "Text/Utf.h"
 
 #include <functional>
 #include <string>

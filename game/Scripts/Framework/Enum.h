@@ -5,8 +5,8 @@
 #include "Framework/GameLog.h"
 #include "Framework/List.h"
 #include "Framework/Option.h"
-#include "Text/Utf.h"
 #include "Framework/ValueText.h"
+#include "Text/Utf.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "Framework/GameLog.h"
 
-#include "Text/Utf.h"
 #include "Log/Debug.h"
+#include "Text/Utf.h"
 
 namespace game {
 

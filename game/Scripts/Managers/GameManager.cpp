@@ -35,9 +35,8 @@ void GameManager::OnApplicationAwake()
 
 void GameManager::Awake()
 {
-    engine::SceneManager::sceneLoaded().Add(*this, [this](engine::Scene scene, engine::LoadSceneMode mode) {
-        OnSceneLoaded(scene, mode);
-    });
+    engine::SceneManager::sceneLoaded().Add(
+        *this, [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void GameManager::Start() { StartRoutine(ReleaseLoop()); }

@@ -11,7 +11,7 @@
 namespace engine {
 class Scene;
 enum class LoadSceneMode;
-}
+} // namespace engine
 
 namespace game {
 

@@ -19,8 +19,7 @@ const std::function<void()>& ReturnToTitle()
         engine::Time::SetTimeScale(1);
         using Transitions = SceneTransitionManager;
         Transitions::Instance().LoadAsync(Transitions::Scenes::Type::Title, Transitions::LoadType::Type::Simple,
-                                           Transitions::DefaultFadeSeconds, Transitions::DefaultFadeSeconds,
-                                           Transitions::FadeColorType::Type::Black);
+            Transitions::DefaultFadeSeconds, Transitions::DefaultFadeSeconds, Transitions::FadeColorType::Type::Black);
     };
     return action;
 }
@@ -45,7 +44,7 @@ void GlobalErrorHandleManager::HandleLog(const std::string&, const std::string&,
 void GlobalErrorHandleManager::HandleErrorMessage(const std::u16string& title, const std::u16string& message)
 {
     engine::Debug::Log("[GlobalErrorHandleManager] handle error title: " + engine::ToUtf8(title) +
-                       " message: " + engine::ToUtf8(message));
+        " message: " + engine::ToUtf8(message));
     OverlayUIManagerFunctions* overlay = OverlayUIManager::Instance().FOrNull();
     if (!overlay) {
         engine::Debug::LogError("[GlobalErrorHandleManager] no overlay to show the error popup on");

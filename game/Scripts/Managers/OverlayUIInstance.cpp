@@ -7,8 +7,8 @@
 
 namespace game {
 
-OverlayUIManagerFunctions* OverlayUIInstance::Create(const std::string& prefabPath, engine::GameObject& host,
-                                                     const std::string& logTag)
+OverlayUIManagerFunctions* OverlayUIInstance::Create(
+    const std::string& prefabPath, engine::GameObject& host, const std::string& logTag)
 {
     const auto prefab = engine::Template::Find(prefabPath);
     engine::Debug::Log(logTag + " overlay template " + prefabPath + (prefab ? " found" : " is null"));

@@ -13,8 +13,8 @@ class OverlayUIManagerFunctions;
 class OverlayUIInstance final {
 public:
     // Null (and an error in the log) when the template is missing or has no part holder.
-    static OverlayUIManagerFunctions* Create(const std::string& prefabPath, engine::GameObject& host,
-                                             const std::string& logTag);
+    static OverlayUIManagerFunctions* Create(
+        const std::string& prefabPath, engine::GameObject& host, const std::string& logTag);
 };
 
 } // namespace game

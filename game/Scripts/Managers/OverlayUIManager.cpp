@@ -6,6 +6,9 @@ namespace game {
 
 void OverlayUIManager::Awake() { CreateUIInstance(); }
 
-void OverlayUIManager::CreateUIInstance() { f = OverlayUIInstance::Create(PREFAB_PATH, gameObject(), "[OverlayUIManager]"); }
+void OverlayUIManager::CreateUIInstance()
+{
+    f = OverlayUIInstance::Create(PREFAB_PATH, gameObject(), "[OverlayUIManager]");
+}
 
 } // namespace game

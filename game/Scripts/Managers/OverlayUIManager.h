@@ -1,14 +1,13 @@
 #pragma once
 // Owns the overlay that lives above every scene for the whole run: popups, the full-screen fade and
 // input blocker, the loading indicators.
-#include "Core/Ref.h"
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
+#include "Core/Ref.h"
 #include "Framework/ApplicationCustomBehaviour.h"
 
 #include <string>
 
 namespace game {
-
 
 class OverlayUIManager : public ApplicationCustomBehaviour<OverlayUIManager> {
 public:

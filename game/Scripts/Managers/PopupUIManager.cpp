@@ -6,6 +6,9 @@ namespace game {
 
 void PopupUIManager::Awake() { CreateUIInstance(); }
 
-void PopupUIManager::CreateUIInstance() { f = OverlayUIInstance::Create(PREFAB_PATH, gameObject(), "[PopupUIManager]"); }
+void PopupUIManager::CreateUIInstance()
+{
+    f = OverlayUIInstance::Create(PREFAB_PATH, gameObject(), "[PopupUIManager]");
+}
 
 } // namespace game

@@ -1,14 +1,13 @@
 #pragma once
 // A second overlay from the same template, for the network-check popups of the menus: its popups
 // survive the closing of all overlay popups at a scene change.
-#include "Core/Ref.h"
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
+#include "Core/Ref.h"
 #include "Framework/ApplicationCustomBehaviour.h"
 
 #include <string>
 
 namespace game {
-
 
 class PopupUIManager : public ApplicationCustomBehaviour<PopupUIManager> {
 public:

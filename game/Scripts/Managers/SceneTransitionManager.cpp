@@ -23,45 +23,45 @@ struct SceneName {
     std::string_view name;
 };
 
-constexpr std::array sceneNames{
-    SceneName{Type::Boot, "Boot"},
-    SceneName{Type::Title, "Title"},
-    SceneName{Type::PlayerSetting, "PlayerSetting"},
-    SceneName{Type::DictationQuestionMenu, "DictationQuestionMenu"},
-    SceneName{Type::WriteQuestion, "WriteQuestion"},
-    SceneName{Type::WriteQuestionResult, "WriteQuestionResult"},
-    SceneName{Type::RememberQuestion, "RememberQuestion"},
-    SceneName{Type::DictationReviewQuestionMenu, "DictationReviewQuestionMenu"},
-    SceneName{Type::DictationReviewQuestionList, "DictationReviewQuestionList"},
-    SceneName{Type::Help, "Help"},
-    SceneName{Type::Chronology, "Chronology"},
-    SceneName{Type::NameEntry, "NameEntry"},
-    SceneName{Type::ScoreRanking, "ScoreRanking"},
-    SceneName{Type::KanjiGameTopMenu, "KanjiGameTopMenu"},
-    SceneName{Type::KanjiGameResult, "KanjiGameResult"},
-    SceneName{Type::KanjiGameRanking, "KanjiGameRanking"},
-    SceneName{Type::CrossKanjiQuestion, "CrossKanjiQuestion"},
-    SceneName{Type::MismatchKanjiQuestion, "MismatchKanjiQuestion"},
-    SceneName{Type::DifficultReadQuestion, "DifficultReadQuestion"},
-    SceneName{Type::FourCharacterIdiomKanjiQuestion, "FourCharacterIdiomKanjiQuestion"},
-    SceneName{Type::FourCharacterIdiomMeanQuestion, "FourCharacterIdiomMeanQuestion"},
-    SceneName{Type::DifficultReadChoiceQuestion, "DifficultReadChoiceQuestion"},
-    SceneName{Type::PersonChoiceQuestion, "PersonChoiceQuestion"},
-    SceneName{Type::MaxStrokeNumQuestion, "MaxStrokeNumQuestion"},
-    SceneName{Type::AntonymQuestion, "AntonymQuestion"},
-    SceneName{Type::GeneralWriteQuestion, "GeneralWriteQuestion"},
-    SceneName{Type::FamilyCrestQuestion, "FamilyCrestQuestion"},
-    SceneName{Type::AroundJapanMenu, "AroundJapanMenu"},
-    SceneName{Type::AroundJapanQuestion, "AroundJapanQuestion"},
-    SceneName{Type::FourCharacterIdiomWriteMenu, "FourCharacterIdiomWriteMenu"},
-    SceneName{Type::FourCharacterIdiomWriteQuestion, "FourCharacterIdiomWriteQuestion"},
-    SceneName{Type::ThreeCharacterIdiomWriteMenu, "ThreeCharacterIdiomWriteMenu"},
-    SceneName{Type::ThreeCharacterIdiomWriteQuestion, "ThreeCharacterIdiomWriteQuestion"},
-    SceneName{Type::BushuNameWriteQuestion, "BushuNameWriteQuestion"},
-    SceneName{Type::BushuChoiceQuestion, "BushuChoiceQuestion"},
-    SceneName{Type::DebugQuestionTopMenu, "DebugQuestionTopMenu"},
-    SceneName{Type::DebugQuestionView, "DebugQuestionView"},
-    SceneName{Type::ListTest, "ListTest"},
+constexpr std::array sceneNames {
+    SceneName {Type::Boot, "Boot"},
+    SceneName {Type::Title, "Title"},
+    SceneName {Type::PlayerSetting, "PlayerSetting"},
+    SceneName {Type::DictationQuestionMenu, "DictationQuestionMenu"},
+    SceneName {Type::WriteQuestion, "WriteQuestion"},
+    SceneName {Type::WriteQuestionResult, "WriteQuestionResult"},
+    SceneName {Type::RememberQuestion, "RememberQuestion"},
+    SceneName {Type::DictationReviewQuestionMenu, "DictationReviewQuestionMenu"},
+    SceneName {Type::DictationReviewQuestionList, "DictationReviewQuestionList"},
+    SceneName {Type::Help, "Help"},
+    SceneName {Type::Chronology, "Chronology"},
+    SceneName {Type::NameEntry, "NameEntry"},
+    SceneName {Type::ScoreRanking, "ScoreRanking"},
+    SceneName {Type::KanjiGameTopMenu, "KanjiGameTopMenu"},
+    SceneName {Type::KanjiGameResult, "KanjiGameResult"},
+    SceneName {Type::KanjiGameRanking, "KanjiGameRanking"},
+    SceneName {Type::CrossKanjiQuestion, "CrossKanjiQuestion"},
+    SceneName {Type::MismatchKanjiQuestion, "MismatchKanjiQuestion"},
+    SceneName {Type::DifficultReadQuestion, "DifficultReadQuestion"},
+    SceneName {Type::FourCharacterIdiomKanjiQuestion, "FourCharacterIdiomKanjiQuestion"},
+    SceneName {Type::FourCharacterIdiomMeanQuestion, "FourCharacterIdiomMeanQuestion"},
+    SceneName {Type::DifficultReadChoiceQuestion, "DifficultReadChoiceQuestion"},
+    SceneName {Type::PersonChoiceQuestion, "PersonChoiceQuestion"},
+    SceneName {Type::MaxStrokeNumQuestion, "MaxStrokeNumQuestion"},
+    SceneName {Type::AntonymQuestion, "AntonymQuestion"},
+    SceneName {Type::GeneralWriteQuestion, "GeneralWriteQuestion"},
+    SceneName {Type::FamilyCrestQuestion, "FamilyCrestQuestion"},
+    SceneName {Type::AroundJapanMenu, "AroundJapanMenu"},
+    SceneName {Type::AroundJapanQuestion, "AroundJapanQuestion"},
+    SceneName {Type::FourCharacterIdiomWriteMenu, "FourCharacterIdiomWriteMenu"},
+    SceneName {Type::FourCharacterIdiomWriteQuestion, "FourCharacterIdiomWriteQuestion"},
+    SceneName {Type::ThreeCharacterIdiomWriteMenu, "ThreeCharacterIdiomWriteMenu"},
+    SceneName {Type::ThreeCharacterIdiomWriteQuestion, "ThreeCharacterIdiomWriteQuestion"},
+    SceneName {Type::BushuNameWriteQuestion, "BushuNameWriteQuestion"},
+    SceneName {Type::BushuChoiceQuestion, "BushuChoiceQuestion"},
+    SceneName {Type::DebugQuestionTopMenu, "DebugQuestionTopMenu"},
+    SceneName {Type::DebugQuestionView, "DebugQuestionView"},
+    SceneName {Type::ListTest, "ListTest"},
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -75,7 +75,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 engine::Color FadeColor(SceneTransitionManager::FadeColorType::Type color)
 {
     return color == SceneTransitionManager::FadeColorType::Type::White ? engine::Color::white()
-                                                                      : engine::Color::black();
+                                                                       : engine::Color::black();
 }
 
 void Log(const std::string& message) { engine::Debug::Log(message); }
@@ -112,8 +112,8 @@ void SceneTransitionManager::LoadAsyncAdditive(Scenes::Type scene, TransitionTyp
     loadAsyncRoutine = StartRoutine(SlideRoutine(scene, type));
 }
 
-void SceneTransitionManager::LoadAsync(Scenes::Type scene, LoadType::Type, float fadeOut, float fadeIn,
-                                       FadeColorType::Type fadeColorType)
+void SceneTransitionManager::LoadAsync(
+    Scenes::Type scene, LoadType::Type, float fadeOut, float fadeIn, FadeColorType::Type fadeColorType)
 {
     fadeOutSeconds = fadeOut;
     fadeInSeconds = fadeIn;
@@ -159,7 +159,10 @@ void SceneTransitionManager::ApplyBeginLoading(LoadType::Type, float seconds)
     loadAsyncRoutine = StartRoutine(IdleHoldRoutine());
 }
 
-void SceneTransitionManager::ApplyEndLoading(Callback callback) { ApplyEndLoading(DefaultFadeSeconds, std::move(callback)); }
+void SceneTransitionManager::ApplyEndLoading(Callback callback)
+{
+    ApplyEndLoading(DefaultFadeSeconds, std::move(callback));
+}
 
 void SceneTransitionManager::ApplyEndLoading(float seconds, Callback callback)
 {
@@ -202,10 +205,11 @@ engine::Routine SceneTransitionManager::SlideRoutine(Scenes::Type scene, Transit
     addedLoading = false;
     inTransition = true;
     Fade().BlockAlpha();
-    slideInFlight = SlideInFlight{prevSceneType.IsDefined() ? std::optional(prevSceneType.Get()) : std::nullopt, name};
+    slideInFlight = SlideInFlight {prevSceneType.IsDefined() ? std::optional(prevSceneType.Get()) : std::nullopt, name};
 
     Log("[SceneTransitionManager] load scene async");
-    co_await WaitSceneOperation(name, true, engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive));
+    co_await WaitSceneOperation(
+        name, true, engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive));
     slideInFlight->targetLoaded = true;
     co_await WaitAddedLoading();
 
@@ -216,7 +220,7 @@ engine::Routine SceneTransitionManager::SlideRoutine(Scenes::Type scene, Transit
         currentSceneState->MoveFrom({-d, 0}, SlideSeconds);
     co_await engine::Wait::Until([this] {
         return (!prevSceneState || prevSceneState->IsMoveComplete()) &&
-               (!currentSceneState || currentSceneState->IsMoveComplete());
+            (!currentSceneState || currentSceneState->IsMoveComplete());
     });
 
     if (prevSceneType.IsDefined()) {
@@ -259,8 +263,8 @@ engine::Routine SceneTransitionManager::IdleHoldRoutine()
     Finish();
 }
 
-engine::Routine SceneTransitionManager::WaitSceneOperation(std::string name, bool loading,
-                                                           std::shared_ptr<engine::AsyncOperation> op)
+engine::Routine SceneTransitionManager::WaitSceneOperation(
+    std::string name, bool loading, std::shared_ptr<engine::AsyncOperation> op)
 {
     const std::string line = loading ? "[SceneTransitionManager] next scene loading..." + name
                                      : std::string("[SceneTransitionManager] next scene unloading...");

@@ -95,7 +95,7 @@ public:
 
     void LoadAsyncAdditive(Scenes::Type scene, TransitionType::Type type);
     void LoadAsync(Scenes::Type scene, LoadType::Type type, float fadeOutSeconds, float fadeInSeconds,
-                   FadeColorType::Type fadeColorType);
+        FadeColorType::Type fadeColorType);
     void ApplyBeginLoading(LoadType::Type type, float seconds);
     void ApplyEndLoading(Callback callback);
     void ApplyEndLoading(float seconds, Callback callback);

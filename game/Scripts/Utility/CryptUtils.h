@@ -14,42 +14,42 @@ class CryptUtils final {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    static Bytes Encrypt(std::span<const std::uint8_t> plain, std::string_view iv,
-                         std::span<const std::uint8_t> key, int keySize, int blockSize);
-    static Bytes Encrypt(std::span<const std::uint8_t> plain, std::string_view iv, std::string_view key,
-                         int keySize, int blockSize);
+    static Bytes Encrypt(std::span<const std::uint8_t> plain, std::string_view iv, std::span<const std::uint8_t> key,
+        int keySize, int blockSize);
+    static Bytes Encrypt(
+        std::span<const std::uint8_t> plain, std::string_view iv, std::string_view key, int keySize, int blockSize);
     // Throws CryptographicError when the input is not whole blocks or its padding is not valid.
-    static Bytes Decrypt(std::span<const std::uint8_t> cipher, std::string_view iv,
-                         std::span<const std::uint8_t> key, int keySize, int blockSize);
-    static Bytes Decrypt(std::span<const std::uint8_t> cipher, std::string_view iv, std::string_view key,
-                         int keySize, int blockSize);
+    static Bytes Decrypt(std::span<const std::uint8_t> cipher, std::string_view iv, std::span<const std::uint8_t> key,
+        int keySize, int blockSize);
+    static Bytes Decrypt(
+        std::span<const std::uint8_t> cipher, std::string_view iv, std::string_view key, int keySize, int blockSize);
 
     // Texts are enciphered as their UTF-8 bytes; Base64 texts use the standard alphabet with padding
     // (FormatException when one does not decode).
-    static Bytes EncryptString(std::u16string_view text, std::string_view iv, std::span<const std::uint8_t> key,
-                               int keySize, int blockSize);
-    static Bytes EncryptString(std::u16string_view text, std::string_view iv, std::string_view key, int keySize,
-                               int blockSize);
+    static Bytes EncryptString(
+        std::u16string_view text, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static Bytes EncryptString(
+        std::u16string_view text, std::string_view iv, std::string_view key, int keySize, int blockSize);
     static std::u16string DecryptString(std::span<const std::uint8_t> cipher, std::string_view iv,
-                                        std::span<const std::uint8_t> key, int keySize, int blockSize);
-    static std::u16string DecryptString(std::span<const std::uint8_t> cipher, std::string_view iv,
-                                        std::string_view key, int keySize, int blockSize);
+        std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static std::u16string DecryptString(
+        std::span<const std::uint8_t> cipher, std::string_view iv, std::string_view key, int keySize, int blockSize);
     static std::u16string EncryptToBase64(std::span<const std::uint8_t> plain, std::string_view iv,
-                                          std::span<const std::uint8_t> key, int keySize, int blockSize);
-    static std::u16string EncryptToBase64(std::span<const std::uint8_t> plain, std::string_view iv,
-                                          std::string_view key, int keySize, int blockSize);
-    static Bytes DecryptFromBase64(std::u16string_view base64, std::string_view iv,
-                                   std::span<const std::uint8_t> key, int keySize, int blockSize);
-    static Bytes DecryptFromBase64(std::u16string_view base64, std::string_view iv, std::string_view key,
-                                   int keySize, int blockSize);
-    static std::u16string EncryptStringToBase64(std::u16string_view text, std::string_view iv,
-                                                std::span<const std::uint8_t> key, int keySize, int blockSize);
-    static std::u16string EncryptStringToBase64(std::u16string_view text, std::string_view iv, std::string_view key,
-                                                int keySize, int blockSize);
-    static std::u16string DecryptStringFromBase64(std::u16string_view base64, std::string_view iv,
-                                                  std::span<const std::uint8_t> key, int keySize, int blockSize);
-    static std::u16string DecryptStringFromBase64(std::u16string_view base64, std::string_view iv,
-                                                  std::string_view key, int keySize, int blockSize);
+        std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static std::u16string EncryptToBase64(
+        std::span<const std::uint8_t> plain, std::string_view iv, std::string_view key, int keySize, int blockSize);
+    static Bytes DecryptFromBase64(
+        std::u16string_view base64, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static Bytes DecryptFromBase64(
+        std::u16string_view base64, std::string_view iv, std::string_view key, int keySize, int blockSize);
+    static std::u16string EncryptStringToBase64(
+        std::u16string_view text, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static std::u16string EncryptStringToBase64(
+        std::u16string_view text, std::string_view iv, std::string_view key, int keySize, int blockSize);
+    static std::u16string DecryptStringFromBase64(
+        std::u16string_view base64, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize);
+    static std::u16string DecryptStringFromBase64(
+        std::u16string_view base64, std::string_view iv, std::string_view key, int keySize, int blockSize);
 
     static constexpr int SupportedSize = 256;
     static constexpr std::size_t BlockBytes = 32;

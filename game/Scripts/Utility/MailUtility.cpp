@@ -1,10 +1,10 @@
 #include "Utility/MailUtility.h"
 
 #include "Framework/GameLog.h"
-#include "Text/Utf.h"
 #include "Framework/TextFormat.h"
 #include "PackageManager.h"
 #include "SystemInfo.h"
+#include "Text/Utf.h"
 #include "UrlOpener.h"
 
 #include <cstdio>

@@ -5,10 +5,7 @@
 
 #include <string>
 
-void ActivityIndicator::Awake()
-{
-    engine::Debug::Log("[ActivityIndicator] style " + std::to_string(_androidStyle));
-}
+void ActivityIndicator::Awake() { engine::Debug::Log("[ActivityIndicator] style " + std::to_string(_androidStyle)); }
 
 void ActivityIndicator::Show() { StartRoutine(ShowRoutine()); }
 

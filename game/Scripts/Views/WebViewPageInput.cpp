@@ -31,7 +31,8 @@ void WebViewPageInput::OnScroll(engine::PointerEventData& eventData)
 void WebViewPageInput::OnPointerClick(engine::PointerEventData& eventData)
 {
     engine::Vector2 local;
-    if (!window || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(transform(), eventData.position, local))
+    if (!window ||
+        !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(transform(), eventData.position, local))
         return;
     const engine::Rect area = transform().rect();
     window->ClickPage(local.x - area.x, area.yMax() - local.y);

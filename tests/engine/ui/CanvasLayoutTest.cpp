@@ -24,8 +24,8 @@ TEST_F(CanvasLayoutTest, AnchorsPivotAndSizeDeltaGiveScreenRectsAtTwoScreenSizes
 {
     struct Case {
         Vector2 anchorMin, anchorMax, pivot, sizeDelta, position;
-        Rect at640x1136;  // scale 1: canvas 640 x 1136
-        Rect at320x480;   // scale 0.5: canvas 640 x 960 (the wider phone shows less height)
+        Rect at640x1136; // scale 1: canvas 640 x 1136
+        Rect at320x480; // scale 0.5: canvas 640 x 960 (the wider phone shows less height)
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {270, 543, 100, 50}, {135, 227.5f, 50, 25}},
@@ -61,11 +61,16 @@ TEST_F(CanvasLayoutTest, ScalerMatchesWidthHeightOrABlendInLogSpace)
         float match, width, height, scale;
     };
     const Case cases[] = {
-        {0, 640, 1136, 1}, {0, 1280, 1136, 2}, {1, 1280, 568, 0.5f}, {0.5f, 1280, 568, 1}, {0, 480, 2000, 0.75f},
+        {0, 640, 1136, 1},
+        {0, 1280, 1136, 2},
+        {1, 1280, 568, 0.5f},
+        {0.5f, 1280, 568, 1},
+        {0, 480, 2000, 0.75f},
     };
     for (const Case& c : cases) {
         scaler->SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(scaler->ScaleFor(c.width, c.height), c.scale, 1e-4f) << c.match << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(scaler->ScaleFor(c.width, c.height), c.scale, 1e-4f)
+            << c.match << " " << c.width << "x" << c.height;
     }
 }
 

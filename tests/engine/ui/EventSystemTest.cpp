@@ -87,7 +87,7 @@ protected:
 };
 
 // The canvas centre (320, 568) is the origin of anchored positions below.
-constexpr Vector2 Centre{320, 568};
+constexpr Vector2 Centre {320, 568};
 
 TEST_F(EventSystemTest, RaycastReturnsHitsNearestFirstAndHonoursBlocking)
 {
@@ -101,13 +101,13 @@ TEST_F(EventSystemTest, RaycastReturnsHitsNearestFirstAndHonoursBlocking)
     GameObject* top = MakeCanvas("Overlay", 10);
     MakeImage("OnTop", top, {0, 0}, {20, 20});
 
-    EXPECT_EQ(Names(Centre), (std::vector<std::string>{"OnTop", "InGroup", "Below", "Panel", "Panel"}));
-    EXPECT_EQ(Names(Centre + Vector2(150, 0)), (std::vector<std::string>{"Below", "Panel", "Panel"}));
+    EXPECT_EQ(Names(Centre), (std::vector<std::string> {"OnTop", "InGroup", "Below", "Panel", "Panel"}));
+    EXPECT_EQ(Names(Centre + Vector2(150, 0)), (std::vector<std::string> {"Below", "Panel", "Panel"}));
     EXPECT_TRUE(Names(Centre + Vector2(250, 0)).empty());
 
     auto* canvasGroup = group->AddComponent<CanvasGroup>();
     canvasGroup->SetBlocksRaycasts(false);
-    EXPECT_EQ(Names(Centre + Vector2(30, 30)), (std::vector<std::string>{"Below", "Panel", "Panel"}));
+    EXPECT_EQ(Names(Centre + Vector2(30, 30)), (std::vector<std::string> {"Below", "Panel", "Panel"}));
     canvasGroup->SetBlocksRaycasts(true);
     group->SetActive(false);
     EXPECT_EQ(Names(Centre + Vector2(30, 30)).front(), "Below");
@@ -127,7 +127,7 @@ TEST_F(EventSystemTest, MaskedChildrenAreHitOnlyInsideTheMask)
     Image* viewport = MakeImage("Viewport", canvasObject, {0, 0}, {200, 200});
     viewport->gameObject().AddComponent<RectMask2D>();
     MakeImage("Row", &viewport->gameObject(), {0, 150}, {200, 200});
-    EXPECT_EQ(Names(Centre + Vector2(0, 90)), (std::vector<std::string>{"Row", "Viewport"}));
+    EXPECT_EQ(Names(Centre + Vector2(0, 90)), (std::vector<std::string> {"Row", "Viewport"}));
     EXPECT_TRUE(Names(Centre + Vector2(0, 150)).empty());
 }
 
@@ -140,12 +140,12 @@ TEST_F(EventSystemTest, ClickReachesTheNearestHandlerUpTheTree)
     MakeImage("Leaf", middle, {0, 0}, {100, 100});
 
     Tap(Centre);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Middle.Click"}));
+    EXPECT_EQ(Log(), (std::vector<std::string> {"Middle.Click"}));
 
     Log().clear();
     middle->GetComponent<ClickOnly>()->SetEnabled(false);
     Tap(Centre);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Outer.Click"}));
+    EXPECT_EQ(Log(), (std::vector<std::string> {"Outer.Click"}));
 }
 
 TEST_F(EventSystemTest, PressSequenceAndClickOnlyWhenReleasedOverThePressedObject)
@@ -154,13 +154,13 @@ TEST_F(EventSystemTest, PressSequenceAndClickOnlyWhenReleasedOverThePressedObjec
     MakeImage("B", canvasObject, {100, 0}, {100, 100})->gameObject().AddComponent<PointerSpy>();
 
     Tap(Centre + Vector2(-100, 0));
-    EXPECT_EQ(Log(), (std::vector<std::string>{"A.Enter", "A.Down", "A.InitDrag", "A.Up", "A.Click"}));
+    EXPECT_EQ(Log(), (std::vector<std::string> {"A.Enter", "A.Down", "A.InitDrag", "A.Up", "A.Click"}));
 
     Log().clear();
     Input::InjectPointer(PointerAction::Down, Centre + Vector2(-100, 0));
     Input::InjectPointer(PointerAction::Up, Centre + Vector2(100, 0));
     Frame();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"A.Down", "A.InitDrag", "A.Up", "A.Exit", "B.Enter"}));
+    EXPECT_EQ(Log(), (std::vector<std::string> {"A.Down", "A.InitDrag", "A.Up", "A.Exit", "B.Enter"}));
 }
 
 TEST_F(EventSystemTest, FullDragSequenceEndsWithDropOnTheTargetUnderThePointer)
@@ -173,8 +173,9 @@ TEST_F(EventSystemTest, FullDragSequenceEndsWithDropOnTheTargetUnderThePointer)
 
     UISystem::DragAlong(Centre + Vector2(-150, 0), Centre + Vector2(150, 0), 3);
     Frame();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"List.BeginDrag", "List.Drag", "List.Drag", "List.Drag",
-                                               "Bin.Drop from List", "List.EndDrag"}));
+    EXPECT_EQ(Log(),
+        (std::vector<std::string> {
+            "List.BeginDrag", "List.Drag", "List.Drag", "List.Drag", "Bin.Drop from List", "List.EndDrag"}));
 }
 
 TEST_F(EventSystemTest, SmallMovesBelowTheThresholdStillClick)
@@ -184,18 +185,20 @@ TEST_F(EventSystemTest, SmallMovesBelowTheThresholdStillClick)
     list->AddComponent<ClickOnly>();
     UISystem::DragAlong(Centre, Centre + Vector2(4, 3), 2);
     Frame();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"List.Click"}));
+    EXPECT_EQ(Log(), (std::vector<std::string> {"List.Click"}));
 }
 
 TEST_F(EventSystemTest, EventTriggerBindsPointerEventsToListeners)
 {
     auto* trigger = MakeImage("Pad", canvasObject, {0, 0}, {300, 300})->gameObject().AddComponent<EventTrigger>();
     std::vector<Vector2> points;
-    for (EventTrigger::Type type : {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
+    for (EventTrigger::Type type :
+        {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
         trigger->On(type).Add([&points](PointerEventData& data) { points.push_back(data.position); });
     UISystem::DragAlong(Centre, Centre + Vector2(0, 40), 2);
     Frame();
-    EXPECT_EQ(points, (std::vector<Vector2>{Centre, Centre + Vector2(0, 20), Centre + Vector2(0, 40), Centre + Vector2(0, 40)}));
+    EXPECT_EQ(points,
+        (std::vector<Vector2> {Centre, Centre + Vector2(0, 20), Centre + Vector2(0, 40), Centre + Vector2(0, 40)}));
 }
 
 TEST_F(EventSystemTest, ButtonCallsListenersInOrderOnlyWhileInteractable)
@@ -205,7 +208,7 @@ TEST_F(EventSystemTest, ButtonCallsListenersInOrderOnlyWhileInteractable)
         button->onClick.Add([listener] { Log().push_back(listener); });
 
     Tap(Centre);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(Log(), (std::vector<std::string> {"first", "second", "third"}));
 
     Log().clear();
     button->SetInteractable(false);

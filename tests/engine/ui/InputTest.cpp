@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
 #include "Audio/AudioPlayer.h"
+#include "Audio/SoundLibrary.h"
 #include "Input/EventTrigger.h"
 #include "Input/PointerEventData.h"
-#include "Audio/SoundLibrary.h"
 #include "Resources/Resources.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/GridLayoutGroup.h"
@@ -22,7 +22,7 @@ class InputTest : public uitest::UiFixture {};
 
 SDL_Event Key(Uint32 type, SDL_Keycode key)
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = type;
     event.key.keysym.sym = key;
     return event;
@@ -30,7 +30,7 @@ SDL_Event Key(Uint32 type, SDL_Keycode key)
 
 SDL_Event Mouse(Uint32 type, Uint8 button, int x, int y)
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = type;
     event.button.button = button;
     event.button.x = x;
@@ -62,7 +62,7 @@ TEST_F(InputTest, TheMouseIsTouchZeroThroughItsPhases)
 
     Input::BeginFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
-    SDL_Event motion{};
+    SDL_Event motion {};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = 110;
     motion.motion.y = 50;
@@ -81,12 +81,14 @@ TEST_F(InputTest, HandlersSeeTouchZeroInThePhaseOfTheirEvent)
 {
     auto* pad = MakeImage("Pad", canvasObject, {0, 0}, {400, 400})->gameObject().AddComponent<EventTrigger>();
     std::vector<TouchPhase> phases;
-    for (EventTrigger::Type type : {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
+    for (EventTrigger::Type type :
+        {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
         pad->On(type).Add([&](PointerEventData&) { phases.push_back(Input::GetTouch(0).phase); });
     // Press, two moves and release all within one frame, as a fast stroke arrives.
     UISystem::DragAlong({320, 568}, {320, 668}, 2);
     Frame();
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(
+        phases, (std::vector<TouchPhase> {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
@@ -98,7 +100,7 @@ TEST_F(InputTest, ScreenAndLocalPointsConvertBothWays)
     UISystem::LayoutAll();
     Vector2 local;
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(pad->transform(), {220, 250}, local));
-    EXPECT_NEAR(local.x, 20, 1e-3f);  // the pad's pivot sits at screen (210, 234)
+    EXPECT_NEAR(local.x, 20, 1e-3f); // the pad's pivot sits at screen (210, 234)
     EXPECT_NEAR(local.y, 32, 1e-3f);
     const Vector2 back = RectTransformUtility::LocalToScreenPoint(pad->transform(), local);
     EXPECT_NEAR(back.x, 220, 1e-3f);
@@ -131,7 +133,7 @@ TEST(AssetTest, SoundsPlaySilentlyWithoutADeviceAndEveryKeyHasATone)
     ASSERT_FALSE(player.IsOpen());
     const int before = player.PlayCount();
     for (const char* key : {"se_botan", "se_kesu", "se_maru", "se_mistake", "se_pass", "se_seikai", "se_stamp",
-                            "se_toujyou", "jingle_normal", "jingle_perfect", "jingle_success", "something_else"}) {
+             "se_toujyou", "jingle_normal", "jingle_perfect", "jingle_success", "something_else"}) {
         AudioClipPtr clip = SoundLibrary::Shared().Load(std::string("Sounds/SE/") + key);
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->Length(), 0.05f) << key;
@@ -143,7 +145,8 @@ TEST(AssetTest, SoundsPlaySilentlyWithoutADeviceAndEveryKeyHasATone)
 
 TEST(AssetTest, AFileUnderResourcesReplacesThePlaceholder)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("quorrin-res-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("quorrin-res-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Textures");
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(picture, (root / "Textures" / "maru.png").string().c_str()), 0);
@@ -154,7 +157,7 @@ TEST(AssetTest, AFileUnderResourcesReplacesThePlaceholder)
     library.Clear();
     EXPECT_EQ(library.Load("Textures/maru")->Width(), 3);
     EXPECT_EQ(library.Load("Textures/batsu")->Width(), 128); // drawn
-    EXPECT_EQ(library.Load("../escape")->Width(), 96);       // never outside the folder
+    EXPECT_EQ(library.Load("../escape")->Width(), 96); // never outside the folder
     {
         std::ofstream broken(root / "Textures" / "broken.png");
         broken << "not a picture";

@@ -8,8 +8,8 @@
 #include "UI/CanvasGroup.h"
 #include "UI/FilledPolygon.h"
 #include "UI/LineRenderer.h"
-#include "UI/Shape.h"
 #include "UI/RectMask2D.h"
+#include "UI/Shape.h"
 #include "UI/Text.h"
 
 #include <SDL2/SDL_image.h>
@@ -67,7 +67,7 @@ protected:
     static Rgb At(SDL_Surface* s, int x, int y)
     {
         const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return Rgb{p[0], p[1], p[2]};
+        return Rgb {p[0], p[1], p[2]};
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(RenderTest, ShapesPolygonsAndStrokesFillWhatTheyCover)
     stroke->SetStartColor(Color::black());
     stroke->SetNumCapVertices(10);
 
-    const Rgb Paper{247, 243, 234}; // the cleared screen
+    const Rgb Paper {247, 243, 234}; // the cleared screen
     SDL_Surface* shot = Capture();
     ASSERT_NE(shot, nullptr);
     ExpectColour(At(shot, 80, 67), {255, 0, 0}, "ellipse fill");

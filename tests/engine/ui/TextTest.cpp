@@ -61,8 +61,8 @@ TEST_F(TextTest, MixedTextGivesOneQuadPerCharacterInOrderAndTagsGiveNone)
     EXPECT_FALSE(quads[7].bold);
     EXPECT_TRUE(quads[8].bold);
     EXPECT_EQ(quads[9].fontSize, 20);
-    EXPECT_FLOAT_EQ(Width(quads[0]), 40);  // a kanji is one em wide
-    EXPECT_LT(Width(quads[4]), 40);        // Latin letters are narrower
+    EXPECT_FLOAT_EQ(Width(quads[0]), 40); // a kanji is one em wide
+    EXPECT_LT(Width(quads[4]), 40); // Latin letters are narrower
 }
 
 TEST_F(TextTest, MalformedAndUnknownTagsStayAsText)
@@ -72,11 +72,15 @@ TEST_F(TextTest, MalformedAndUnknownTagsStayAsText)
         size_t quads;
     };
     const Case cases[] = {
-        {u"<i>x</i>", 8}, {u"<color=nonsense>x", 17}, {u"a</b>", 5}, {u"a<b", 3}, {u"<size=0>a</size>", 16},
+        {u"<i>x</i>", 8},
+        {u"<color=nonsense>x", 17},
+        {u"a</b>", 5},
+        {u"a<b", 3},
+        {u"<size=0>a</size>", 16},
         {u"<color=red>a</color>", 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextLayout::Layout(c.text, TextSettings{}).quads.size(), c.quads);
+        EXPECT_EQ(TextLayout::Layout(c.text, TextSettings {}).quads.size(), c.quads);
 }
 
 TEST_F(TextTest, MeshModifiersSeeSixVerticesPerQuadAndTheirChangesAreDrawn)
@@ -128,7 +132,7 @@ TEST_F(TextTest, WrapsJapaneseAnywhereAndLatinAtSpacesThenAligns)
     settings.lineSpacing = 2;
     const TextLayoutResult spaced = TextLayout::Layout(u"a\nb", settings);
     EXPECT_NEAR(spaced.quads[0].corners[0].y - spaced.quads[2].corners[0].y,
-                2 * FontLibrary::Shared().Metrics(40, false).lineSkip, 0.01f);
+        2 * FontLibrary::Shared().Metrics(40, false).lineSkip, 0.01f);
 }
 
 TEST_F(TextTest, PreferredSizeFollowsTheTextForFitters)

@@ -2,9 +2,9 @@
 
 #include "Animation/Animator.h"
 #include "Animation/IAnimationEventHandler.h"
+#include "Time/Time.h"
 #include "UI/ITriggerHandler.h"
 #include "UI/RectTrigger.h"
-#include "Time/Time.h"
 
 #include <memory>
 #include <string>
@@ -55,15 +55,16 @@ TEST_F(TriggerTest, DraggedObjectHearsEnterBeforeExitWhenMovingAcrossCells)
         button->transform().SetAnchoredPosition({x, 0});
         Frame();
     }
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Button enter QuestionMask_2", "Button enter QuestionMask_3",
-                                               "Button exit QuestionMask_2", "Button exit QuestionMask_3"}));
+    EXPECT_EQ(Log(),
+        (std::vector<std::string> {"Button enter QuestionMask_2", "Button enter QuestionMask_3",
+            "Button exit QuestionMask_2", "Button exit QuestionMask_3"}));
 
     Log().clear();
     button->transform().SetAnchoredPosition({100, 0});
     Frame();
     button->GetComponent<RectTrigger>()->SetEnabled(false);
     Frame();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Button enter QuestionMask_3", "Button exit QuestionMask_3"}));
+    EXPECT_EQ(Log(), (std::vector<std::string> {"Button enter QuestionMask_3", "Button exit QuestionMask_3"}));
 }
 
 class StampSpy : public Behaviour, public IAnimationEventHandler {
@@ -86,9 +87,8 @@ TEST_F(AnimatorTest, ClipsKeyPropertiesFireEventsAndFollowTriggers)
     stamp->AddComponent<StampSpy>();
     auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
     auto push = std::make_shared<AnimationClip>("Push", 0.5f);
-    push->AddCurve({{0, 3}, {0.25f, 1}, {0.5f, 1}}, [](GameObject& target, float scale) {
-        target.transform().SetLocalScale(Vector3(scale, scale, 1));
-    });
+    push->AddCurve({{0, 3}, {0.25f, 1}, {0.5f, 1}},
+        [](GameObject& target, float scale) { target.transform().SetLocalScale(Vector3(scale, scale, 1)); });
     push->AddEvent(0.25f, "OnStampAnimatorPushStamp");
     auto* animator = stamp->AddComponent<Animator>();
     animator->AddState(idle);
@@ -103,7 +103,7 @@ TEST_F(AnimatorTest, ClipsKeyPropertiesFireEventsAndFollowTriggers)
     EXPECT_FLOAT_EQ(stamp->transform().localScale().x, 2);
     EXPECT_TRUE(Log().empty());
     animator->Advance(0.125f);
-    EXPECT_EQ(Log(), std::vector<std::string>{"OnStampAnimatorPushStamp"});
+    EXPECT_EQ(Log(), std::vector<std::string> {"OnStampAnimatorPushStamp"});
     animator->Advance(0.3f);
     EXPECT_EQ(animator->currentState(), "Idle");
     EXPECT_EQ(Log().size(), 1u);
@@ -113,7 +113,8 @@ TEST_F(AnimatorTest, GameTimeDrivesTheAnimatorUnlessItRunsOnRealTime)
 {
     GameObject* object = MakeRect("Blink", canvasObject, {0, 0}, {10, 10});
     auto blink = std::make_shared<AnimationClip>("Blink", 1.0f);
-    blink->AddCurve({{0, 0}, {1, 1}}, [](GameObject& target, float x) { target.transform().SetLocalScale(Vector3(x, 1, 1)); });
+    blink->AddCurve(
+        {{0, 0}, {1, 1}}, [](GameObject& target, float x) { target.transform().SetLocalScale(Vector3(x, 1, 1)); });
     auto* animator = object->AddComponent<Animator>();
     animator->AddState(blink);
     Time::SetTimeScale(0);

@@ -47,8 +47,8 @@ protected:
     }
 
     // A child at the centre anchors of its parent, positioned by its centre.
-    static engine::GameObject* MakeRect(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
-                                        engine::Vector2 size)
+    static engine::GameObject* MakeRect(
+        const std::string& name, engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size)
     {
         engine::GameObject* object = engine::GameObject::Create(name, parent);
         object->transform().SetAnchoredPosition(position);
@@ -57,7 +57,7 @@ protected:
     }
 
     static engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
-                                    engine::Vector2 size, engine::Color color = engine::Color::white())
+        engine::Vector2 size, engine::Color color = engine::Color::white())
     {
         auto* image = MakeRect(name, parent, position, size)->AddComponent<engine::Image>();
         image->SetColor(color);

@@ -1,13 +1,13 @@
 #include "UiFixture.h"
 
+#include "Input/PointerEventData.h"
 #include "UI/ContentSizeFitter.h"
 #include "UI/Dropdown.h"
-#include "Input/PointerEventData.h"
-#include "UI/Text.h"
 #include "UI/LayoutElement.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
 #include "UI/Slider.h"
+#include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "UI/ToggleGroup.h"
 #include "UI/VerticalLayoutGroup.h"
@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 Centre{320, 568};
+constexpr Vector2 Centre {320, 568};
 
 class WidgetTest : public uitest::UiFixture {};
 
@@ -41,25 +41,25 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOnAndSwitchesTheOthersOffFirst)
     log.clear();
 
     Tap(Centre + Vector2(200, 0));
-    EXPECT_EQ(log, (std::vector<std::string>{"0 off", "2 on"}));
-    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{toggles[2]});
+    EXPECT_EQ(log, (std::vector<std::string> {"0 off", "2 on"}));
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*> {toggles[2]});
 
     log.clear();
     Tap(Centre + Vector2(200, 0)); // the only one on cannot be switched off; it reports itself on again
     EXPECT_TRUE(toggles[2]->isOn());
-    EXPECT_EQ(log, (std::vector<std::string>{"2 on"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"2 on"}));
 
     log.clear();
     group->SetAllowSwitchOff(true);
     Tap(Centre + Vector2(200, 0));
     EXPECT_FALSE(group->AnyTogglesOn());
-    EXPECT_EQ(log, (std::vector<std::string>{"2 off"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"2 off"}));
 
     log.clear();
     toggles[2]->SetIsOnWithoutNotify(true);
     toggles[1]->SetIsOnWithoutNotify(true);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{toggles[1]});
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*> {toggles[1]});
 }
 
 class ScrollRectTest : public uitest::UiFixture {
@@ -188,13 +188,13 @@ TEST_F(WidgetTest, DropdownListsItsOptionsAndReportsTheChoice)
     EXPECT_NEAR(UISystem::ScreenCentre(*item).y, 568 + 200 - 30 - 2.5f * 60, 0.01f); // third row under the box
     Tap(UISystem::ScreenCentre(*item));
     EXPECT_FALSE(dropdown->IsExpanded());
-    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(chosen, std::vector<int> {2});
     EXPECT_EQ(caption->text(), u"家紋");
 
     Tap(Centre + Vector2(0, 200));
     Tap(Centre + Vector2(0, -400)); // outside the list: closes, nothing chosen
     EXPECT_FALSE(dropdown->IsExpanded());
-    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(chosen, std::vector<int> {2});
     Frame();
     EXPECT_EQ(GameObject::Find("Dropdown List"), nullptr);
 }
@@ -204,7 +204,7 @@ TEST_F(WidgetTest, VerticalLayoutStacksChildrenAndTheFitterSizesTheList)
     GameObject* list = MakeRect("List", canvasObject, {0, 0}, {300, 0});
     list->transform().SetPivot({0.5f, 1});
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
-    layout->SetPadding(RectOffset{10, 10, 20, 5});
+    layout->SetPadding(RectOffset {10, 10, 20, 5});
     layout->SetSpacing(8);
     layout->SetChildControlHeight(true);
     layout->SetChildControlWidth(true);

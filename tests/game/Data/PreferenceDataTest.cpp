@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("quorrin-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("quorrin-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         store = std::make_unique<platform::PreferenceStore>(folder / "preferences.json");
         PreferenceData::UseStore(store.get());
@@ -81,9 +81,8 @@ TEST_F(PreferenceDataTest, WidthIndexRules)
 
 TEST_F(PreferenceDataTest, LineColorOfEachIndex)
 {
-    const std::pair<int, engine::Color> cases[] = {{0, {1, 1, 1, 1}}, {1, {1, 1, 0.43F, 1}},
-                                                   {2, {1, 0.43F, 0.43F, 1}}, {3, {1, 1, 1, 1}},
-                                                   {-1, {1, 1, 1, 1}}};
+    const std::pair<int, engine::Color> cases[] = {
+        {0, {1, 1, 1, 1}}, {1, {1, 1, 0.43F, 1}}, {2, {1, 0.43F, 0.43F, 1}}, {3, {1, 1, 1, 1}}, {-1, {1, 1, 1, 1}}};
     for (const auto& [index, colour] : cases) {
         PreferenceData::SetLineColorValue(index);
         EXPECT_EQ(PreferenceData::LineColor(), colour) << index;

@@ -1,5 +1,5 @@
-#include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Framework/CustomBehaviour.h"
+#include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Headless/HeadlessEngine.h"
 #include "Log/Debug.h"
 #include "Routines/Wait.h"

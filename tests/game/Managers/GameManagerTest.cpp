@@ -1,12 +1,11 @@
+#include "Managers/GameManager.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Input/Input.h"
 #include "Log/Debug.h"
-#include "Scene/Scene.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Component/SceneComponentManager.h"
-#include "Managers/GameManager.h"
 #include "Managers/GameManagerSceneMaker.h"
 #include "Managers/GlobalErrorHandleManager.h"
 #include "Managers/OverlayUIManager.h"
@@ -14,9 +13,10 @@
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/Storage/Memory/SceneMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
-#include "game/Support/GameWorld.h"
+#include "Scene/Scene.h"
 #include "Time/Time.h"
 #include "UI/Image.h"
+#include "game/Support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(GameManagerTest, StartUpHookCreatesTheApplicationSingletonsInOrder)
 
     // Right after the first scene was built: the hook has run, the Boot controller has not started.
     // The Boot controller's creation made the player data manager (and so the file manager) first.
-    const std::vector<std::pair<const char*, const engine::Object*>> created{
+    const std::vector<std::pair<const char*, const engine::Object*>> created {
         {"UserDataManager", UserDataManager::LastInstance()},
         {"FileStorageManager", FileStorageManager::LastInstance()},
         {"GlobalErrorHandleManager", GlobalErrorHandleManager::LastInstance()},
@@ -112,8 +112,8 @@ TEST(GameManagerTest, TerminateHandsTheManagersToTheActiveSceneToDieWithIt)
     GameWorld world({GameWorld::Scenes::Type::Title, GameWorld::Scenes::Type::Help});
     world.BootToTitle();
     GameManager::Instance().Terminate();
-    GameWorld::Transitions().LoadAsyncAdditive(GameWorld::Scenes::Type::Help,
-                                               SceneTransitionManager::TransitionType::Type::Right);
+    GameWorld::Transitions().LoadAsyncAdditive(
+        GameWorld::Scenes::Type::Help, SceneTransitionManager::TransitionType::Type::Right);
     world.Settle();
     EXPECT_EQ(GameManager::LastInstance(), nullptr);
     EXPECT_EQ(ApplicationMemoryStorageManager::LastInstance(), nullptr);

@@ -1,8 +1,8 @@
+#include "Managers/GlobalErrorHandleManager.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "Core/GameObject.h"
 #include "Log/Debug.h"
-#include "Managers/GlobalErrorHandleManager.h"
 #include "Time/Time.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
@@ -74,15 +74,15 @@ TEST_P(ErrorPopupTest, AnExceptionInAFrameOpensTheErrorPopupWhoseOkReturnsToTitl
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, ErrorPopupTest,
-                         testing::Values(FaultAt::Update, FaultAt::Routine, FaultAt::ButtonHandler),
-                         [](const testing::TestParamInfo<FaultAt>& info) {
-                             switch (info.param) {
-                             case FaultAt::Update: return "Update";
-                             case FaultAt::Routine: return "Routine";
-                             case FaultAt::ButtonHandler: return "ButtonHandler";
-                             }
-                             return "";
-                         });
+    testing::Values(FaultAt::Update, FaultAt::Routine, FaultAt::ButtonHandler),
+    [](const testing::TestParamInfo<FaultAt>& info) {
+        switch (info.param) {
+        case FaultAt::Update: return "Update";
+        case FaultAt::Routine: return "Routine";
+        case FaultAt::ButtonHandler: return "ButtonHandler";
+        }
+        return "";
+    });
 
 TEST(GlobalErrorHandleManagerTest, OnlyExceptionReportsOpenThePopupAndOnlyOneOpens)
 {
@@ -96,7 +96,9 @@ TEST(GlobalErrorHandleManagerTest, OnlyExceptionReportsOpenThePopupAndOnlyOneOpe
     engine::Debug::LogException(std::runtime_error("first"));
     engine::Debug::LogException(std::runtime_error("second"));
     EXPECT_EQ(GameWorld::Popups().CountErrorWindows(), 1);
-    EXPECT_EQ(world.CountLines("[GlobalErrorHandleManager] handle error title: エラー message: 予期せぬエラーが発生しました。"), 2);
+    EXPECT_EQ(world.CountLines(
+                  "[GlobalErrorHandleManager] handle error title: エラー message: 予期せぬエラーが発生しました。"),
+        2);
 }
 
 TEST(GlobalErrorHandleManagerTest, ANormalDialogDoesNotKeepTheErrorPopupAway)

@@ -1,7 +1,7 @@
+#include "Managers/OverlayUIManager.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
 #include "Core/Object.h"
-#include "Managers/OverlayUIManager.h"
 #include "Managers/PopupUIManager.h"
 #include "game/Support/GameWorld.h"
 

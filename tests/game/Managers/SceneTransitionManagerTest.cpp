@@ -1,10 +1,10 @@
+#include "Managers/SceneTransitionManager.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "Core/GameObject.h"
 #include "Log/Debug.h"
 #include "Managers/Component/SceneComponentManager.h"
 #include "Managers/GameManagerSceneMaker.h"
-#include "Managers/SceneTransitionManager.h"
 #include "Managers/Storage/Memory/SceneMemoryStorageManager.h"
 #include "Scene/SceneManager.h"
 #include "UI/Button.h"
@@ -35,7 +35,7 @@ float ContentX(Type scene)
 
 TEST(SceneTransitionManagerTest, ScenesAreNamedAndNumberedAsTheEngineScenes)
 {
-    const std::vector<std::pair<Type, std::pair<int, const char*>>> table{
+    const std::vector<std::pair<Type, std::pair<int, const char*>>> table {
         {Type::Boot, {1, "Boot"}},
         {Type::Title, {2, "Title"}},
         {Type::PlayerSetting, {3, "PlayerSetting"}},
@@ -114,7 +114,7 @@ TEST_P(SlideTest, WaitsForTheLoadingHoldThenSlidesBothScenesAndUnloadsTheOldOne)
     EXPECT_EQ(SceneMemoryStorageManager::LastInstance()->gameObject().scene().name(), "Title");
 
     ASSERT_TRUE(world.RunUntil([] { return !TestScreen::journal.empty(); }));
-    EXPECT_EQ(TestScreen::journal, std::vector<std::string>{"Help:ready"}) << "ready comes before the slide";
+    EXPECT_EQ(TestScreen::journal, std::vector<std::string> {"Help:ready"}) << "ready comes before the slide";
     world.Run(0.1f);
     EXPECT_NEAR(ContentX(Type::Title), GetParam().outgoingEnd / 2, 60);
     EXPECT_NEAR(ContentX(Type::Help), -GetParam().outgoingEnd / 2, 60);
@@ -125,7 +125,7 @@ TEST_P(SlideTest, WaitsForTheLoadingHoldThenSlidesBothScenesAndUnloadsTheOldOne)
     EXPECT_FALSE(GameWorld::IsLoaded(Type::Title));
     EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Type::Help));
     EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
-    EXPECT_EQ(TestScreen::journal, (std::vector<std::string>{"Help:ready", "Help:end"}));
+    EXPECT_EQ(TestScreen::journal, (std::vector<std::string> {"Help:ready", "Help:end"}));
     EXPECT_EQ(SceneMemoryStorageManager::LastInstance(), nullptr);
     EXPECT_EQ(SceneComponentManager::LastInstance(), nullptr);
     EXPECT_EQ(GameManagerSceneMaker::LastInstance(), nullptr);
@@ -134,10 +134,10 @@ TEST_P(SlideTest, WaitsForTheLoadingHoldThenSlidesBothScenesAndUnloadsTheOldOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, SlideTest,
-                         testing::Values(SlideCase{Transition::Right, -640}, SlideCase{Transition::Left, 640}),
-                         [](const testing::TestParamInfo<SlideCase>& info) {
-                             return info.param.type == Transition::Right ? "Right" : "Left";
-                         });
+    testing::Values(SlideCase {Transition::Right, -640}, SlideCase {Transition::Left, 640}),
+    [](const testing::TestParamInfo<SlideCase>& info) {
+        return info.param.type == Transition::Right ? "Right" : "Left";
+    });
 
 TEST(SceneTransitionManagerTest, TheInvisibleBlockerTakesTapsDuringASlide)
 {
@@ -174,9 +174,9 @@ TEST(SceneTransitionManagerTest, FadeLoadsTheSceneAloneAndFadesInOnceItHasLoaded
     ASSERT_TRUE(world.RunUntil([] { return !TestScreen::journal.empty(); }));
     EXPECT_EQ(GameWorld::Transitions().fadeInSeconds, 0.3f) << "the end of loading resets the fade-in";
     world.Run(0.2f);
-    EXPECT_EQ(TestScreen::journal, std::vector<std::string>{"PlayerSetting:ready"});
+    EXPECT_EQ(TestScreen::journal, std::vector<std::string> {"PlayerSetting:ready"});
     world.Run(0.15f);
-    EXPECT_EQ(TestScreen::journal, (std::vector<std::string>{"PlayerSetting:ready", "PlayerSetting:end"}));
+    EXPECT_EQ(TestScreen::journal, (std::vector<std::string> {"PlayerSetting:ready", "PlayerSetting:end"}));
     EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
     EXPECT_EQ(GameWorld::Transitions().PrevSceneType().Get(), Type::Title);
 }
@@ -204,7 +204,7 @@ TEST(SceneTransitionManagerTest, SceneLoadedWithoutTransitionGetsTheIdleHold)
     world.Run(0.2f);
     EXPECT_TRUE(GameWorld::Fade().IsFadeOut()) << "fading in over 0.3 s";
     ASSERT_TRUE(world.Settle());
-    EXPECT_EQ(TestScreen::journal, (std::vector<std::string>{"Title:ready", "Title:end"}));
+    EXPECT_EQ(TestScreen::journal, (std::vector<std::string> {"Title:ready", "Title:end"}));
     EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
 }
 

@@ -1,13 +1,13 @@
 #include "game/Support/GameWorld.h"
 
 #include "Controllers/Commons/InterstitialAdStub.h"
-#include "DataFolder.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
-#include "Scenes/GameScenes.h"
+#include "DataFolder.h"
 #include "Log/Debug.h"
 #include "Managers/OverlayUIManager.h"
 #include "Scene/SceneManager.h"
+#include "Scenes/GameScenes.h"
 #include "UI/UISystem.h"
 #include "game/Support/TestScreen.h"
 
@@ -22,7 +22,7 @@ GameWorld::DataFolder::DataFolder()
 {
     static int worlds = 0;
     path = std::filesystem::temp_directory_path() /
-           ("quorrin-world-" + std::to_string(::getpid()) + "-" + std::to_string(++worlds));
+        ("quorrin-world-" + std::to_string(::getpid()) + "-" + std::to_string(++worlds));
     std::filesystem::remove_all(path);
     platform::DataFolder::SetOverride(path);
 }

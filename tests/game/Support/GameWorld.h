@@ -13,7 +13,7 @@
 namespace game {
 class ImageFadeController;
 class OverlayPopupContainer;
-}
+} // namespace game
 
 namespace game::test {
 
@@ -43,7 +43,10 @@ public:
     // Steps until the condition holds (true) or the frames run out (false).
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
     // Runs until no transition is under way.
-    bool Settle() { return RunUntil([] { return !Transitions().IsTransition(); }); }
+    bool Settle()
+    {
+        return RunUntil([] { return !Transitions().IsTransition(); });
+    }
 
     static SceneTransitionManager& Transitions();
     static ImageFadeController& Fade();

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "Framework/FormatException.h"
 #include "SaveFileCipherSettings.h"
 #include "Utility/CryptUtils.h"
-#include "Framework/FormatException.h"
 #include "Utility/CryptographicError.h"
 
 namespace {
@@ -73,16 +73,16 @@ TEST(CryptUtils, DamagedCiphertextIsRefused)
     altered.back() ^= 0x01;
     EXPECT_THROW(Decrypt(altered), CryptographicError);
     EXPECT_THROW(CryptUtils::Decrypt(cipher, SaveFileCipherSettings::IV, "0123456789abcdef0123456789abcdef", 256, 256),
-                 CryptographicError);
+        CryptographicError);
 }
 
 TEST(CryptUtils, OnlyTheSaveFileSettingsAreAccepted)
 {
     const Bytes plain = Counting(3);
     EXPECT_THROW(CryptUtils::Encrypt(plain, SaveFileCipherSettings::IV, SaveFileCipherSettings::Key, 128, 256),
-                 CryptographicError);
+        CryptographicError);
     EXPECT_THROW(CryptUtils::Encrypt(plain, SaveFileCipherSettings::IV, SaveFileCipherSettings::Key, 256, 128),
-                 CryptographicError);
+        CryptographicError);
     EXPECT_THROW(CryptUtils::Encrypt(plain, "short", SaveFileCipherSettings::Key, 256, 256), CryptographicError);
 }
 

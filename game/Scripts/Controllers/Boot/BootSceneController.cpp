@@ -35,14 +35,14 @@ void BootSceneController::Start()
     platform::MobileAds::Initialize([] {});
     FileStorageManager& files = FileStorageManager::Instance();
     engine::Debug::Log("[BootSceneController] previous save data directory exists: " +
-                       std::string(files.CheckPreviousSaveDataDirectoryExists() ? "true" : "false"));
+        std::string(files.CheckPreviousSaveDataDirectoryExists() ? "true" : "false"));
     engine::Debug::Log("[BootSceneController] V120 save data directory exists: " +
-                       std::string(files.CheckV120SaveDataDirectoryExists() ? "true" : "false"));
+        std::string(files.CheckV120SaveDataDirectoryExists() ? "true" : "false"));
     UserDataManager::Instance().SetIsBootScene(false);
     GameManager::CreateInstance();
     using Transitions = SceneTransitionManager;
     Transitions::Instance().LoadAsync(Transitions::Scenes::Type::Title, Transitions::LoadType::Type::Simple,
-                                       FadeOutSeconds, FadeInSeconds, Transitions::FadeColorType::Type::White);
+        FadeOutSeconds, FadeInSeconds, Transitions::FadeColorType::Type::White);
 }
 
 } // namespace game

@@ -13,7 +13,7 @@
 namespace engine {
 class CanvasGroup;
 class RectTransform;
-}
+} // namespace engine
 
 namespace game {
 

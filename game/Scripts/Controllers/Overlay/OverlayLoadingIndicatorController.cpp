@@ -10,7 +10,7 @@ namespace game {
 namespace {
 constexpr float DotsPerSecond = 10;
 constexpr float DimmestAlpha = 0.2f;
-}
+} // namespace
 
 void OverlayLoadingIndicatorController::Show() { gameObject().SetActive(true); }
 

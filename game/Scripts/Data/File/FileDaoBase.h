@@ -66,7 +66,8 @@ void FileDaoBase<T>::Save(Record data)
     const std::string path = RelativeFilePath();
     StorageLog::Info("@@@ FileDaoBase の ファイル保存:" + path);
     if (!Storage().ExistsDirectory(RootDirectoryV120())) {
-        StorageLog::Info("@@@ FileDaoBase の ファイル保存 RootDirectory:" + RootDirectoryV120() + "が存在しないので作成");
+        StorageLog::Info(
+            "@@@ FileDaoBase の ファイル保存 RootDirectory:" + RootDirectoryV120() + "が存在しないので作成");
         Storage().CreateDirectory(RootDirectoryV120(), false);
     }
     if (Exists() && IsUnreadable(FileName()))
@@ -159,7 +160,8 @@ template <class T>
 bool FileDaoBase<T>::Exists()
 {
     const bool result = Storage().Exists(RelativeFilePath());
-    StorageLog::Info("@@@ FileDaoBase ファイルの存在チェック:" + RelativeFilePath() + " Result:" + (result ? "True" : "False"));
+    StorageLog::Info(
+        "@@@ FileDaoBase ファイルの存在チェック:" + RelativeFilePath() + " Result:" + (result ? "True" : "False"));
     return result;
 }
 

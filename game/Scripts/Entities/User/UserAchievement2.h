@@ -21,13 +21,13 @@ public:
         {
             using engine::Access;
             using engine::Field;
-            return std::tuple{Field{"attainAchievementIndex", &AttainData2::attainAchievementIndex, Access::Public},
-                              Field{"attainDateTimeString", &AttainData2::attainDateTimeString, Access::Public}};
+            return std::tuple {Field {"attainAchievementIndex", &AttainData2::attainAchievementIndex, Access::Public},
+                Field {"attainDateTimeString", &AttainData2::attainDateTimeString, Access::Public}};
         }
 
         AttainData2() = default;
-        AttainData2(std::int32_t index, const DateTime& dateTime)
-            : attainAchievementIndex(index), attainDateTimeString(UserDateTime::Format(dateTime))
+        AttainData2(std::int32_t index, const DateTime& dateTime) :
+            attainAchievementIndex(index), attainDateTimeString(UserDateTime::Format(dateTime))
         {
         }
 
@@ -43,7 +43,7 @@ public:
     using Base = engine::NoBase;
     static constexpr auto Fields()
     {
-        return std::tuple{engine::Field{"attainDataList", &UserAchievement2::attainDataList, engine::Access::Public}};
+        return std::tuple {engine::Field {"attainDataList", &UserAchievement2::attainDataList, engine::Access::Public}};
     }
 
     List<std::shared_ptr<AttainData2>> attainDataList;

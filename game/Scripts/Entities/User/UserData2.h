@@ -20,20 +20,17 @@ public:
         using engine::Access;
         using engine::Field;
         using Self = UserData2;
-        return std::tuple{
-            Field{"saveDataVersion", &Self::saveDataVersion, Access::Public},
-            Field{"userName", &Self::userName, Access::Public},
-            Field{"coin", &Self::coin, Access::Public},
-            Field{"completeCoin", &Self::completeCoin, Access::Public},
-            Field{"mile", &Self::mile, Access::Public},
-            Field{"lastNetworkAvailableTimeString", &Self::lastNetworkAvailableTimeString, Access::Public},
-            Field{"lastStartedTimeString", &Self::lastStartedTimeString, Access::Public},
-            Field{"beforeStartedTimeString", &Self::beforeStartedTimeString, Access::Public},
-            Field{"playingDays", &Self::playingDays, Access::Public},
-            Field{"loginRewardGotPlayingDays", &Self::loginRewardGotPlayingDays, Access::Public},
-            Field{"adHideLimitTimeString", &Self::adHideLimitTimeString, Access::Public},
-            Field{"keyIntValuePairKeyList", &Self::keyIntValuePairKeyList, Access::Public},
-            Field{"keyIntValuePairValueList", &Self::keyIntValuePairValueList, Access::Public}};
+        return std::tuple {Field {"saveDataVersion", &Self::saveDataVersion, Access::Public},
+            Field {"userName", &Self::userName, Access::Public}, Field {"coin", &Self::coin, Access::Public},
+            Field {"completeCoin", &Self::completeCoin, Access::Public}, Field {"mile", &Self::mile, Access::Public},
+            Field {"lastNetworkAvailableTimeString", &Self::lastNetworkAvailableTimeString, Access::Public},
+            Field {"lastStartedTimeString", &Self::lastStartedTimeString, Access::Public},
+            Field {"beforeStartedTimeString", &Self::beforeStartedTimeString, Access::Public},
+            Field {"playingDays", &Self::playingDays, Access::Public},
+            Field {"loginRewardGotPlayingDays", &Self::loginRewardGotPlayingDays, Access::Public},
+            Field {"adHideLimitTimeString", &Self::adHideLimitTimeString, Access::Public},
+            Field {"keyIntValuePairKeyList", &Self::keyIntValuePairKeyList, Access::Public},
+            Field {"keyIntValuePairValueList", &Self::keyIntValuePairValueList, Access::Public}};
     }
 
     struct Key {

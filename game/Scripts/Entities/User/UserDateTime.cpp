@@ -38,9 +38,9 @@ DateTime UserDateTime::Parse(const std::u16string& text)
     std::size_t at = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     const bool read = ReadDigits(text, at, 4, year) && Expect(text, at, u'/') && ReadDigits(text, at, 2, month) &&
-                      Expect(text, at, u'/') && ReadDigits(text, at, 2, day) && Expect(text, at, u' ') &&
-                      ReadDigits(text, at, 2, hour) && Expect(text, at, u':') && ReadDigits(text, at, 2, minute) &&
-                      Expect(text, at, u':') && ReadDigits(text, at, 2, second) && at == text.size();
+        Expect(text, at, u'/') && ReadDigits(text, at, 2, day) && Expect(text, at, u' ') &&
+        ReadDigits(text, at, 2, hour) && Expect(text, at, u':') && ReadDigits(text, at, 2, minute) &&
+        Expect(text, at, u':') && ReadDigits(text, at, 2, second) && at == text.size();
     if (!read || year < 1 || month < 1 || month > 12 || !ValidDay(year, month, day) || hour > 23 || minute > 59 ||
         second > 59)
         return DateTime();

@@ -72,10 +72,7 @@ void UserDataManager::MarkStarted(DateTime now)
     nfUserData = nfUserDatas->Get();
 }
 
-bool UserDataManager::IsAdShow() const
-{
-    return nfUserData && DateTime::Now() > nfUserData->AdHideLimitTime();
-}
+bool UserDataManager::IsAdShow() const { return nfUserData && DateTime::Now() > nfUserData->AdHideLimitTime(); }
 
 void UserDataManager::SetAdHideTime()
 {
@@ -146,7 +143,8 @@ std::u16string UserDataManager::OperatingInstructionKey(const std::u16string& ht
 
 bool UserDataManager::IsOpendOperatingInstruction(const std::u16string& htmlName) const
 {
-    return GetKeyValueInt(OperatingInstructionKey(htmlName), UserData2::DefaultValue::OPENED_OPERATING_INSTRUCTION) == 1;
+    return GetKeyValueInt(OperatingInstructionKey(htmlName), UserData2::DefaultValue::OPENED_OPERATING_INSTRUCTION) ==
+        1;
 }
 
 void UserDataManager::SetOpendOperatingInstruction(const std::u16string& htmlName, int value)
@@ -154,8 +152,8 @@ void UserDataManager::SetOpendOperatingInstruction(const std::u16string& htmlNam
     SetKeyValueInt(OperatingInstructionKey(htmlName), value);
 }
 
-GetCoinPopupWindow* UserDataManager::ShowGetCoinPopup(int getCoin, const std::u16string& /*message*/, bool isAdd,
-                                                      std::function<void(bool)> callback)
+GetCoinPopupWindow* UserDataManager::ShowGetCoinPopup(
+    int getCoin, const std::u16string& /*message*/, bool isAdd, std::function<void(bool)> callback)
 {
     if (isAdd)
         AddCoin(getCoin);

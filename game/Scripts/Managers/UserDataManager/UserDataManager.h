@@ -56,8 +56,8 @@ public:
     void SetOpendOperatingInstruction(const std::u16string& htmlName, int value);
 
     // Coins granted outside a game. The popup and the achievement walk come with the achievements.
-    GetCoinPopupWindow* ShowGetCoinPopup(int getCoin, const std::u16string& message, bool isAdd,
-                                         std::function<void(bool)> callback);
+    GetCoinPopupWindow* ShowGetCoinPopup(
+        int getCoin, const std::u16string& message, bool isAdd, std::function<void(bool)> callback);
     void CheckAchievement(std::function<void(bool)> callback, int startIndex);
     void CloseRewardGetCoinPopupWindow() {}
     void CloseRewardGetKanjiGamePopupWindow() {}

@@ -18,11 +18,11 @@ public:
         using engine::Access;
         using engine::Field;
         using Self = UserDictationQuestionStatus;
-        return std::tuple{Field{"diagnoseCount", &Self::diagnoseCount, Access::Private},
-                          Field{"totalizerQuestionCount", &Self::totalizerQuestionCount, Access::Private},
-                          Field{"totalizerRightAnswerCount", &Self::totalizerRightAnswerCount, Access::Private},
-                          Field{"createTime", &Self::createTime, Access::Private},
-                          Field{"updateTime", &Self::updateTime, Access::Private}};
+        return std::tuple {Field {"diagnoseCount", &Self::diagnoseCount, Access::Private},
+            Field {"totalizerQuestionCount", &Self::totalizerQuestionCount, Access::Private},
+            Field {"totalizerRightAnswerCount", &Self::totalizerRightAnswerCount, Access::Private},
+            Field {"createTime", &Self::createTime, Access::Private},
+            Field {"updateTime", &Self::updateTime, Access::Private}};
     }
 
     std::int32_t DiagnoseCount() const { return diagnoseCount; }

@@ -17,11 +17,11 @@ public:
     {
         using engine::Access;
         using engine::Field;
-        return std::tuple{Field{"point", &UserQuestionResultBase::point, Access::Protected},
-                          Field{"userName", &UserQuestionResultBase::userName, Access::Protected},
-                          Field{"degree", &UserQuestionResultBase::degree, Access::Protected},
-                          Field{"finishTime", &UserQuestionResultBase::finishTime, Access::Protected},
-                          Field{"createTime", &UserQuestionResultBase::createTime, Access::Protected}};
+        return std::tuple {Field {"point", &UserQuestionResultBase::point, Access::Protected},
+            Field {"userName", &UserQuestionResultBase::userName, Access::Protected},
+            Field {"degree", &UserQuestionResultBase::degree, Access::Protected},
+            Field {"finishTime", &UserQuestionResultBase::finishTime, Access::Protected},
+            Field {"createTime", &UserQuestionResultBase::createTime, Access::Protected}};
     }
 
     virtual ~UserQuestionResultBase() = default;

@@ -20,14 +20,14 @@ public:
         {
             using engine::Access;
             using engine::Field;
-            return std::tuple{Field{"mode", &ReviewData::mode, Access::Protected},
-                              Field{"level", &ReviewData::level, Access::Protected},
-                              Field{"index", &ReviewData::index, Access::Protected}};
+            return std::tuple {Field {"mode", &ReviewData::mode, Access::Protected},
+                Field {"level", &ReviewData::level, Access::Protected},
+                Field {"index", &ReviewData::index, Access::Protected}};
         }
 
         ReviewData() = default;
-        ReviewData(Enums::DictationQuestionMode mode, std::int32_t level, std::int32_t index)
-            : mode(mode), level(level), index(index)
+        ReviewData(Enums::DictationQuestionMode mode, std::int32_t level, std::int32_t index) :
+            mode(mode), level(level), index(index)
         {
         }
 
@@ -47,8 +47,8 @@ public:
     using Base = engine::NoBase;
     static constexpr auto Fields()
     {
-        return std::tuple{
-            engine::Field{"reviewDatas", &UserReviewDictationQuestion::reviewDatas, engine::Access::Protected}};
+        return std::tuple {
+            engine::Field {"reviewDatas", &UserReviewDictationQuestion::reviewDatas, engine::Access::Protected}};
     }
 
     virtual ~UserReviewDictationQuestion() = default;

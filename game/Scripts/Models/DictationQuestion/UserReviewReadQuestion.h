@@ -9,7 +9,7 @@ namespace game {
 class UserReviewReadQuestion final : public UserReviewDictationQuestion {
 public:
     using Base = UserReviewDictationQuestion;
-    static constexpr auto Fields() { return std::tuple{}; }
+    static constexpr auto Fields() { return std::tuple {}; }
 };
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 class UserWriteQuestionResult final : public UserQuestionResultBase {
 public:
     using Base = UserQuestionResultBase;
-    static constexpr auto Fields() { return std::tuple{}; }
+    static constexpr auto Fields() { return std::tuple {}; }
 };
 
 } // namespace game

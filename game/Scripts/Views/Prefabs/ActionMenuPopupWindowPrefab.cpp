@@ -13,17 +13,16 @@
 
 namespace game {
 
-engine::Template ActionMenuPopupWindowPrefab::Template(std::vector<std::u16string> itemTitles,
-                                                       std::u16string cancelTitle)
+engine::Template ActionMenuPopupWindowPrefab::Template(
+    std::vector<std::u16string> itemTitles, std::u16string cancelTitle)
 {
-    return engine::Template("ActionMenuPopupWindow", [itemTitles = std::move(itemTitles),
-                                                      cancelTitle = std::move(cancelTitle)](engine::GameObject& root) {
-        Build(root, itemTitles, cancelTitle);
-    });
+    return engine::Template("ActionMenuPopupWindow",
+        [itemTitles = std::move(itemTitles), cancelTitle = std::move(cancelTitle)](
+            engine::GameObject& root) { Build(root, itemTitles, cancelTitle); });
 }
 
-void ActionMenuPopupWindowPrefab::Build(engine::GameObject& root, const std::vector<std::u16string>& itemTitles,
-                                        const std::u16string& cancelTitle)
+void ActionMenuPopupWindowPrefab::Build(
+    engine::GameObject& root, const std::vector<std::u16string>& itemTitles, const std::u16string& cancelTitle)
 {
     UiLayout::Stretch(root.transform());
     auto* menu = root.AddComponent<ActionMenuPopupWindow>();
@@ -43,7 +42,7 @@ void ActionMenuPopupWindowPrefab::Build(engine::GameObject& root, const std::vec
     UiColumn rows(panel, Theme::WindowPadding);
     for (std::size_t i = 0; i < itemTitles.size(); ++i) {
         engine::Button& button = UiLayout::Button(rows.Row("ActionMenuButton" + std::to_string(i), Theme::ButtonHeight),
-                                                  itemTitles[i], UiLayout::ButtonStyle::Primary);
+            itemTitles[i], UiLayout::ButtonStyle::Primary);
         const int index = static_cast<int>(i);
         button.onClick.Add(*menu, [menu, index] { menu->OnClickActionMenuButton(index); });
         menu->actionMenuButtons.emplace_back(&button);

@@ -11,8 +11,8 @@ namespace game {
 class ActionMenuPopupWindowPrefab final {
 public:
     static engine::Template Template(std::vector<std::u16string> itemTitles, std::u16string cancelTitle);
-    static void Build(engine::GameObject& root, const std::vector<std::u16string>& itemTitles,
-                      const std::u16string& cancelTitle);
+    static void Build(
+        engine::GameObject& root, const std::vector<std::u16string>& itemTitles, const std::u16string& cancelTitle);
 };
 
 } // namespace game

@@ -13,7 +13,7 @@ constexpr float DescriptionHeight = 180;
 
 // The component the template adds: a confirmation window built by this template.
 class TemplateConfirmPopupWindow final : public ConfirmPopupWindow {};
-}
+} // namespace
 
 engine::Template ConfirmPopupWindowPrefab::Template() { return engine::Template("ConfirmPopupWindow", Build); }
 

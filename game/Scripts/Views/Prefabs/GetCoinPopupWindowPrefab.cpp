@@ -18,12 +18,14 @@ constexpr float CarryHeight = 56;
 
 void CoinRow(engine::GameObject& row, GetCoinPopupWindow& window)
 {
-    engine::Shape& coin = *UiLayout::Centred(row, "CoinIcon", {CoinIcon, CoinIcon}, {-110, 0}).AddComponent<engine::Shape>();
+    engine::Shape& coin =
+        *UiLayout::Centred(row, "CoinIcon", {CoinIcon, CoinIcon}, {-110, 0}).AddComponent<engine::Shape>();
     coin.SetShapeType(engine::Shape::ShapeType::Ellipse);
     coin.SetFillColor(Theme::Ochre);
     coin.SetOutlineColor(Theme::VermilionDeep);
     coin.SetOutlineSize(Theme::Outline);
-    engine::Text& mark = UiLayout::Label(UiLayout::Fill(coin.gameObject(), "Mark"), u"円", Theme::BodyFontSize, Theme::Paper);
+    engine::Text& mark =
+        UiLayout::Label(UiLayout::Fill(coin.gameObject(), "Mark"), u"円", Theme::BodyFontSize, Theme::Paper);
     mark.SetFontStyle(engine::FontStyle::Bold);
     engine::GameObject& amount = UiLayout::Centred(row, "GetCoin", {260, CoinHeight}, {50, 0});
     engine::Text& text = UiLayout::Label(amount, u"+0", Theme::NumberFontSize, Theme::Vermilion);
@@ -35,8 +37,8 @@ void CoinRow(engine::GameObject& row, GetCoinPopupWindow& window)
 void InfoBox(engine::GameObject& box, GetCoinPopupWindow& window)
 {
     UiColumn rows(box, 0);
-    window.messageText = &UiLayout::Label(rows.Row("Message", MessageHeight), u"コインを獲得しました！",
-                                          Theme::BodyFontSize, Theme::Ink);
+    window.messageText = &UiLayout::Label(
+        rows.Row("Message", MessageHeight), u"コインを獲得しました！", Theme::BodyFontSize, Theme::Ink);
     engine::GameObject& carry = rows.Row("Carry", CarryHeight);
     UiLayout::Backdrop(carry, "Ground", Theme::PaperShade);
     engine::GameObject& label = UiLayout::Fill(carry, "CarryLabel");
@@ -44,7 +46,8 @@ void InfoBox(engine::GameObject& box, GetCoinPopupWindow& window)
     UiLayout::Label(label, u"所持コイン", Theme::BodyFontSize, Theme::InkSoft, engine::TextAnchor::MiddleLeft);
     engine::GameObject& count = UiLayout::Fill(carry, "CarryCoin");
     count.transform().SetOffsetMax({-Theme::Gap, 0});
-    window.carryCoinText = &UiLayout::Label(count, u"0枚", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleRight);
+    window.carryCoinText =
+        &UiLayout::Label(count, u"0枚", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleRight);
     window.normalInfoArea = &UiLayout::Fill(box, "NormalInfoArea");
     engine::GameObject& achievement = UiLayout::Fill(box, "AchievementInfoArea");
     window.achievementInfoArea = &achievement;

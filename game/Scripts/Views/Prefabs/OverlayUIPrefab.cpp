@@ -41,9 +41,10 @@ OverlayLoadingIndicatorController& BuildIndicator(engine::GameObject& root)
     auto& indicator = *holder.AddComponent<OverlayLoadingIndicatorController>();
     for (int i = 0; i < IndicatorDots; ++i) {
         const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * i / IndicatorDots;
-        const engine::Vector2 at{static_cast<float>(IndicatorRadius * std::cos(angle)),
-                                 static_cast<float>(IndicatorRadius * std::sin(angle))};
-        engine::GameObject& dot = UiLayout::Centred(holder, "Dot" + std::to_string(i), {IndicatorDot, IndicatorDot}, at);
+        const engine::Vector2 at {static_cast<float>(IndicatorRadius * std::cos(angle)),
+            static_cast<float>(IndicatorRadius * std::sin(angle))};
+        engine::GameObject& dot =
+            UiLayout::Centred(holder, "Dot" + std::to_string(i), {IndicatorDot, IndicatorDot}, at);
         auto* image = dot.AddComponent<engine::Image>();
         image->SetSprite(engine::SpriteLibrary::Shared().Load("Textures/UI/circle"));
         image->SetColor(Theme::Vermilion);

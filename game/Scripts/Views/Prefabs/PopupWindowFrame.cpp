@@ -11,7 +11,7 @@ namespace {
 constexpr float TitleHeight = 64;
 constexpr float RuleHeight = 3;
 constexpr float SingleButtonWidth = 260;
-}
+} // namespace
 
 PopupWindowFrame::PopupWindowFrame(engine::GameObject& root, float width) : root(root), rows(root, Theme::WindowPadding)
 {
@@ -45,7 +45,7 @@ engine::Button& PopupWindowFrame::OneButton(const std::u16string& label)
 }
 
 void PopupWindowFrame::TwoButtons(const std::u16string& secondary, const std::u16string& primary,
-                                  engine::Button*& secondaryButton, engine::Button*& primaryButton)
+    engine::Button*& secondaryButton, engine::Button*& primaryButton)
 {
     rows.Space(Theme::Gap);
     engine::GameObject& row = rows.Row("Buttons", Theme::ButtonHeight);

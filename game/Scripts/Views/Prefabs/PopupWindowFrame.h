@@ -10,7 +10,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
     // One centred button, or two side by side (the secondary on the left).
     engine::Button& OneButton(const std::u16string& label);
     void TwoButtons(const std::u16string& secondary, const std::u16string& primary, engine::Button*& secondaryButton,
-                    engine::Button*& primaryButton);
+        engine::Button*& primaryButton);
     // Ends the column and sizes the panel to it.
     void Finish();
 

@@ -1,5 +1,6 @@
 #include "Views/Prefabs/ReleaseKanjiGamePopupWindowPrefab.h"
 
+#include "Commons/Enums.h"
 #include "Controllers/Commons/UI/Popup/ReleaseKanjiGamePopupWindow.h"
 #include "Core/GameObject.h"
 #include "Sprites/SpriteLibrary.h"
@@ -7,7 +8,6 @@
 #include "UI/Image.h"
 #include "UI/Shape.h"
 #include "UI/Text.h"
-#include "Commons/Enums.h"
 #include "Views/Prefabs/PopupWindowFrame.h"
 #include "Views/Theme/Theme.h"
 
@@ -21,7 +21,7 @@ constexpr float PictureInset = 28;
 constexpr float MessageHeight = 100;
 constexpr int MessageFontSize = 26;
 constexpr int KanjiGameTypeCount = static_cast<int>(Enums::KanjiGameType::Max);
-}
+} // namespace
 
 engine::Template ReleaseKanjiGamePopupWindowPrefab::Template()
 {

@@ -3,17 +3,17 @@
 #include "Controllers/Commons/UI/Popup/WebViewPopupWindow.h"
 #include "Core/GameObject.h"
 #include "UI/Button.h"
-#include "UI/Text.h"
 #include "UI/Image.h"
+#include "UI/Text.h"
 #include "Views/Prefabs/PopupWindowFrame.h"
-#include "Views/WebViewPageInput.h"
 #include "Views/Theme/Theme.h"
+#include "Views/WebViewPageInput.h"
 
 namespace game {
 namespace {
 constexpr float WindowWidth = 600;
 constexpr float PageHeight = 760;
-}
+} // namespace
 
 engine::Template WebViewPopupWindowPrefab::Template() { return engine::Template("WebViewPopupWindow", Build); }
 

@@ -7,16 +7,16 @@ namespace game {
 
 struct Theme final {
     // Colours.
-    static constexpr engine::Color Paper{247 / 255.f, 243 / 255.f, 234 / 255.f, 1};
-    static constexpr engine::Color PaperShade{233 / 255.f, 226 / 255.f, 211 / 255.f, 1};
-    static constexpr engine::Color Ink{43 / 255.f, 43 / 255.f, 48 / 255.f, 1};
-    static constexpr engine::Color InkSoft{112 / 255.f, 108 / 255.f, 100 / 255.f, 1};
-    static constexpr engine::Color Vermilion{217 / 255.f, 74 / 255.f, 43 / 255.f, 1};
-    static constexpr engine::Color VermilionDeep{176 / 255.f, 54 / 255.f, 30 / 255.f, 1};
-    static constexpr engine::Color Ochre{201 / 255.f, 150 / 255.f, 46 / 255.f, 1};
-    static constexpr engine::Color OnAccent{1, 1, 1, 1};
-    static constexpr engine::Color Dimming{0, 0, 0, 0.55f};
-    static constexpr engine::Color Rule{214 / 255.f, 205 / 255.f, 188 / 255.f, 1};
+    static constexpr engine::Color Paper {247 / 255.f, 243 / 255.f, 234 / 255.f, 1};
+    static constexpr engine::Color PaperShade {233 / 255.f, 226 / 255.f, 211 / 255.f, 1};
+    static constexpr engine::Color Ink {43 / 255.f, 43 / 255.f, 48 / 255.f, 1};
+    static constexpr engine::Color InkSoft {112 / 255.f, 108 / 255.f, 100 / 255.f, 1};
+    static constexpr engine::Color Vermilion {217 / 255.f, 74 / 255.f, 43 / 255.f, 1};
+    static constexpr engine::Color VermilionDeep {176 / 255.f, 54 / 255.f, 30 / 255.f, 1};
+    static constexpr engine::Color Ochre {201 / 255.f, 150 / 255.f, 46 / 255.f, 1};
+    static constexpr engine::Color OnAccent {1, 1, 1, 1};
+    static constexpr engine::Color Dimming {0, 0, 0, 0.55f};
+    static constexpr engine::Color Rule {214 / 255.f, 205 / 255.f, 188 / 255.f, 1};
 
     // Font sizes in canvas units.
     static constexpr int TitleFontSize = 34;

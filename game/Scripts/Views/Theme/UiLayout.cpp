@@ -28,8 +28,8 @@ engine::GameObject& UiLayout::Fill(engine::GameObject& parent, std::string name)
     return child;
 }
 
-engine::GameObject& UiLayout::Centred(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                                      engine::Vector2 offset)
+engine::GameObject& UiLayout::Centred(
+    engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 offset)
 {
     engine::GameObject& child = *engine::GameObject::Create(std::move(name), &parent);
     engine::RectTransform& rect = child.transform();
@@ -64,8 +64,8 @@ engine::Image& UiLayout::Panel(engine::GameObject& object, engine::Color color)
     return image;
 }
 
-engine::Text& UiLayout::Label(engine::GameObject& object, const std::u16string& text, int fontSize,
-                              engine::Color color, engine::TextAnchor alignment)
+engine::Text& UiLayout::Label(engine::GameObject& object, const std::u16string& text, int fontSize, engine::Color color,
+    engine::TextAnchor alignment)
 {
     engine::Text& label = *object.AddComponent<engine::Text>();
     label.SetText(text);
@@ -86,7 +86,8 @@ engine::Button& UiLayout::Button(engine::GameObject& object, const std::u16strin
     face.SetColor(primary ? Theme::Vermilion : Theme::PaperShade);
     engine::Button& button = *object.AddComponent<engine::Button>();
     button.SetTargetGraphic(&face);
-    engine::Text& text = Label(Fill(object, "Text"), label, Theme::ButtonFontSize, primary ? Theme::OnAccent : Theme::Ink);
+    engine::Text& text =
+        Label(Fill(object, "Text"), label, Theme::ButtonFontSize, primary ? Theme::OnAccent : Theme::Ink);
     text.SetFontStyle(engine::FontStyle::Bold);
     return button;
 }

@@ -13,7 +13,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 
@@ -27,8 +27,8 @@ public:
     // A new child that fills its parent.
     static engine::GameObject& Fill(engine::GameObject& parent, std::string name);
     // A new child of a fixed size, centred on the parent's centre plus offset.
-    static engine::GameObject& Centred(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                                       engine::Vector2 offset = {});
+    static engine::GameObject& Centred(
+        engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 offset = {});
     static void Stretch(engine::RectTransform& rect);
 
     // A plain coloured rectangle filling the parent.
@@ -36,7 +36,7 @@ public:
     // A rounded themed panel (sliced) of the given colour on an object.
     static engine::Image& Panel(engine::GameObject& object, engine::Color color);
     static engine::Text& Label(engine::GameObject& object, const std::u16string& text, int fontSize,
-                               engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+        engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
     // A themed button with a centred label (its child "Text").
     static engine::Button& Button(engine::GameObject& object, const std::u16string& label, ButtonStyle style);
     static engine::Text& ButtonLabel(engine::Button& button);

@@ -28,7 +28,8 @@ TEST(BootSceneControllerTest, BootShowsTitleAloneBehindTheWhiteFade)
     EXPECT_FALSE(engine::Debug::loggerEnabled());
     EXPECT_EQ(GameWorld::Transitions().PrevSceneType().Get(), GameWorld::Scenes::Type::Boot);
     EXPECT_FALSE(UserDataManager::Instance().IsBootScene());
-    EXPECT_EQ(GameWorld::Transitions().fadeInSeconds, 0.3f) << "the title's end of loading replaces the 0.1 s asked for";
+    EXPECT_EQ(GameWorld::Transitions().fadeInSeconds, 0.3f)
+        << "the title's end of loading replaces the 0.1 s asked for";
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
 }
 

@@ -1,5 +1,5 @@
-#include "Controllers/Commons/InterstitialAdStub.h"
 #include "Controllers/Commons/SceneStateController.h"
+#include "Controllers/Commons/InterstitialAdStub.h"
 #include "Core/GameObject.h"
 #include "Routines/Wait.h"
 #include "Time/WallClock.h"
@@ -42,7 +42,7 @@ protected:
         probe->StartRoutine(probe->Run(*screen));
     }
 
-    GameWorld world{{Type::Title}};
+    GameWorld world {{Type::Title}};
     TestScreen* screen = nullptr;
     AdProbe* probe = nullptr;
 };

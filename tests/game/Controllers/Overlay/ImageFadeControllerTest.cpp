@@ -30,10 +30,20 @@ TEST_F(ImageFadeControllerTest, ImmediateFadesAndTheBlock)
     const Case cases[] = {
         {"fade out", [](ImageFadeController& f) { f.FadeOut(); }, true, engine::Color::black()},
         {"fade out white ignores the colour's alpha",
-         [](ImageFadeController& f) { f.FadeOut(engine::Color(1, 1, 1, 0.2f)); }, true, engine::Color::white()},
+            [](ImageFadeController& f) { f.FadeOut(engine::Color(1, 1, 1, 0.2f)); }, true, engine::Color::white()},
         {"block", [](ImageFadeController& f) { f.BlockAlpha(); }, true, engine::Color::clear()},
-        {"unblock", [](ImageFadeController& f) { f.BlockAlpha(); f.UnblockAlpha(); }, false, engine::Color::clear()},
-        {"fade in", [](ImageFadeController& f) { f.FadeOut(); f.FadeIn(); }, false, engine::Color::black()},
+        {"unblock",
+            [](ImageFadeController& f) {
+                f.BlockAlpha();
+                f.UnblockAlpha();
+            },
+            false, engine::Color::clear()},
+        {"fade in",
+            [](ImageFadeController& f) {
+                f.FadeOut();
+                f.FadeIn();
+            },
+            false, engine::Color::black()},
     };
     for (const Case& c : cases) {
         fade().FadeIn();

@@ -92,8 +92,8 @@ TEST_F(FileDaoBaseTest, InsertWritesAndCachesTheList)
     const auto cached = dao.SelectAll();
     ASSERT_EQ(cached->Count(), 1);
     EXPECT_EQ(cached->Capacity(), 4);
-    const auto plain = CryptUtils::Decrypt(ReadFile("UserTotalQuestionResults.dat"), FileDaoBaseConst::AesIV,
-                                           FileDaoBaseConst::AesKey, 256, 256);
+    const auto plain = CryptUtils::Decrypt(
+        ReadFile("UserTotalQuestionResults.dat"), FileDaoBaseConst::AesIV, FileDaoBaseConst::AesKey, 256, 256);
     EXPECT_EQ(MessagePackSerializer::Unpack<Rows>(plain).Capacity(), 4);
 
     Rows more;
@@ -101,7 +101,7 @@ TEST_F(FileDaoBaseTest, InsertWritesAndCachesTheList)
         more.Add(Row(point));
     dao.Insert(more);
     EXPECT_EQ(dao.SelectAll()->Count(), 5);
-    EXPECT_EQ(dao.CountBy([](const auto&) { return true; }), std::int64_t{5});
+    EXPECT_EQ(dao.CountBy([](const auto&) { return true; }), std::int64_t {5});
     EXPECT_EQ(dao.SelectBy([](const auto& row) { return row->Point() < 3; }).Count(), 2);
     EXPECT_EQ(dao.FindBy([](const auto& row) { return row->Point() < 3; }).Get()->Point(), 1);
     EXPECT_FALSE(dao.FindBy([](const auto& row) { return row->Point() > 100; }).IsDefined());
@@ -124,7 +124,7 @@ TEST_F(FileDaoBaseTest, SavesAreByteIdenticalAndLeaveNoOtherFile)
     dao.Save(status);
     EXPECT_EQ(ReadFile("UserDictationQuestionStatuses.dat"), first);
     EXPECT_EQ(first.size() % 32, 0U);
-    EXPECT_EQ(FilesInSaveFolder(), std::vector<std::string>{"UserDictationQuestionStatuses.dat"});
+    EXPECT_EQ(FilesInSaveFolder(), std::vector<std::string> {"UserDictationQuestionStatuses.dat"});
 }
 
 TEST_F(FileDaoBaseTest, DeleteRemovesCacheAndFile)
@@ -187,8 +187,8 @@ TEST_F(FileDaoBaseTest, AFileWithAnUnknownKeyIsUnreadable)
 TEST_F(FileDaoBaseTest, RankingOrdersSortTheCachedListInPlace)
 {
     UserTotalQuestionResults dao;
-    for (auto row : {Row(10, u"2026-01-01 10:00:00"), Row(30, u"2026-01-01 09:00:00"),
-                     Row(10, u"2026-01-02 08:00:00"), Row(10, u"garbled"), Row(20, u"")})
+    for (auto row : {Row(10, u"2026-01-01 10:00:00"), Row(30, u"2026-01-01 09:00:00"), Row(10, u"2026-01-02 08:00:00"),
+             Row(10, u"garbled"), Row(20, u"")})
         dao.Insert(row);
 
     const auto byPoint = dao.SelectAllOrderByDescendingPoint();
@@ -196,8 +196,9 @@ TEST_F(FileDaoBaseTest, RankingOrdersSortTheCachedListInPlace)
     std::vector<std::u16string> order;
     for (const auto& row : *byPoint)
         order.push_back(row->FinishTimeString());
-    EXPECT_EQ(order, (std::vector<std::u16string>{u"2026-01-01 09:00:00", u"", u"2026-01-02 08:00:00",
-                                                  u"2026-01-01 10:00:00", u"garbled"}));
+    EXPECT_EQ(order,
+        (std::vector<std::u16string> {
+            u"2026-01-01 09:00:00", u"", u"2026-01-02 08:00:00", u"2026-01-01 10:00:00", u"garbled"}));
 
     const auto byTime = dao.SelectAllOrderByFinishTime();
     EXPECT_EQ((*byTime)[0]->FinishTimeString(), u"2026-01-02 08:00:00");

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <ctime>
 
-#include "game/Data/File/SaveFolderFixture.h"
 #include "Data/File/User/UserAchievements2.h"
 #include "Data/File/User/UserDatas2.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Time/WallClock.h"
+#include "game/Data/File/SaveFolderFixture.h"
 
 namespace game::test {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // A moment of the local clock.
 engine::WallClock::TimePoint Local(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    std::tm fields{};
+    std::tm fields {};
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;
     fields.tm_mday = day;
@@ -61,7 +61,7 @@ TEST_F(UserDataManagerTest, FirstStartWritesADefaultRecordAndAnEmptyAchievementR
     EXPECT_EQ(stored->playingDays, 0);
     EXPECT_EQ(stored->keyIntValuePairKeyList.Count(), 0);
     for (const auto* text : {&stored->lastNetworkAvailableTimeString, &stored->lastStartedTimeString,
-                             &stored->beforeStartedTimeString, &stored->adHideLimitTimeString})
+             &stored->beforeStartedTimeString, &stored->adHideLimitTimeString})
         EXPECT_EQ(*text, u"0001/01/01 00:00:00");
     UserAchievements2 achievements;
     EXPECT_TRUE(achievements.Exists());

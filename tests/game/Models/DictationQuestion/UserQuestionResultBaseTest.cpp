@@ -28,7 +28,7 @@ TEST(UserQuestionResultBase, RowIsTheFiveProtectedFieldsInOrder)
     row.SetPoint(200);
     row.SetUserName(u"ab");
     row.SetDegree(u"c");
-    Bytes expected{0x85};
+    Bytes expected {0x85};
     Append(expected, "point");
     expected.insert(expected.end(), {0xd1, 0x00, 0xc8});
     Append(expected, "userName");
@@ -59,8 +59,8 @@ TEST(UserQuestionResultBase, RankingFileOfFiveRowsReadsBackAsItsSubclass)
     EXPECT_EQ(back[4]->Point(), 96);
     EXPECT_EQ(back[4]->UserName(), u"名前4");
     // Rows of a subclass read as the base when the list declares the base.
-    const auto asBase = MessagePackSerializer::Unpack<List<std::shared_ptr<UserQuestionResultBase>>>(
-        MessagePackSerializer::Pack(rows));
+    const auto asBase =
+        MessagePackSerializer::Unpack<List<std::shared_ptr<UserQuestionResultBase>>>(MessagePackSerializer::Pack(rows));
     EXPECT_EQ(asBase[0]->Point(), 100);
 }
 

@@ -19,10 +19,9 @@ TEST(UserReviewDictationQuestion, EntriesRoundTripWithTheirModeLevelAndIndex)
     review.ReviewDatas().Add(std::make_shared<ReviewData>(Enums::DictationQuestionMode::Write, 9, 4));
     const auto bytes = MessagePackSerializer::Pack(review);
     // {"reviewDatas": {"_items": [{"mode": {"value__": 1}, "level": 10, "index": 4}, ...
-    const std::vector<std::uint8_t> head{0x81, 0xab, 'r', 'e', 'v', 'i', 'e', 'w', 'D', 'a', 't', 'a', 's',
-                                         0x84, 0xa6, '_', 'i', 't', 'e', 'm', 's', 0x94, 0x83,
-                                         0xa4, 'm', 'o', 'd', 'e', 0x81, 0xa7, 'v', 'a', 'l', 'u', 'e', '_', '_', 0x01,
-                                         0xa5, 'l', 'e', 'v', 'e', 'l', 0x0a};
+    const std::vector<std::uint8_t> head {0x81, 0xab, 'r', 'e', 'v', 'i', 'e', 'w', 'D', 'a', 't', 'a', 's', 0x84, 0xa6,
+        '_', 'i', 't', 'e', 'm', 's', 0x94, 0x83, 0xa4, 'm', 'o', 'd', 'e', 0x81, 0xa7, 'v', 'a', 'l', 'u', 'e', '_',
+        '_', 0x01, 0xa5, 'l', 'e', 'v', 'e', 'l', 0x0a};
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(head.size())), head);
 
     const auto back = MessagePackSerializer::Unpack<std::shared_ptr<UserReviewWriteQuestion>>(bytes);

@@ -64,43 +64,44 @@ TEST_P(PopupLookTest, WindowIsCentredOnPaperWithAVermilionOk)
     if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
         device->SavePng(std::string(folder) + "/popup_" + GetParam().name + ".png");
 
-    const engine::Vector2 ok = engine::UISystem::ScreenCentre(window->transform().Find("Buttons/OkButton")->gameObject());
-    EXPECT_TRUE(Near(PixelAt(frame.get(), static_cast<int>(ok.x) - 60, 1136 - static_cast<int>(ok.y)), Theme::Vermilion));
+    const engine::Vector2 ok =
+        engine::UISystem::ScreenCentre(window->transform().Find("Buttons/OkButton")->gameObject());
+    EXPECT_TRUE(
+        Near(PixelAt(frame.get(), static_cast<int>(ok.x) - 60, 1136 - static_cast<int>(ok.y)), Theme::Vermilion));
     EXPECT_LT(std::abs(ok.x - 320), 400) << "inside the screen";
     const SDL_Color corner = PixelAt(frame.get(), 4, 4);
     EXPECT_LT(corner.r, 160) << "dimmed around the window";
     engine::UISystem::SetDevice(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, PopupLookTest,
-    testing::Values(
-        LookCase{"Simple",
-                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                     return popups.OpenSimple(u"お知らせ", u"ネットワークに接続できませんでした。\n通信環境をご確認ください。");
-                 }},
-        LookCase{"Error",
-                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                     return popups.OpenSimpleError(u"エラー", u"予期せぬエラーが発生しました。");
-                 }},
-        LookCase{"Confirm",
-                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                     return popups.OpenConfirm(u"確認", u"問題を終了してメニューへ\n戻ります。よろしいですか？");
-                 }},
-        LookCase{"GetCoin",
-                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* { return popups.OpenGetCoin(20, 1240); }},
-        LookCase{"GetCoinAchievement",
-                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                     return popups.OpenGetCoinAchievement(u"診断テストを初めて受けた", 50, 1290);
-                 }},
-        LookCase{"ReleaseKanjiGame",
-                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                     return popups.OpenReleaseKanjiGame(u"漢字診断で三級に合格した", 0);
-                 }},
-        LookCase{"WebView",
-                 [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                     return popups.OpenLocalWebView(u"ヘルプ", "sample.html");
-                 }}),
+INSTANTIATE_TEST_SUITE_P(EveryKind, PopupLookTest,
+    testing::Values(LookCase {"Simple",
+                        [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                            return popups.OpenSimple(
+                                u"お知らせ", u"ネットワークに接続できませんでした。\n通信環境をご確認ください。");
+                        }},
+        LookCase {"Error",
+            [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                return popups.OpenSimpleError(u"エラー", u"予期せぬエラーが発生しました。");
+            }},
+        LookCase {"Confirm",
+            [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                return popups.OpenConfirm(u"確認", u"問題を終了してメニューへ\n戻ります。よろしいですか？");
+            }},
+        LookCase {"GetCoin",
+            [](OverlayPopupContainer& popups) -> OverlayPopupWindow* { return popups.OpenGetCoin(20, 1240); }},
+        LookCase {"GetCoinAchievement",
+            [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                return popups.OpenGetCoinAchievement(u"診断テストを初めて受けた", 50, 1290);
+            }},
+        LookCase {"ReleaseKanjiGame",
+            [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                return popups.OpenReleaseKanjiGame(u"漢字診断で三級に合格した", 0);
+            }},
+        LookCase {"WebView",
+            [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
+                return popups.OpenLocalWebView(u"ヘルプ", "sample.html");
+            }}),
     [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
@@ -120,7 +121,8 @@ TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
         device->SavePng(std::string(folder) + "/action_menu.png");
     const engine::Vector2 item =
         engine::UISystem::ScreenCentre(root->transform().Find("MenuButtonLayoutView/ActionMenuButton0")->gameObject());
-    EXPECT_TRUE(Near(PixelAt(frame.get(), static_cast<int>(item.x) - 200, 1136 - static_cast<int>(item.y)), Theme::Vermilion));
+    EXPECT_TRUE(
+        Near(PixelAt(frame.get(), static_cast<int>(item.x) - 200, 1136 - static_cast<int>(item.y)), Theme::Vermilion));
     EXPECT_TRUE(Near(PixelAt(frame.get(), 320, 1130), Theme::Paper)) << "the panel reaches the bottom edge";
     engine::UISystem::SetDevice(nullptr);
 }

@@ -9,7 +9,8 @@ namespace game {
 // Defined with its game; include its header before constructing this object.
 class DifficultReadChoiceQuestionCondition;
 
-class DifficultReadKanjiChoiceQuestionContinueConditions final : public FileDaoBase<DifficultReadChoiceQuestionCondition> {
+class DifficultReadKanjiChoiceQuestionContinueConditions final
+    : public FileDaoBase<DifficultReadChoiceQuestionCondition> {
 public:
     static constexpr const char* FileNameText = "DifficultReadKanjiChoiceQuestionContinueConditions.dat";
 

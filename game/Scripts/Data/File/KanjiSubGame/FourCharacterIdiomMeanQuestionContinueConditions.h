@@ -9,7 +9,8 @@ namespace game {
 // Defined with its game; include its header before constructing this object.
 class FourCharacterIdiomMeanQuestionCondition;
 
-class FourCharacterIdiomMeanQuestionContinueConditions final : public FileDaoBase<FourCharacterIdiomMeanQuestionCondition> {
+class FourCharacterIdiomMeanQuestionContinueConditions final
+    : public FileDaoBase<FourCharacterIdiomMeanQuestionCondition> {
 public:
     static constexpr const char* FileNameText = "FourCharacterIdiomMeanQuestionContinueConditions.dat";
 

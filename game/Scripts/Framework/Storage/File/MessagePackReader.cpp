@@ -64,15 +64,15 @@ std::int64_t CutSigned(std::int64_t value, int bits)
 {
     if (bits >= 64)
         return value;
-    const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+    const std::uint64_t mask = (std::uint64_t {1} << bits) - 1;
     const std::uint64_t low = static_cast<std::uint64_t>(value) & mask;
-    const std::uint64_t sign = std::uint64_t{1} << (bits - 1);
+    const std::uint64_t sign = std::uint64_t {1} << (bits - 1);
     return static_cast<std::int64_t>((low ^ sign) - sign);
 }
 
 std::uint64_t CutUnsigned(std::uint64_t value, int bits)
 {
-    return bits >= 64 ? value : value & ((std::uint64_t{1} << bits) - 1);
+    return bits >= 64 ? value : value & ((std::uint64_t {1} << bits) - 1);
 }
 
 } // namespace
@@ -139,8 +139,8 @@ bool MessagePackReader::ReadBool()
     return first == 0xc3;
 }
 
-std::size_t MessagePackReader::ReadCount(std::uint8_t first, std::uint8_t fixBase, std::uint8_t fixMask,
-                                         std::uint8_t form16, const char* what)
+std::size_t MessagePackReader::ReadCount(
+    std::uint8_t first, std::uint8_t fixBase, std::uint8_t fixMask, std::uint8_t form16, const char* what)
 {
     if ((first & static_cast<std::uint8_t>(~fixMask)) == fixBase)
         return first & fixMask;

@@ -38,8 +38,8 @@ private:
     std::uint8_t PeekByte() const;
     std::uint8_t NextByte();
     std::uint64_t ReadBigEndian(int byteCount);
-    std::size_t ReadCount(std::uint8_t first, std::uint8_t fixBase, std::uint8_t fixMask,
-                          std::uint8_t form16, const char* what);
+    std::size_t ReadCount(
+        std::uint8_t first, std::uint8_t fixBase, std::uint8_t fixMask, std::uint8_t form16, const char* what);
     void Require(std::size_t count, const char* what) const;
     [[noreturn]] void Fail(const std::string& message) const;
 

@@ -25,7 +25,10 @@ namespace game {
 // and each subclass overrides it with MessagePackSerializer::PackValue(writer, *this), so the object
 // is written as its own class: its own fields, then its bases' non-private fields.
 template <class T>
-concept PacksRunTimeType = requires(const T& value, MessagePackWriter& writer) { value.PackRunTimeType(writer); };
+concept PacksRunTimeType = requires(const T& value, MessagePackWriter& writer)
+{
+    value.PackRunTimeType(writer);
+};
 
 // The save-file form of the list type; the list overload lives in MessagePackListCodec.h.
 template <class T>
@@ -86,7 +89,7 @@ public:
     template <class T>
     static T ZeroValue()
     {
-        T value{};
+        T value {};
         if constexpr (engine::Reflected<T>)
             ZeroFields(value);
         return value;
@@ -94,23 +97,29 @@ public:
 
 private:
     template <class T>
-    struct IsOptional : std::false_type {};
+    struct IsOptional : std::false_type {
+    };
     template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
+    struct IsOptional<std::optional<T>> : std::true_type {
+    };
     template <class T>
-    struct IsSharedPtr : std::false_type {};
+    struct IsSharedPtr : std::false_type {
+    };
     template <class T>
-    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    };
     template <class T>
-    struct IsVector : std::false_type {};
+    struct IsVector : std::false_type {
+    };
     template <class T, class A>
-    struct IsVector<std::vector<T, A>> : std::true_type {};
+    struct IsVector<std::vector<T, A>> : std::true_type {
+    };
 
     static constexpr std::string_view EnumKey = "value__";
     // A date is the map {"_dateData": ticks in the low 62 bits, kind in the top two (2: local)}.
     static constexpr std::string_view DateKey = "_dateData";
-    static constexpr std::uint64_t DateTicksMask = (std::uint64_t{1} << 62) - 1;
-    static constexpr std::uint64_t LocalKind = std::uint64_t{2} << 62;
+    static constexpr std::uint64_t DateTicksMask = (std::uint64_t {1} << 62) - 1;
+    static constexpr std::uint64_t LocalKind = std::uint64_t {2} << 62;
     static constexpr std::uint64_t MaxDateTicks = 3'155'378'975'999'999'999ULL; // 9999-12-31 23:59:59.9999999
 
     template <engine::Reflected T>
@@ -154,7 +163,7 @@ private:
     static void UnpackEnum(MessagePackReader& reader, E& value)
     {
         const std::size_t count = reader.ReadMapHeader();
-        value = E{};
+        value = E {};
         for (std::size_t i = 0; i < count; ++i) {
             if (reader.ReadRaw() != EnumKey)
                 throw MessagePackFormatError("an enumeration holds only \"value__\"");

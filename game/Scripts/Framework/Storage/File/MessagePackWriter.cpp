@@ -65,8 +65,7 @@ void MessagePackWriter::WriteDouble(double value)
     PutBigEndian(std::bit_cast<std::uint64_t>(value), 8);
 }
 
-void MessagePackWriter::WriteHeader(std::size_t count, std::uint8_t fixBase, std::size_t fixLimit,
-                                    std::uint8_t form16)
+void MessagePackWriter::WriteHeader(std::size_t count, std::uint8_t fixBase, std::size_t fixLimit, std::uint8_t form16)
 {
     if (count < fixLimit) {
         bytes.push_back(static_cast<std::uint8_t>(fixBase + count));
@@ -97,7 +96,7 @@ void MessagePackWriter::WriteText(std::u16string_view text)
         const std::size_t start = bytes.size();
         bytes.resize(start + text.size());
         std::transform(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                       [](char16_t unit) { return static_cast<std::uint8_t>(unit); });
+            [](char16_t unit) { return static_cast<std::uint8_t>(unit); });
         return;
     }
     std::size_t length = 0;

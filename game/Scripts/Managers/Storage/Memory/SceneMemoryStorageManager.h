@@ -5,7 +5,6 @@
 
 namespace game {
 
-class SceneMemoryStorageManager final
-    : public MemoryStorageManager<SceneCustomBehaviour<SceneMemoryStorageManager>> {};
+class SceneMemoryStorageManager final : public MemoryStorageManager<SceneCustomBehaviour<SceneMemoryStorageManager>> {};
 
 } // namespace game

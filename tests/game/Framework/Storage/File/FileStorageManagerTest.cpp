@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Data/File/SaveFolderFixture.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Framework/Storage/File/IOException.h"
+#include "game/Data/File/SaveFolderFixture.h"
 
 namespace game::test {
 namespace {
@@ -57,28 +57,30 @@ TEST_F(FileStorageManagerTest, MissingFileLoadsAsNoneWithoutTheHook)
 TEST_F(FileStorageManagerTest, SavesWholeFilesAndHandsLoadErrorsToTheCaller)
 {
     FileStorageManager& storage = FileStorageManager::Instance();
-    const std::string path = storage.Save("V120A/n.dat", std::int32_t{200}, {});
+    const std::string path = storage.Save("V120A/n.dat", std::int32_t {200}, {});
     EXPECT_EQ(path, root.string() + "/DAT/V120A/n.dat");
-    EXPECT_EQ(ReadFile("n.dat"), (std::vector<std::uint8_t>{0xd1, 0x00, 0xc8}));
+    EXPECT_EQ(ReadFile("n.dat"), (std::vector<std::uint8_t> {0xd1, 0x00, 0xc8}));
     EXPECT_EQ(storage.LoadInObject<std::int32_t>("V120A/n.dat", {}).Get(), 200);
     storage.Save("V120A/n.dat", std::string_view("\xc1"));
     EXPECT_THROW(storage.LoadInObject<std::int32_t>("V120A/n.dat", {}), MessagePackFormatError);
 
     storage.Append("V120A/log.txt", [](std::ostream& out) { out << "a"; });
-    EXPECT_THROW(storage.Append("V120A/log.txt", [](std::ostream& out) {
-        out << "b";
-        throw IOException("stop");
-    }), IOException);
-    EXPECT_EQ(ReadFile("log.txt"), (std::vector<std::uint8_t>{'a', 'b'}));
+    EXPECT_THROW(storage.Append("V120A/log.txt",
+                     [](std::ostream& out) {
+                         out << "b";
+                         throw IOException("stop");
+                     }),
+        IOException);
+    EXPECT_EQ(ReadFile("log.txt"), (std::vector<std::uint8_t> {'a', 'b'}));
 }
 
 TEST_F(FileStorageManagerTest, AFailedWriteRaisesAndLeavesNothingBehind)
 {
     FileStorageManager& storage = FileStorageManager::Instance();
-    storage.Save("V120A/n.dat", std::int32_t{1}, {});
+    storage.Save("V120A/n.dat", std::int32_t {1}, {});
     std::filesystem::create_directories(SaveFile("blocked.dat") / "inside");
-    EXPECT_THROW(storage.Save("V120A/blocked.dat", std::int32_t{2}, {}), IOException);
-    EXPECT_EQ(FilesInSaveFolder(), (std::vector<std::string>{"blocked.dat", "n.dat"}));
+    EXPECT_THROW(storage.Save("V120A/blocked.dat", std::int32_t {2}, {}), IOException);
+    EXPECT_EQ(FilesInSaveFolder(), (std::vector<std::string> {"blocked.dat", "n.dat"}));
     EXPECT_EQ(storage.LoadInObject<std::int32_t>("V120A/n.dat", {}).Get(), 1);
 }
 

@@ -14,7 +14,7 @@ class Button;
 class GameObject;
 class RectTransform;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "Controllers/Commons/UI/Popup/GetCoinPopupWindow.h"
 
 #include "Core/GameObject.h"
-#include "UI/Text.h"
 #include "Framework/TextFormat.h"
+#include "UI/Text.h"
 
 namespace game {
 
@@ -19,8 +19,9 @@ void GetCoinPopupWindow::SetAchievement(const std::u16string& achievementDescrip
     normalInfoArea->SetActive(false);
     achievementInfoArea->SetActive(true);
     SetGetCoinText(getCoin);
-    achievementMessageText->SetText(TextFormat::Format(u"{0}！\n{1:#,0}コイン受け取りました。\nコイン枚数\u3000{2:#,0}枚",
-                                           achievementDescription, getCoin, carryCoin));
+    achievementMessageText->SetText(
+        TextFormat::Format(u"{0}！\n{1:#,0}コイン受け取りました。\nコイン枚数\u3000{2:#,0}枚", achievementDescription,
+            getCoin, carryCoin));
 }
 
 void GetCoinPopupWindow::SetGetCoinText(int getCoin) { getCoinText->SetText(TextFormat::Format(u"+{0:#,0}", getCoin)); }

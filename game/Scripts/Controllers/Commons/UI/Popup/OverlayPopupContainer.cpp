@@ -15,8 +15,8 @@ engine::GameObject* OverlayPopupContainer::CreateWindow(const engine::Template& 
     return engine::Object::Instantiate(prefab, wrapper);
 }
 
-SimplePopupWindow* OverlayPopupContainer::OpenSimple(const std::u16string& title, const std::u16string& description,
-                                                     bool autoClose, bool isStopTime)
+SimplePopupWindow* OverlayPopupContainer::OpenSimple(
+    const std::u16string& title, const std::u16string& description, bool autoClose, bool isStopTime)
 {
     auto* window = Open<SimplePopupWindow>(simplePopupWindowPrefab, NormalLayer);
     window->SetText(title, description);
@@ -27,8 +27,8 @@ SimplePopupWindow* OverlayPopupContainer::OpenSimple(const std::u16string& title
     return window;
 }
 
-SimplePopupWindow* OverlayPopupContainer::OpenSimpleError(const std::u16string& title,
-                                                          const std::u16string& description, bool autoClose)
+SimplePopupWindow* OverlayPopupContainer::OpenSimpleError(
+    const std::u16string& title, const std::u16string& description, bool autoClose)
 {
     auto* window = Open<SimplePopupWindow>(simplePopupWindowPrefab, ErrorLayer);
     window->SetText(title, description);
@@ -37,9 +37,8 @@ SimplePopupWindow* OverlayPopupContainer::OpenSimpleError(const std::u16string& 
     return window;
 }
 
-ConfirmPopupWindow* OverlayPopupContainer::OpenConfirm(const std::u16string& title,
-                                                       const std::u16string& description, bool autoClose,
-                                                       bool isStopTime)
+ConfirmPopupWindow* OverlayPopupContainer::OpenConfirm(
+    const std::u16string& title, const std::u16string& description, bool autoClose, bool isStopTime)
 {
     auto* window = Open<ConfirmPopupWindow>(confirmPopupWindowPrefab, NormalLayer);
     window->SetText(title, description);
@@ -57,8 +56,7 @@ ConfirmPopupWindow* OverlayPopupContainer::OpenConfirm(const std::u16string& tit
 }
 
 WebViewPopupWindow* OverlayPopupContainer::OpenLocalWebView(const std::u16string& title, const std::string& fileName,
-                                                            const std::string& hashTagId, bool autoClose,
-                                                            std::function<void()> onClose, bool isStopTime)
+    const std::string& hashTagId, bool autoClose, std::function<void()> onClose, bool isStopTime)
 {
     auto* window = Open<WebViewPopupWindow>(webViewPopupWindowGamePrefab, NormalLayer);
     window->SetText(title);
@@ -81,8 +79,8 @@ GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoin(int getCoin, int carryCoi
     return window;
 }
 
-GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoinAchievement(const std::u16string& achievementDescription,
-                                                                  int getCoin, int carryCoin, bool autoClose)
+GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoinAchievement(
+    const std::u16string& achievementDescription, int getCoin, int carryCoin, bool autoClose)
 {
     auto* window = Open<GetCoinPopupWindow>(getCoinWindowPrefab, NormalLayer);
     window->SetAchievement(achievementDescription, getCoin, carryCoin);
@@ -91,8 +89,8 @@ GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoinAchievement(const std::u16
     return window;
 }
 
-ReleaseKanjiGamePopupWindow* OverlayPopupContainer::OpenReleaseKanjiGame(const std::u16string& achievementDescription,
-                                                                         int gameType, bool autoClose)
+ReleaseKanjiGamePopupWindow* OverlayPopupContainer::OpenReleaseKanjiGame(
+    const std::u16string& achievementDescription, int gameType, bool autoClose)
 {
     auto* window = Open<ReleaseKanjiGamePopupWindow>(releaseKanjiGameWindowPrefab, NormalLayer);
     window->SetAchievement(achievementDescription, gameType);
@@ -156,9 +154,8 @@ void OverlayPopupContainer::ApplyStopTime(OverlayPopupWindow& window)
     engine::Time::SetTimeScale(0);
     const OverlayPopupWindow* closing = &window;
     window.OnCloseEvent.Add([closing] {
-        std::erase_if(timeStoppers, [closing](const engine::Ref<OverlayPopupWindow>& stopper) {
-            return !stopper || stopper.get() == closing;
-        });
+        std::erase_if(timeStoppers,
+            [closing](const engine::Ref<OverlayPopupWindow>& stopper) { return !stopper || stopper.get() == closing; });
         if (timeStoppers.empty())
             engine::Time::SetTimeScale(1);
     });

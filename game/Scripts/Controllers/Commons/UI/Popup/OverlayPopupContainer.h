@@ -32,22 +32,22 @@ public:
     template <class T>
     T* Open(const engine::Template& prefab, int layerIndex);
 
-    SimplePopupWindow* OpenSimple(const std::u16string& title, const std::u16string& description,
-                                  bool autoClose = true, bool isStopTime = false);
-    SimplePopupWindow* OpenSimpleError(const std::u16string& title, const std::u16string& description,
-                                       bool autoClose = true);
-    ConfirmPopupWindow* OpenConfirm(const std::u16string& title, const std::u16string& description,
-                                    bool autoClose = true, bool isStopTime = false);
+    SimplePopupWindow* OpenSimple(
+        const std::u16string& title, const std::u16string& description, bool autoClose = true, bool isStopTime = false);
+    SimplePopupWindow* OpenSimpleError(
+        const std::u16string& title, const std::u16string& description, bool autoClose = true);
+    ConfirmPopupWindow* OpenConfirm(
+        const std::u16string& title, const std::u16string& description, bool autoClose = true, bool isStopTime = false);
     WebViewPopupWindow* OpenLocalWebView(const std::u16string& title, const std::string& fileName = "manual_BEX42.html",
-                                         const std::string& hashTagId = "", bool autoClose = true,
-                                         std::function<void()> onClose = nullptr, bool isStopTime = false);
+        const std::string& hashTagId = "", bool autoClose = true, std::function<void()> onClose = nullptr,
+        bool isStopTime = false);
     GetCoinPopupWindow* OpenGetCoin(int getCoin, int carryCoin, bool autoClose = true);
     // achievementDescription: the description of the achievement paying the coins.
-    GetCoinPopupWindow* OpenGetCoinAchievement(const std::u16string& achievementDescription, int getCoin,
-                                               int carryCoin, bool autoClose = true);
+    GetCoinPopupWindow* OpenGetCoinAchievement(
+        const std::u16string& achievementDescription, int getCoin, int carryCoin, bool autoClose = true);
     // gameType: the unlocking achievement's reward number.
-    ReleaseKanjiGamePopupWindow* OpenReleaseKanjiGame(const std::u16string& achievementDescription, int gameType,
-                                                       bool autoClose = true);
+    ReleaseKanjiGamePopupWindow* OpenReleaseKanjiGame(
+        const std::u16string& achievementDescription, int gameType, bool autoClose = true);
 
     void CloseAll();
     int CountWindows() const;

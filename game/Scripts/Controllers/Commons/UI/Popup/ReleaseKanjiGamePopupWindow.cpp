@@ -1,10 +1,10 @@
 #include "Controllers/Commons/UI/Popup/ReleaseKanjiGamePopupWindow.h"
 
 #include "Commons/GameStrings.h"
+#include "Framework/TextFormat.h"
 #include "Log/Debug.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
-#include "Framework/TextFormat.h"
 
 namespace game {
 

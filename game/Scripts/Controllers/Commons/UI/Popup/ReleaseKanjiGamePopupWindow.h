@@ -8,7 +8,7 @@
 namespace engine {
 class Image;
 class Sprite;
-}
+} // namespace engine
 
 namespace game {
 

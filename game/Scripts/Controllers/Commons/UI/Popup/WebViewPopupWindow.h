@@ -9,7 +9,7 @@
 namespace engine {
 class Image;
 class RectTransform;
-}
+} // namespace engine
 
 namespace platform {
 class LocalWebView;

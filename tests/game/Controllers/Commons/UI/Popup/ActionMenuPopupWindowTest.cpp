@@ -16,8 +16,9 @@ protected:
     void SetUp() override
     {
         world.BootToTitle();
-        engine::GameObject* root = engine::Object::Instantiate(
-            ActionMenuPopupWindowPrefab::Template({u"ヒント", u"パス"}, u"キャンセル"), engine::GameObject::Find("Canvas"));
+        engine::GameObject* root =
+            engine::Object::Instantiate(ActionMenuPopupWindowPrefab::Template({u"ヒント", u"パス"}, u"キャンセル"),
+                engine::GameObject::Find("Canvas"));
         menu = root->GetComponent<ActionMenuPopupWindow>();
         world.Frames(1);
     }

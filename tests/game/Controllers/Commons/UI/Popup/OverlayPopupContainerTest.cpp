@@ -1,5 +1,5 @@
-#include "Commons/GameStrings.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Commons/GameStrings.h"
 #include "Core/GameObject.h"
 #include "Time/Time.h"
 #include "UI/Button.h"
@@ -39,7 +39,7 @@ TEST_F(OverlayPopupContainerTest, AutoCloseRunsBeforeTheCallersOkAndAfterTimeIsR
         EXPECT_EQ(engine::Time::timeScale(), 1);
     });
     ButtonOf(*window, "Buttons/OkButton").Press();
-    EXPECT_EQ(order, (std::vector<std::string>{"close", "caller ok"}));
+    EXPECT_EQ(order, (std::vector<std::string> {"close", "caller ok"}));
     world.Frames(1);
     EXPECT_EQ(GameWorld::Popups().CountWindows(), 0);
     EXPECT_FALSE(BackgroundShown());
@@ -130,12 +130,12 @@ TEST_F(OverlayPopupContainerTest, OpenersFillTheirWindows)
     GetCoinPopupWindow* reward = popups.OpenGetCoinAchievement(u"初めてのログイン", 20, 1020);
     EXPECT_TRUE(reward->achievementInfoArea->activeSelf());
     EXPECT_EQ(reward->achievementMessageText->text(),
-              u"初めてのログイン！\n20コイン受け取りました。\nコイン枚数\u30001,020枚");
+        u"初めてのログイン！\n20コイン受け取りました。\nコイン枚数\u30001,020枚");
 
     ReleaseKanjiGamePopupWindow* release = popups.OpenReleaseKanjiGame(u"診断テスト合格", 0);
-    EXPECT_EQ(release->messageText->text(), u"診断テスト合格！\n「" +
-                                                GameStrings::KanjiGameTypeGameString(Enums::KanjiGameType::CrossKanjiQuiz) +
-                                                u"」が解放されました。");
+    EXPECT_EQ(release->messageText->text(),
+        u"診断テスト合格！\n「" + GameStrings::KanjiGameTypeGameString(Enums::KanjiGameType::CrossKanjiQuiz) +
+            u"」が解放されました。");
 }
 
 } // namespace

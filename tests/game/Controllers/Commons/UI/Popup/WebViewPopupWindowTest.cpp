@@ -19,7 +19,8 @@ protected:
 TEST_F(WebViewPopupWindowTest, PageOpensAfterAFrameAndOkClosesTheWebView)
 {
     bool closed = false;
-    WebViewPopupWindow* window = GameWorld::Popups().OpenLocalWebView(u"ヘルプ", "sample.html", "", true, [&] { closed = true; });
+    WebViewPopupWindow* window =
+        GameWorld::Popups().OpenLocalWebView(u"ヘルプ", "sample.html", "", true, [&] { closed = true; });
     EXPECT_EQ(window->nativeWebView(), nullptr) << "the web view is made at the end of the frame";
     world.Frames(1);
     ASSERT_NE(window->nativeWebView(), nullptr);
