@@ -94,6 +94,20 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::span<const std:
     return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+std::optional<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::path& target,
+                                                          const std::string& suffix)
+{
+    std::filesystem::path aside = target.string() + suffix;
+    for (int number = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
+         ++number)
+        aside = target.string() + suffix + "." + std::to_string(number);
+    if (::rename(target.c_str(), aside.c_str()) != 0) {
+        LogErrno("cannot keep aside", target);
+        return std::nullopt;
+    }
+    return aside;
+}
+
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& target)
 {
     const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);

@@ -38,13 +38,9 @@ void PreferenceStore::Load()
 
 void PreferenceStore::KeepAside(const std::string& reason)
 {
-    std::filesystem::path aside = file_;
-    aside += ".bad";
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    PlatformLog::Error("PreferenceStore",
-        file_.string() + " " + reason + "; using defaults" +
-            (error ? ", could not keep it aside: " + error.message() : ", kept as " + aside.string()));
+    const std::optional<std::filesystem::path> aside = AtomicFile::KeepAside(file_);
+    PlatformLog::Error("PreferenceStore", file_.string() + " " + reason + "; using defaults" +
+                                              (aside ? ", kept as " + aside->string() : ", could not keep it aside"));
 }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const

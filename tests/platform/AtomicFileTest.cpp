@@ -47,6 +47,21 @@ TEST(AtomicFileTest, InterruptedBeforeRenameLeavesOldFileIntact)
     EXPECT_EQ(AtomicFile::Read(file), "newer");
 }
 
+TEST(AtomicFileTest, KeepAsideNeverReplacesAnEarlierFile)
+{
+    test::TempFolder temp;
+    const auto file = temp / "UserDatas2.dat";
+    for (const char* content : {"first", "second", "third"}) {
+        ASSERT_TRUE(AtomicFile::Write(file, content));
+        ASSERT_TRUE(AtomicFile::KeepAside(file));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(AtomicFile::Read(temp / "UserDatas2.dat.bad"), "first");
+    EXPECT_EQ(AtomicFile::Read(temp / "UserDatas2.dat.bad.2"), "second");
+    EXPECT_EQ(AtomicFile::Read(temp / "UserDatas2.dat.bad.3"), "third");
+    EXPECT_FALSE(AtomicFile::KeepAside(temp / "missing")) << "nothing to move";
+}
+
 TEST(AtomicFileTest, FailuresAreSoft)
 {
     test::TempFolder temp;

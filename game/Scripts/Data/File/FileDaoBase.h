@@ -81,9 +81,10 @@ template <class T>
 void FileDaoBase<T>::KeepUnreadableFileAside()
 {
     const std::string path = RelativeFilePath();
-    if (!Storage().MoveAside(path, ".bad"))
+    const std::optional<std::string> aside = Storage().MoveAside(path, ".bad");
+    if (!aside)
         throw IOException("cannot keep the unreadable " + path + " aside; it is not overwritten");
-    StorageLog::Error("@@@ FileDaoBase unreadable file kept as " + path + ".bad");
+    StorageLog::Error("@@@ FileDaoBase unreadable file kept as " + *aside);
 }
 
 template <class T>

@@ -151,6 +151,7 @@ TEST_F(FileDaoBaseTest, DamagedFileReadsAsAbsentAndIsKeptAsideBeforeTheNextSave)
         {"empty", [](std::vector<std::uint8_t>& bytes) { bytes.clear(); }},
     };
     const std::string name = "UserDictationQuestionStatuses.dat";
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> keptAside;
     for (const Damage& damage : damages) {
         ChangeScene();
         UserDictationQuestionStatuses dao;
@@ -165,11 +166,14 @@ TEST_F(FileDaoBaseTest, DamagedFileReadsAsAbsentAndIsKeptAsideBeforeTheNextSave)
         EXPECT_FALSE(dao.Load().IsDefined()) << damage.what;
         EXPECT_EQ(ReadFile(name), bytes) << damage.what;
         dao.Save(std::make_shared<UserDictationQuestionStatus>());
-        EXPECT_EQ(ReadFile(name + ".bad"), bytes) << damage.what;
+        // Each damaged file gets a name of its own; no earlier one is replaced.
+        const std::string aside = name + ".bad" + (keptAside.empty() ? "" : "." + std::to_string(keptAside.size() + 1));
+        keptAside.emplace_back(aside, bytes);
+        for (const auto& [file, content] : keptAside)
+            EXPECT_EQ(ReadFile(file), content) << damage.what << ": " << file;
         ChangeScene();
         ASSERT_TRUE(dao.Load().IsDefined()) << damage.what;
         EXPECT_EQ(dao.Load().Get()->DiagnoseCount(), 0);
-        std::filesystem::remove(SaveFile(name + ".bad"));
     }
 }
 

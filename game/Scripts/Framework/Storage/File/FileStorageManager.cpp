@@ -1,6 +1,6 @@
 #include "Framework/Storage/File/FileStorageManager.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "AtomicFile.h"
 #include "DataFolder.h"
@@ -95,11 +95,13 @@ bool FileStorageManager::Exists(const std::string& relativePath)
     return std::filesystem::is_regular_file(MakeAbsolutePath(relativePath), error);
 }
 
-bool FileStorageManager::MoveAside(const std::string& relativePath, const std::string& suffix)
+std::optional<std::string> FileStorageManager::MoveAside(const std::string& relativePath, const std::string& suffix)
 {
-    std::error_code error;
-    std::filesystem::rename(MakeAbsolutePath(relativePath), MakeAbsolutePath(relativePath + suffix), error);
-    return !error;
+    const std::optional<std::filesystem::path> aside =
+        platform::AtomicFile::KeepAside(MakeAbsolutePath(relativePath), suffix);
+    if (!aside)
+        return std::nullopt;
+    return aside->string();
 }
 
 void FileStorageManager::CreateDirectory(const std::string& relativePath, bool /*ignoreCloudBackup*/)
@@ -133,10 +135,22 @@ void FileStorageManager::DeleteDirectory(const std::string& relativePath, bool r
 
 void FileStorageManager::Append(const std::string& relativePath, const std::function<void(std::ostream&)>& callback)
 {
-    std::ofstream stream(MakeAbsolutePath(relativePath), std::ios::binary | std::ios::app);
-    if (!stream)
-        throw IOException("cannot open " + MakeAbsolutePath(relativePath));
-    callback(stream);
+    const std::string path = MakeAbsolutePath(relativePath);
+    const std::optional<std::string> existing = platform::AtomicFile::Read(path);
+    if (!existing && Exists(relativePath))
+        throw IOException("cannot read " + path);
+    std::ostringstream stream(existing.value_or(""), std::ios::binary | std::ios::ate);
+    const auto write = [&] {
+        if (!platform::AtomicFile::Write(path, stream.view()))
+            throw IOException("cannot write " + path);
+    };
+    try {
+        callback(stream);
+    } catch (...) {
+        write(); // what the callback wrote before it threw stays, as with a stream closed on the way out
+        throw;
+    }
+    write();
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -52,13 +53,15 @@ public:
     Bytes LoadInBytes(const std::string& relativePath);
     void Delete(const std::string& relativePath);
     bool Exists(const std::string& relativePath);
-    // Moves a file aside to relativePath + suffix, replacing an older one; false when it cannot.
-    bool MoveAside(const std::string& relativePath, const std::string& suffix);
+    // Moves a file aside to relativePath + suffix (numbered when that name is taken, so an earlier one
+    // is never replaced); the new path, or nothing when it cannot.
+    std::optional<std::string> MoveAside(const std::string& relativePath, const std::string& suffix);
 
     void CreateDirectory(const std::string& relativePath, bool ignoreCloudBackup);
     bool ExistsDirectory(const std::string& relativePath);
     void DeleteDirectory(const std::string& relativePath, bool recursive);
-    // Hands the file, opened for appending, to callback; closed afterwards, also when callback throws.
+    // Adds what callback writes to the end of the file (created when missing), also when callback throws;
+    // the whole file is replaced atomically.
     void Append(const std::string& relativePath, const std::function<void(std::ostream&)>& callback);
 
     bool CheckPreviousSaveDataDirectoryExists() { return ExistsDirectory("FDB"); }
