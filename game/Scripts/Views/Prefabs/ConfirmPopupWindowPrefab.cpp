@@ -10,16 +10,13 @@
 namespace game {
 namespace {
 constexpr float DescriptionHeight = 180;
-
-// The component the template adds: a confirmation window built by this template.
-class TemplateConfirmPopupWindow final : public ConfirmPopupWindow {};
 } // namespace
 
 engine::Template ConfirmPopupWindowPrefab::Template() { return engine::Template("ConfirmPopupWindow", Build); }
 
 void ConfirmPopupWindowPrefab::Build(engine::GameObject& root)
 {
-    ConfirmPopupWindow* window = root.AddComponent<TemplateConfirmPopupWindow>();
+    ConfirmPopupWindow* window = root.AddComponent<ConfirmPopupWindow>();
     PopupWindowFrame frame(root, Theme::WindowWidth);
     window->title = &frame.Title(u"");
     window->description = &frame.Body("Description", u"", DescriptionHeight);
