@@ -7,6 +7,7 @@
 #include "Input/Input.h"
 #include "Log/Debug.h"
 #include "PlatformOptions.h"
+#include "PreferenceStore.h"
 #include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
 #include "Scene/SceneManager.h"
@@ -189,6 +190,13 @@ float PixelsPerPoint(RenderDevice& device)
     return windowWidth > 0 ? static_cast<float>(device.OutputSize().width) / static_cast<float>(windowWidth) : 1.0f;
 }
 
+// The app goes to the background: the game saves what it must, and the settings are written out.
+void GoToBackground(Engine& engine)
+{
+    engine.PauseApp(true);
+    platform::PreferenceStore::SaveDefaultIfChanged();
+}
+
 // Window events: minimising pauses the game and restoring resumes it; closing pauses it and quits
 // without resuming, so a game in progress stays saved.
 bool HandleWindowEvent(Engine& engine, RenderDevice& device, const SDL_WindowEvent& event, bool& minimised)
@@ -196,7 +204,7 @@ bool HandleWindowEvent(Engine& engine, RenderDevice& device, const SDL_WindowEve
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         if (!minimised)
-            engine.PauseApp(true), AudioPlayer::Shared().SetPaused(true);
+            GoToBackground(engine), AudioPlayer::Shared().SetPaused(true);
         minimised = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -228,7 +236,7 @@ int RunWindowed(Engine& engine, RenderDevice& device, const Options& options)
         }
         if (!running) {
             if (!minimised)
-                engine.PauseApp(true);
+                GoToBackground(engine);
             break;
         }
         const auto now = std::chrono::steady_clock::now();
@@ -284,6 +292,7 @@ int main(int argc, char** argv)
                 options->headless ? RunHeadless(engine, *device, *options) : RunWindowed(engine, *device, *options);
         }
         engine.Quit();
+        platform::PreferenceStore::SaveDefaultIfChanged();
         UISystem::SetDevice(nullptr);
     }
     device.reset();

@@ -11,10 +11,21 @@ namespace platform {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
+namespace {
+PreferenceStore* openedDefault = nullptr;
+}
+
 PreferenceStore& PreferenceStore::Default()
 {
     static PreferenceStore store(DataFolder::Path() / "preferences.json");
+    openedDefault = &store;
     return store;
+}
+
+void PreferenceStore::SaveDefaultIfChanged()
+{
+    if (openedDefault)
+        openedDefault->SaveIfChanged();
 }
 
 void PreferenceStore::Load()
@@ -71,19 +82,19 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 void PreferenceStore::SetInt(const std::string& key, int value)
 {
     std::lock_guard guard(lock_);
-    values_[key] = value;
+    values_[key] = value;    changed_ = true;
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value)
 {
     std::lock_guard guard(lock_);
-    values_[key] = static_cast<double>(value);
+    values_[key] = static_cast<double>(value);    changed_ = true;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value)
 {
     std::lock_guard guard(lock_);
-    values_[key] = value;
+    values_[key] = value;    changed_ = true;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const
@@ -95,13 +106,13 @@ bool PreferenceStore::HasKey(const std::string& key) const
 void PreferenceStore::DeleteKey(const std::string& key)
 {
     std::lock_guard guard(lock_);
-    values_.erase(key);
+    values_.erase(key);    changed_ = true;
 }
 
 void PreferenceStore::DeleteAll()
 {
     std::lock_guard guard(lock_);
-    values_ = nlohmann::json::object();
+    values_ = nlohmann::json::object();    changed_ = true;
 }
 
 bool PreferenceStore::Save()
@@ -111,8 +122,23 @@ bool PreferenceStore::Save()
         std::lock_guard guard(lock_);
         // Invalid UTF-8 in a text is replaced rather than failing the whole save.
         text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        changed_ = false;
     }
-    return AtomicFile::Write(file_, text);
+    if (AtomicFile::Write(file_, text))
+        return true;
+    std::lock_guard guard(lock_);
+    changed_ = true;
+    return false;
+}
+
+bool PreferenceStore::SaveIfChanged()
+{
+    {
+        std::lock_guard guard(lock_);
+        if (!changed_)
+            return true;
+    }
+    return Save();
 }
 
 } // namespace platform

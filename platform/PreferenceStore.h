@@ -8,7 +8,8 @@
 namespace platform {
 
 // Integers, floats and texts by key, kept in one JSON file. Writes take effect in
-// memory at once; Save writes the file atomically. A file that cannot be read is
+// memory at once; Save writes the file atomically, and the program saves what changed
+// when it goes to the background or quits (SaveDefaultIfChanged). A file that cannot be read is
 // moved aside with a ".bad" suffix, logged, and the store starts empty.
 class PreferenceStore final {
 public:
@@ -29,6 +30,10 @@ public:
     void DeleteAll();
 
     bool Save();
+    // Saves only when a value changed since the last save.
+    bool SaveIfChanged();
+    // SaveIfChanged on the program's store, when it has been opened.
+    static void SaveDefaultIfChanged();
     const std::filesystem::path& File() const { return file_; }
 
 private:
@@ -38,6 +43,7 @@ private:
     std::filesystem::path file_;
     mutable std::mutex lock_;
     nlohmann::json values_ = nlohmann::json::object();
+    bool changed_ = false;
 };
 
 } // namespace platform

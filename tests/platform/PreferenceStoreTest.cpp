@@ -32,6 +32,26 @@ TEST(PreferenceStoreTest, ValuesRoundTripAndSurviveReopen)
     EXPECT_EQ(reopened.GetString("NAME"), "漢字太郎");
 }
 
+TEST(PreferenceStoreTest, SaveIfChangedWritesOnlyAfterAChange)
+{
+    test::TempFolder temp;
+    const auto file = temp / "preferences.json";
+    PreferenceStore store(file);
+    ASSERT_TRUE(store.SaveIfChanged());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed, nothing written";
+
+    store.SetString("EXT_CALL_APP_SCHEME_STRING", "NoApp"); // set without a Save of its own
+    ASSERT_TRUE(store.SaveIfChanged());
+    EXPECT_EQ(PreferenceStore(file).GetString("EXT_CALL_APP_SCHEME_STRING"), "NoApp");
+
+    std::filesystem::remove(file);
+    ASSERT_TRUE(store.SaveIfChanged());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "already saved";
+    store.DeleteKey("EXT_CALL_APP_SCHEME_STRING");
+    ASSERT_TRUE(store.SaveIfChanged());
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 TEST(PreferenceStoreTest, AValueOfAnotherTypeReadsAsTheDefault)
 {
     test::TempFolder temp;
