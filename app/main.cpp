@@ -161,6 +161,10 @@ void KeepLoggerOn(const Options& options)
 
 int RunHeadless(Engine& engine, RenderDevice& device, const Options& options)
 {
+    // A picture left by an earlier run must not pass for this run's.
+    std::error_code ignored;
+    if (!options.screenshot.empty())
+        std::filesystem::remove(std::filesystem::absolute(options.screenshot), ignored);
     for (int frame = 1; frame <= options.frames; ++frame) {
         if (frame == options.frames && !options.screenshot.empty())
             ScreenCapture::CaptureScreenshot(std::filesystem::absolute(options.screenshot).string());
