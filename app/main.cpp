@@ -152,13 +152,6 @@ PixelSize WindowSizeForDisplay()
     return PixelSize {height * ReferenceSize.width / ReferenceSize.height, height};
 }
 
-// The Boot scene switches the engine logger off; --verbose keeps it on.
-void KeepLoggerOn(const Options& options)
-{
-    if (options.verbose && !Debug::loggerEnabled())
-        Debug::SetLoggerEnabled(true);
-}
-
 int RunHeadless(Engine& engine, RenderDevice& device, const Options& options)
 {
     // A picture left by an earlier run must not pass for this run's.
@@ -169,7 +162,6 @@ int RunHeadless(Engine& engine, RenderDevice& device, const Options& options)
         if (frame == options.frames && !options.screenshot.empty())
             ScreenCapture::CaptureScreenshot(std::filesystem::absolute(options.screenshot).string());
         engine.Step(1.0 / 60.0);
-        KeepLoggerOn(options);
         if (engine.quitRequested())
             break;
     }
@@ -224,7 +216,7 @@ bool HandleWindowEvent(Engine& engine, RenderDevice& device, const SDL_WindowEve
     return true;
 }
 
-int RunWindowed(Engine& engine, RenderDevice& device, const Options& options)
+int RunWindowed(Engine& engine, RenderDevice& device)
 {
     bool minimised = false;
     auto last = std::chrono::steady_clock::now();
@@ -247,7 +239,6 @@ int RunWindowed(Engine& engine, RenderDevice& device, const Options& options)
         const double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
         engine.Step(delta);
-        KeepLoggerOn(options);
         if (minimised)
             SDL_Delay(50);
     }
@@ -284,7 +275,8 @@ int main(int argc, char** argv)
     int status = 0;
     {
         Engine engine;
-        KeepLoggerOn(*options);
+        if (options->verbose)
+            Debug::ForceLoggerOn();
         UISystem::Install(engine);
         game::GameScenes::Install(engine);
         UISystem::SetDevice(device.get());
@@ -292,8 +284,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "quorrin: the first scene could not be loaded\n");
             status = 1;
         } else {
-            status =
-                options->headless ? RunHeadless(engine, *device, *options) : RunWindowed(engine, *device, *options);
+            status = options->headless ? RunHeadless(engine, *device, *options) : RunWindowed(engine, *device);
         }
         engine.Quit();
         platform::PreferenceStore::SaveDefaultIfChanged();

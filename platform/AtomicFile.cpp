@@ -94,8 +94,8 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::span<const std:
     return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::optional<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::path& target,
-                                                          const std::string& suffix)
+std::optional<std::filesystem::path> AtomicFile::KeepAside(
+    const std::filesystem::path& target, const std::string& suffix)
 {
     std::filesystem::path aside = target.string() + suffix;
     for (int number = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;

@@ -27,11 +27,11 @@ public:
     static std::optional<std::filesystem::path> Stage(const std::filesystem::path& target, std::string_view bytes);
     static bool Commit(const std::filesystem::path& staged, const std::filesystem::path& target);
 
-  // Renames an unreadable file out of the way without ever replacing an earlier one:
-  // "<file><suffix>", else "<file><suffix>.2", ".3" ... Returns the new path, or nullopt
-  // (logged) when the file could not be moved.
-  static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& target,
-                                                       const std::string& suffix = ".bad");
+    // Renames an unreadable file out of the way without ever replacing an earlier one:
+    // "<file><suffix>", else "<file><suffix>.2", ".3" ... Returns the new path, or nullopt
+    // (logged) when the file could not be moved.
+    static std::optional<std::filesystem::path> KeepAside(
+        const std::filesystem::path& target, const std::string& suffix = ".bad");
 };
 
 } // namespace platform

@@ -50,8 +50,9 @@ void PreferenceStore::Load()
 void PreferenceStore::KeepAside(const std::string& reason)
 {
     const std::optional<std::filesystem::path> aside = AtomicFile::KeepAside(file_);
-    PlatformLog::Error("PreferenceStore", file_.string() + " " + reason + "; using defaults" +
-                                              (aside ? ", kept as " + aside->string() : ", could not keep it aside"));
+    PlatformLog::Error("PreferenceStore",
+        file_.string() + " " + reason + "; using defaults" +
+            (aside ? ", kept as " + aside->string() : ", could not keep it aside"));
 }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const
@@ -82,19 +83,22 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 void PreferenceStore::SetInt(const std::string& key, int value)
 {
     std::lock_guard guard(lock_);
-    values_[key] = value;    changed_ = true;
+    values_[key] = value;
+    changed_ = true;
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value)
 {
     std::lock_guard guard(lock_);
-    values_[key] = static_cast<double>(value);    changed_ = true;
+    values_[key] = static_cast<double>(value);
+    changed_ = true;
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value)
 {
     std::lock_guard guard(lock_);
-    values_[key] = value;    changed_ = true;
+    values_[key] = value;
+    changed_ = true;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const
@@ -106,13 +110,15 @@ bool PreferenceStore::HasKey(const std::string& key) const
 void PreferenceStore::DeleteKey(const std::string& key)
 {
     std::lock_guard guard(lock_);
-    values_.erase(key);    changed_ = true;
+    values_.erase(key);
+    changed_ = true;
 }
 
 void PreferenceStore::DeleteAll()
 {
     std::lock_guard guard(lock_);
-    values_ = nlohmann::json::object();    changed_ = true;
+    values_ = nlohmann::json::object();
+    changed_ = true;
 }
 
 bool PreferenceStore::Save()

@@ -12,6 +12,7 @@ namespace {
 
 struct LogState {
     bool enabled = true;
+    bool forcedOn = false;
     Debug::Sink sink;
     Debug::MessageEvent received;
 };
@@ -66,13 +67,19 @@ void Debug::LogException(std::exception_ptr error)
 }
 
 bool Debug::loggerEnabled() { return State().enabled; }
-void Debug::SetLoggerEnabled(bool enabled) { State().enabled = enabled; }
+void Debug::SetLoggerEnabled(bool enabled) { State().enabled = enabled || State().forcedOn; }
+void Debug::ForceLoggerOn()
+{
+    State().forcedOn = true;
+    State().enabled = true;
+}
 Debug::MessageEvent& Debug::logMessageReceived() { return State().received; }
 void Debug::SetSink(Sink sink) { State().sink = std::move(sink); }
 
 void Debug::Reset()
 {
     State().enabled = true;
+    State().forcedOn = false;
     State().sink = nullptr;
     State().received.Clear();
 }

@@ -25,12 +25,14 @@ public:
 
     static bool loggerEnabled();
     static void SetLoggerEnabled(bool enabled);
+    // Keeps the logger on for good: switching it off does nothing afterwards (the program's --verbose).
+    static void ForceLoggerOn();
 
     // (message, stack trace, type) for every message that is logged, and for every exception report.
     static MessageEvent& logMessageReceived();
     // Where written lines go; standard error unless replaced. An empty sink restores the default.
     static void SetSink(Sink sink);
-    // Logger on, default sink, no listeners.
+    // Logger on and not forced, default sink, no listeners.
     static void Reset();
 
 private:

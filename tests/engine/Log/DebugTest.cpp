@@ -46,6 +46,18 @@ TEST_F(DebugTest, LoggerSwitchSilencesMessagesButExceptionsStillReachTheEvent)
     EXPECT_THAT(written, ElementsAre("shown"));
 }
 
+TEST_F(DebugTest, AForcedLoggerCannotBeSwitchedOffUntilReset)
+{
+    Debug::ForceLoggerOn();
+    Debug::SetLoggerEnabled(false);
+    Debug::Log("still shown");
+    EXPECT_TRUE(Debug::loggerEnabled());
+    Debug::Reset();
+    Debug::SetLoggerEnabled(false);
+    EXPECT_FALSE(Debug::loggerEnabled());
+    EXPECT_THAT(written, ElementsAre("still shown"));
+}
+
 TEST_F(DebugTest, AThrowingListenerDoesNotEscapeTheLog)
 {
     Debug::logMessageReceived().Add(
