@@ -110,10 +110,12 @@ void WebViewGraphic::OnScroll(engine::PointerEventData& eventData)
         view_->ScrollBy(static_cast<int>(std::lround(-eventData.scrollDelta.y * kWheelStep)));
 }
 
-void WebViewGraphic::OnDestroy()
+void WebViewGraphic::Unload()
 {
     ReleaseTexture();
     view_.reset();
 }
+
+void WebViewGraphic::OnDestroy() { Unload(); }
 
 } // namespace platform

@@ -20,6 +20,8 @@ class WebViewGraphic final : public engine::Graphic,
 public:
     // A page of the pages folder, at its #anchor when given; false when the page is missing.
     bool LoadPage(const std::string& fileName, const std::string& anchor = "");
+    // Lets the page go; view() is null until the next LoadPage.
+    void Unload();
     // Where the pages are; "Html" in the resource folder unless set.
     void SetPagesFolder(std::filesystem::path folder) { pagesFolder_ = std::move(folder); }
     // Drawn under the page's own background; see-through unless set.

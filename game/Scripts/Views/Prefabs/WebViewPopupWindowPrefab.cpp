@@ -7,7 +7,6 @@
 #include "UI/Text.h"
 #include "Views/Prefabs/PopupWindowFrame.h"
 #include "Views/Theme/Theme.h"
-#include "Views/WebViewPageInput.h"
 
 namespace game {
 namespace {
@@ -23,12 +22,10 @@ void WebViewPopupWindowPrefab::Build(engine::GameObject& root)
     PopupWindowFrame frame(root, WindowWidth);
     window->title = &frame.Title(u"");
     engine::GameObject& page = frame.column().Row("ViewRect", PageHeight);
-    window->viewRect = &page.transform();
     UiLayout::Backdrop(page, "PageGround", Theme::OnAccent);
-    engine::Image& pageImage = UiLayout::Backdrop(page, "Page", Theme::OnAccent);
-    pageImage.gameObject().SetActive(false);
-    window->pageImage = &pageImage;
-    pageImage.gameObject().AddComponent<WebViewPageInput>()->window = window;
+    engine::GameObject& view = UiLayout::Fill(page, "Page");
+    view.SetActive(false);
+    window->pageImage = view.AddComponent<platform::WebViewGraphic>();
     engine::Button& ok = frame.OneButton(u"OK");
     window->okButtonText = &UiLayout::ButtonLabel(ok);
     ok.onClick.Add(*window, [window] { window->OnOk(); });
