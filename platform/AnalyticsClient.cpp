@@ -56,7 +56,9 @@ AnalyticsClient::AnalyticsClient(std::filesystem::path file) : file_(std::move(f
 
 AnalyticsClient& AnalyticsClient::Default()
 {
-    static AnalyticsClient client(DataFolder::Path() / "analytics.jsonl");
+    // Follows the data folder, which may change after start-up (--data-dir, tests).
+    static AnalyticsClient client {{}};
+    client.file_ = DataFolder::Path() / "analytics.jsonl";
     return client;
 }
 

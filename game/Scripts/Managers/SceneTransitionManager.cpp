@@ -8,6 +8,7 @@
 #include "Resources/Resources.h"
 #include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
+#include "Utility/AnalyticsUtility.h"
 
 #include <algorithm>
 #include <array>
@@ -110,6 +111,7 @@ void SceneTransitionManager::LoadAsyncAdditive(Scenes::Type scene, TransitionTyp
 {
     BeginEntry();
     loadAsyncRoutine = StartRoutine(SlideRoutine(scene, type));
+    AnalyticsUtility::ReportScreenVisit(static_cast<int>(scene));
 }
 
 void SceneTransitionManager::LoadAsync(
@@ -119,6 +121,7 @@ void SceneTransitionManager::LoadAsync(
     fadeInSeconds = fadeIn;
     BeginEntry();
     loadAsyncRoutine = StartRoutine(FadeRoutine(scene, fadeColorType));
+    AnalyticsUtility::ReportScreenVisit(static_cast<int>(scene));
 }
 
 void SceneTransitionManager::BeginEntry()

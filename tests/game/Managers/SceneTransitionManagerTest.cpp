@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace game::test {
@@ -241,6 +243,25 @@ TEST(SceneTransitionManagerTest, EveryEntryAfterTheFirstWritesTheStopLine)
     engine::Debug::SetLoggerEnabled(true);
     GameWorld::Transitions().LoadAsyncAdditive(Type::Help, Transition::Right);
     EXPECT_EQ(world.CountLines("[SceneTransitionManager] stop before coroutine"), 1);
+}
+
+TEST(SceneTransitionManagerTest, EveryEntryReportsTheVisitOfItsTargetScene)
+{
+    GameWorld world({Type::Title, Type::Help});
+    world.BootToTitle();
+    GameWorld::Transitions().LoadAsyncAdditive(Type::Help, Transition::Left);
+    ASSERT_TRUE(world.Settle());
+    GameWorld::Transitions().LoadAsync(Type::Title, LoadType::Simple, 0.3f, 0.3f, FadeColor::Black);
+    ASSERT_TRUE(world.Settle());
+
+    std::vector<std::string> visits;
+    std::ifstream in(world.dataFolder.path / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "screen_visit")
+            visits.push_back(event["screen_name"]);
+    }
+    EXPECT_EQ(visits, (std::vector<std::string> {"Title", "Help", "Title"}));
 }
 
 TEST(SceneTransitionManagerTest, CutOffSlideStillUnloadsItsOldSceneAndReleasesItsBlocker)
