@@ -92,6 +92,8 @@ TEST_F(QuestionCheckerTest, QuestionRulesNameEachFault)
         {write, "庭先の[(紫陽花):{アジサイ}]が色を変えていく。", "is in neither edict"},
         {read, "[(みせ):{みせ}]の前に大勢の人が並んでいた。", "holds no kanji"},
         {read, "[(店):{みせ}]の前に人が並ぶ", "does not end with 。"},
+        {write, "[(店):{みせ}]を閉めたあと店内をそうじした。", "shows a kanji of the hidden target \"店\""},
+        {read, "[(店):{みせ}]を閉めたあと店内をそうじした。", ""},
         {read, "[(店):{みせ}]が開いた。", "outside 12..40"},
         {read, "[(漢字):{かんじ}]で書かれた\U00029E3E古い看板を見た。", "outside the basic plane"},
     };
