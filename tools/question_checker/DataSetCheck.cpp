@@ -1,5 +1,7 @@
 #include "DataSetCheck.h"
 
+#include "GameParserCheck.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -138,6 +140,8 @@ LoadedFile LoadFile(const DataFile& file, FileKey key, const References& referen
                 + std::to_string(first->second));
         loaded.questions.back() = std::move(facts);
     }
+    for (std::string& fault : CompareWithGameParser(key.kind, file.name, file.text, loaded.questions))
+        faults.push_back(std::move(fault));
     const int count = static_cast<int>(list->size());
     loaded.report.questions = count;
     if (count < options.minimumQuestions)

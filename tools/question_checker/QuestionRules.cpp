@@ -79,6 +79,19 @@ void CheckSentence(QuestionKind kind, std::u32string_view sentence, std::vector<
             "shown sentence drops");
 }
 
+// A write question hides its target; the same kanji elsewhere in the sentence would give it away.
+void CheckTargetHidden(const MarkupParse& parse, std::vector<std::string>& faults)
+{
+    const auto answer = std::find_if(parse.groups.begin(), parse.groups.end(), [](auto& g) { return g.isAnswer; });
+    std::size_t targetKanji = 0;
+    for (const char32_t c : parse.plain)
+        if (answer->base.find(c) != std::u32string::npos && IsKanji(c))
+            ++targetKanji;
+    const std::size_t hiddenKanji = std::count_if(answer->base.begin(), answer->base.end(), IsKanji);
+    if (targetKanji > hiddenKanji)
+        faults.push_back("the sentence shows a kanji of the hidden target " + Quoted(answer->base) + " elsewhere");
+}
+
 } // namespace
 
 bool InDictionary(const WordList& words, std::u32string_view word, std::u32string_view reading,
@@ -114,6 +127,8 @@ std::vector<std::string> CheckQuestion(
     CheckWordKanji(facts.target, "target ", references, faults);
     CheckDictionary(parse, entry, references, faults);
     CheckSentence(kind, facts.sentence, faults);
+    if (kind == QuestionKind::Write)
+        CheckTargetHidden(parse, faults);
     if (entry.description && entry.description->empty())
         faults.push_back("empty description (omit the key instead)");
     return faults;

@@ -2,6 +2,8 @@
 // Faults name the file and the question's position in its list (from 0); the exit status is 1 when any is found.
 #include "DataSetCheck.h"
 
+#include "Log/Debug.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +51,7 @@ std::vector<tools::DataFile> ReadDataFolder(const std::filesystem::path& folder)
 
 int Run(const Arguments& arguments)
 {
+    engine::Debug::SetLoggerEnabled(false); // the question records log every parse
     tools::WordList words;
     words.AddEdict(tools::EucJpToUtf8(tools::ReadFileBytes(arguments.edict)));
     std::vector<std::string> exceptionFaults = words.AddExceptions(tools::ReadFileBytes(arguments.exceptions));

@@ -1,4 +1,5 @@
 #include "DataSetCheck.h"
+#include "GameParserCheck.h"
 #include "QuestionMarkup.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,8 @@ TEST_F(QuestionCheckerTest, QuestionRulesNameEachFault)
         {write, "庭先の[(紫陽花):{アジサイ}]が色を変えていく。", "is in neither edict"},
         {read, "[(みせ):{みせ}]の前に大勢の人が並んでいた。", "holds no kanji"},
         {read, "[(店):{みせ}]の前に人が並ぶ", "does not end with 。"},
+        {write, "[(店):{みせ}]を閉めたあと店内をそうじした。", "shows a kanji of the hidden target \"店\""},
+        {read, "[(店):{みせ}]を閉めたあと店内をそうじした。", ""},
         {read, "[(店):{みせ}]が開いた。", "outside 12..40"},
         {read, "[(漢字):{かんじ}]で書かれた\U00029E3E古い看板を見た。", "outside the basic plane"},
     };
@@ -105,6 +108,22 @@ TEST_F(QuestionCheckerTest, QuestionRulesNameEachFault)
     const char* sentence = "[(漢字):{かんじ}]を[書:か]く練習を毎日続けている。";
     EXPECT_TRUE(HasFault(Check(write, sentence, "感じ"), "anotherAnswer \"感じ\" with reading \"かんじ\" is in neither"));
     EXPECT_TRUE(HasFault(Check(write, sentence, "漢字"), "anotherAnswer repeats the target"));
+}
+
+TEST_F(QuestionCheckerTest, GameParserMustAgreeWithTheStrictReading)
+{
+    const std::string file = R"({"writeQuestions": [{"question": "[(漢字):{かんじ}]を[書:か]く練習をする。"}]})";
+    const QuestionFacts agreeing {U"漢字", U"かんじ", U"漢字を書く練習をする。"};
+    EXPECT_TRUE(CompareWithGameParser(QuestionKind::Write, "w.json", file, {agreeing}).empty());
+
+    const QuestionFacts other {U"漢", U"かん", U"漢字を書く練習をする。"};
+    const std::vector<std::string> faults = CompareWithGameParser(QuestionKind::Write, "w.json", file, {other});
+    EXPECT_TRUE(HasFault(faults, "w.json #0: the game's KanjiChara is \"漢字\", expected \"漢\""));
+    EXPECT_TRUE(HasFault(faults, "AnswerAreaInKanjiSentence is \"[○○:かんじ]\", expected \"[○○:かん]\""));
+
+    EXPECT_TRUE(HasFault(CompareWithGameParser(QuestionKind::Read, "r.json", R"({"readQuestions": [{"question": 5}]})",
+                             {std::nullopt}),
+        "r.json: the game cannot load it"));
 }
 
 std::string ReadFile(std::vector<std::string> questions)
