@@ -157,6 +157,7 @@ TextLayoutResult TextLayout::Layout(const std::u16string& text, const TextSettin
         const Line& line = lines[l];
         float x = settings.left + (settings.width - line.width) * Column(settings.alignment);
         const float baseline = top - lineTops[l] - line.ascent;
+        result.lineStarts.push_back(static_cast<int>(result.quads.size()));
         for (size_t i = line.begin; i < line.end; ++i) {
             const Glyph& g = glyphs[i];
             const FontMetrics m = fonts.Metrics(g.style.fontSize, g.style.bold);

@@ -50,6 +50,7 @@ struct GlyphQuad {
 
 struct TextLayoutResult {
     std::vector<GlyphQuad> quads;
+    std::vector<int> lineStarts; // index in quads of each line's first glyph
     int lineCount = 0;
     float preferredWidth = 0; // widest line without wrapping
     float preferredHeight = 0; // height of all lines as wrapped in the box

@@ -16,6 +16,9 @@ KeyCode KeyOf(SDL_Keycode key)
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_c: return KeyCode::C;
+    case SDLK_l: return KeyCode::L;
+    case SDLK_s: return KeyCode::S;
     default: return KeyCode::None;
     }
 }

@@ -155,6 +155,12 @@ int Text::lineCount()
     return layout_.lineCount;
 }
 
+const std::vector<int>& Text::lineStarts()
+{
+    Rebuild();
+    return layout_.lineStarts;
+}
+
 void Text::Draw(UIDrawContext& context)
 {
     Rebuild();

@@ -41,6 +41,8 @@ public:
     const std::vector<GlyphQuad>& glyphQuads();
     const std::vector<UIVertex>& vertexStream();
     int lineCount();
+    // Index in glyphQuads() of each line's first glyph, first line first.
+    const std::vector<int>& lineStarts();
 
     void Rebuild() override;
     void Draw(UIDrawContext& context) override;

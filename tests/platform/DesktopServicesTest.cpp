@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "DisplayMetrics.h"
 #include "PackageManager.h"
 #include "PlatformLog.h"
 #include "QbUtility.h"
@@ -62,6 +63,23 @@ TEST(ShareSheetTest, CopiesTextAndLinkAndReportsTheScreenshot)
     EXPECT_FALSE(missing.imageFound);
     EXPECT_EQ(missing.clipboardText, "#Quorrin2");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(DisplayMetricsTest, AnswersFromTheDisplayOnlyWhileThereIsOne)
+{
+    const DisplayMetrics headless = DisplayMetrics::Query();
+    EXPECT_EQ(headless.widthPixels, 0);
+    EXPECT_EQ(headless.densityDpi, 0);
+    EXPECT_EQ(headless.density, 0);
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const DisplayMetrics shown = DisplayMetrics::Query();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_GT(shown.widthPixels, 0);
+    EXPECT_GT(shown.heightPixels, 0);
+    if (shown.densityDpi > 0) {
+        EXPECT_NEAR(shown.density * 160, static_cast<float>(shown.densityDpi), 0.5f);
+    }
 }
 
 TEST(SystemInfoTest, DescribesTheMachine)

@@ -2,7 +2,7 @@
 
 #include "Framework/GameLog.h"
 #include "Framework/TextFormat.h"
-#include "PackageManager.h"
+#include "Plugins/VersionPlugin.h"
 #include "SystemInfo.h"
 #include "Text/Utf.h"
 #include "UrlOpener.h"
@@ -20,16 +20,6 @@ namespace game {
 
 const std::u16string MailUtility::supportMailAddress = engine::ToUtf16(QUORRIN_SUPPORT_MAIL_ADDRESS);
 const std::u16string MailUtility::supportMailDomain = engine::ToUtf16(QUORRIN_SUPPORT_MAIL_DOMAIN);
-
-namespace {
-
-std::u16string VersionName()
-{
-    const std::string package = platform::PackageManager::getPackageName();
-    return engine::ToUtf16(platform::PackageManager::getPackageInfo(package, 0).versionName);
-}
-
-} // namespace
 
 std::string MailUtility::EscapeDataString(std::u16string_view text)
 {
@@ -59,7 +49,7 @@ std::u16string MailUtility::CreateMailBody()
                               u"・お問い合わせ内容：詳しい内容をお書きください\n"
                               u"\n\n\n"
                               u"※「{3}」 からのメールを受信できるよう設定してください",
-        model, system, VersionName(), supportMailDomain);
+        model, system, VersionPlugin::GetBundleVersion(), supportMailDomain);
 }
 
 std::string MailUtility::CreateMailLink()

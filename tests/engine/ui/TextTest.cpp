@@ -114,6 +114,8 @@ TEST_F(TextTest, WrapsJapaneseAnywhereAndLatinAtSpacesThenAligns)
     const TextLayoutResult japanese = TextLayout::Layout(u"漢字かな漢字", settings);
     EXPECT_EQ(japanese.lineCount, 2);
     EXPECT_FLOAT_EQ(japanese.quads[3].corners[0].x, 0); // fourth character starts line two
+    EXPECT_EQ(japanese.lineStarts, (std::vector<int> {0, 3}));
+    EXPECT_EQ(TextLayout::Layout(u"漢\n\n字", settings).lineStarts, (std::vector<int> {0, 2, 3}));
 
     const TextLayoutResult latin = TextLayout::Layout(u"tall word", settings);
     EXPECT_EQ(latin.lineCount, 2);
