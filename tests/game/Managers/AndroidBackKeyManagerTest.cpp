@@ -6,6 +6,7 @@
 #include "Core/GameObject.h"
 #include "Input/Input.h"
 #include "UI/Button.h"
+#include "UI/Canvas.h"
 #include "UI/Image.h"
 #include "Views/Theme/UiLayout.h"
 #include "game/Support/GameWorld.h"
