@@ -1,0 +1,13 @@
+#pragma once
+// The resume file and the retry file of writing a kanji from its radical.
+#include "Data/File/KanjiSubGame/BushuKanjiWriteQuestionConditions.h"
+#include "Data/File/KanjiSubGame/BushuKanjiWriteQuestionRetryData.h"
+#include "Services/ConditionFile.h"
+
+namespace game {
+
+class BushuKanjiWriteQuestionTransactionService final
+    : public ResumeConditionOperations<BushuKanjiWriteQuestionConditions, true>,
+      public RetryConditionOperations<BushuKanjiWriteQuestionRetryData, true> {};
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The resume file and the retry file of the cross-kanji puzzle.
+#include "Data/File/KanjiSubGame/CrossKanjiQuestionConditions.h"
+#include "Data/File/KanjiSubGame/CrossKanjiQuestionRetryData.h"
+#include "Services/ConditionFile.h"
+
+namespace game {
+
+class CrossKanjiQuestionTransactionService final : public ResumeConditionOperations<CrossKanjiQuestionConditions, true>,
+                                                   public RetryConditionOperations<CrossKanjiQuestionRetryData, true> {
+};
+
+} // namespace game

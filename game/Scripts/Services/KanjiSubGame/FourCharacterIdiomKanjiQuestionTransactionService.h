@@ -1,0 +1,13 @@
+#pragma once
+// The resume file and the retry file of the four-character idiom fill-in game.
+#include "Data/File/KanjiSubGame/FourCharacterIdiomKanjiQuestionConditions.h"
+#include "Data/File/KanjiSubGame/FourIdiomKanjiQuestionRetryData.h"
+#include "Services/ConditionFile.h"
+
+namespace game {
+
+class FourCharacterIdiomKanjiQuestionTransactionService final
+    : public ResumeConditionOperations<FourCharacterIdiomKanjiQuestionConditions, true>,
+      public RetryConditionOperations<FourIdiomKanjiQuestionRetryData, true> {};
+
+} // namespace game

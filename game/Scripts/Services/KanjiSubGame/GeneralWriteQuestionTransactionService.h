@@ -1,0 +1,13 @@
+#pragma once
+// The resume file and the continue file of the general writing quiz.
+#include "Data/File/KanjiSubGame/GeneralWriteQuestionConditions.h"
+#include "Data/File/KanjiSubGame/GeneralWriteQuestionContinueConditions.h"
+#include "Services/ConditionFile.h"
+
+namespace game {
+
+class GeneralWriteQuestionTransactionService final
+    : public ResumeConditionOperations<GeneralWriteQuestionConditions, false>,
+      public ContinueConditionOperations<GeneralWriteQuestionContinueConditions, false> {};
+
+} // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+// The resume and continue files of the person-choice quizzes, one pair per game type (11 prime
+// ministers, 12 yokozuna, 13 shoguns), and their question files.
+#include <memory>
+
+#include "Commons/Enums.h"
+#include "Data/File/KanjiSubGame/PersonChoicePrimeMinisterQuestionConditions.h"
+#include "Data/File/KanjiSubGame/PersonChoicePrimeMinisterQuestionContinueConditions.h"
+#include "Data/File/KanjiSubGame/PersonChoiceShogunQuestionConditions.h"
+#include "Data/File/KanjiSubGame/PersonChoiceShogunQuestionContinueConditions.h"
+#include "Data/File/KanjiSubGame/PersonChoiceYokodunaQuestionConditions.h"
+#include "Data/File/KanjiSubGame/PersonChoiceYokodunaQuestionContinueConditions.h"
+#include "Framework/List.h"
+#include "Services/GameTypeConditionFiles.h"
+
+namespace game {
+
+class WriteQuestion;
+
+// The operations are templates so that they compile where the play-state class is known.
+class PersonQuestionTransactionService final {
+public:
+    using Scene = SceneTransitionManager::Scenes::Type;
+    using Type = Enums::KanjiGameType;
+
+    template <class Visit>
+    static bool VisitConditionFile(Type type, Visit&& visit)
+    {
+        switch (type) {
+        case Type::PrimeMinisterChoice:
+            visit.template operator()<PersonChoicePrimeMinisterQuestionConditions>();
+            return true;
+        case Type::YokodunaChoice: visit.template operator()<PersonChoiceYokodunaQuestionConditions>(); return true;
+        case Type::ShogunChoice: visit.template operator()<PersonChoiceShogunQuestionConditions>(); return true;
+        default: return false;
+        }
+    }
+
+    template <class Visit>
+    static bool VisitContinueConditionFile(Type type, Visit&& visit)
+    {
+        switch (type) {
+        case Type::PrimeMinisterChoice:
+            visit.template operator()<PersonChoicePrimeMinisterQuestionContinueConditions>();
+            return true;
+        case Type::YokodunaChoice:
+            visit.template operator()<PersonChoiceYokodunaQuestionContinueConditions>();
+            return true;
+        case Type::ShogunChoice: visit.template operator()<PersonChoiceShogunQuestionContinueConditions>(); return true;
+        default: return false;
+        }
+    }
+
+    template <class Condition>
+    void SaveCondition(Type type, const std::shared_ptr<Condition>& condition)
+    {
+        GameTypeConditionFiles::Save(ResumeFiles(), type, condition);
+    }
+    template <class Condition>
+    void SaveCondition(Type type, const std::shared_ptr<Condition>& condition, Scene sceneType)
+    {
+        GameTypeConditionFiles::Save(ResumeFiles(), type, condition, sceneType);
+    }
+    template <class Condition = PersonChoiceQuestionCondition>
+    Option<std::shared_ptr<Condition>> LoadChoiceCondition(Type type)
+    {
+        return GameTypeConditionFiles::Load<Condition>(ResumeFiles(), type);
+    }
+    template <class = void>
+    void DeleteCondition(Type type)
+    {
+        GameTypeConditionFiles::Delete(ResumeFiles(), type);
+    }
+
+    template <class Condition>
+    void SaveContinueCondition(Type type, const std::shared_ptr<Condition>& condition)
+    {
+        GameTypeConditionFiles::Save(ContinueFiles(), type, condition);
+    }
+    template <class Condition>
+    void SaveContinueCondition(Type type, const std::shared_ptr<Condition>& condition, Scene sceneType)
+    {
+        GameTypeConditionFiles::Save(ContinueFiles(), type, condition, sceneType);
+    }
+    template <class Condition = PersonChoiceQuestionCondition>
+    Option<std::shared_ptr<Condition>> LoadChoiceContinueCondition(Type type)
+    {
+        return GameTypeConditionFiles::Load<Condition>(ContinueFiles(), type);
+    }
+    template <class = void>
+    void DeleteContinueCondition(Type type)
+    {
+        GameTypeConditionFiles::Delete(ContinueFiles(), type);
+    }
+
+    // 11 reads the prime-minister file, 12 the yokozuna file, 13 the shogun file;
+    // InvalidOperationException "kanjiGameType is not case" for any other.
+    List<std::shared_ptr<WriteQuestion>> LoadReadQuestion(Type type);
+
+private:
+    static auto ResumeFiles()
+    {
+        return [](Type type, auto&& visit) { return VisitConditionFile(type, visit); };
+    }
+    static auto ContinueFiles()
+    {
+        return [](Type type, auto&& visit) { return VisitContinueConditionFile(type, visit); };
+    }
+};
+
+} // namespace game
