@@ -30,27 +30,33 @@ void EnterRanking(Dao& ranking, typename Dao::Row record)
     ranking.Save(rows);
 }
 
-template <class Review>
-void AddReview(Review& userReview, Enums::DictationQuestionMode mode, const QuestionAnswerBase& answer)
+// The position of the entry naming the answered question in this mode, or -1.
+int IndexOfReview(
+    const UserReviewDictationQuestion& userReview, Enums::DictationQuestionMode mode, const QuestionAnswerBase& answer)
 {
-    for (const auto& entry : userReview.ReviewDatas())
-        if (entry && entry->Mode() == mode && entry->Level() == answer.level && entry->Index() == answer.index)
-            return;
-    userReview.ReviewDatas().Add(
-        std::make_shared<UserReviewDictationQuestion::ReviewData>(mode, answer.level, answer.index));
-}
-
-template <class Review>
-void RemoveReview(Review& userReview, Enums::DictationQuestionMode mode, const QuestionAnswerBase& answer)
-{
-    auto& entries = userReview.ReviewDatas();
+    const auto& entries = userReview.ReviewDatas();
     for (int i = 0; i < entries.Count(); ++i) {
         const auto& entry = entries[i];
-        if (entry && entry->Mode() == mode && entry->Level() == answer.level && entry->Index() == answer.index) {
-            entries.RemoveAt(i);
-            return;
-        }
+        if (entry && entry->Mode() == mode && entry->Level() == answer.level && entry->Index() == answer.index)
+            return i;
     }
+    return -1;
+}
+
+void AddReview(
+    UserReviewDictationQuestion& userReview, Enums::DictationQuestionMode mode, const QuestionAnswerBase& answer)
+{
+    if (IndexOfReview(userReview, mode, answer) < 0)
+        userReview.ReviewDatas().Add(
+            std::make_shared<UserReviewDictationQuestion::ReviewData>(mode, answer.level, answer.index));
+}
+
+void RemoveReview(
+    UserReviewDictationQuestion& userReview, Enums::DictationQuestionMode mode, const QuestionAnswerBase& answer)
+{
+    const int index = IndexOfReview(userReview, mode, answer);
+    if (index >= 0)
+        userReview.ReviewDatas().RemoveAt(index);
 }
 
 template <class Review, class Dao>
@@ -172,25 +178,25 @@ std::shared_ptr<UserReviewWriteQuestion> ReadWriteQuestionService::LoadUserRevie
 }
 
 void ReadWriteQuestionService::AddListOfUserReviewReadQuestion(
-    UserReviewReadQuestion& userReview, const ReadQuestionAnswer& answer)
+    UserReviewDictationQuestion& userReview, const ReadQuestionAnswer& answer)
 {
     AddReview(userReview, Enums::DictationQuestionMode::Read, answer);
 }
 
 void ReadWriteQuestionService::AddListOfUserReviewWriteQuestion(
-    UserReviewWriteQuestion& userReview, const WriteQuestionAnswer& answer)
+    UserReviewDictationQuestion& userReview, const WriteQuestionAnswer& answer)
 {
     AddReview(userReview, Enums::DictationQuestionMode::Write, answer);
 }
 
 void ReadWriteQuestionService::RemoveListOfUserReviewReadQuestion(
-    UserReviewReadQuestion& userReview, const ReadQuestionAnswer& answer)
+    UserReviewDictationQuestion& userReview, const ReadQuestionAnswer& answer)
 {
     RemoveReview(userReview, Enums::DictationQuestionMode::Read, answer);
 }
 
 void ReadWriteQuestionService::RemoveListOfUserReviewWriteQuestion(
-    UserReviewWriteQuestion& userReview, const WriteQuestionAnswer& answer)
+    UserReviewDictationQuestion& userReview, const WriteQuestionAnswer& answer)
 {
     RemoveReview(userReview, Enums::DictationQuestionMode::Write, answer);
 }

@@ -48,11 +48,12 @@ public:
     std::shared_ptr<UserReviewReadQuestion> LoadUserReviewReadQuestion();
     std::shared_ptr<UserReviewWriteQuestion> LoadUserReviewWriteQuestion();
     // Adds the answered question unless the list already holds it; the caller saves.
-    void AddListOfUserReviewReadQuestion(UserReviewReadQuestion& userReview, const ReadQuestionAnswer& answer);
-    void AddListOfUserReviewWriteQuestion(UserReviewWriteQuestion& userReview, const WriteQuestionAnswer& answer);
+    void AddListOfUserReviewReadQuestion(UserReviewDictationQuestion& userReview, const ReadQuestionAnswer& answer);
+    void AddListOfUserReviewWriteQuestion(UserReviewDictationQuestion& userReview, const WriteQuestionAnswer& answer);
     // Removes the first entry naming the answered question; the caller saves.
-    void RemoveListOfUserReviewReadQuestion(UserReviewReadQuestion& userReview, const ReadQuestionAnswer& answer);
-    void RemoveListOfUserReviewWriteQuestion(UserReviewWriteQuestion& userReview, const WriteQuestionAnswer& answer);
+    void RemoveListOfUserReviewReadQuestion(UserReviewDictationQuestion& userReview, const ReadQuestionAnswer& answer);
+    void RemoveListOfUserReviewWriteQuestion(
+        UserReviewDictationQuestion& userReview, const WriteQuestionAnswer& answer);
     void SaveUserReviewReadQuestion(std::shared_ptr<UserReviewReadQuestion> data);
     void SaveUserReviewWriteQuestion(std::shared_ptr<UserReviewWriteQuestion> data);
 
