@@ -23,13 +23,10 @@ namespace game {
 
 class ReadQuestion;
 
-// The operations are templates so that they compile where the play-state classes are known; a save
-// takes either play-state class and finds its file by the game type.
-class DifficultReadQuestionTransactionService final {
+class DifficultReadQuestionTransactionService final
+    : public GameTypeConditionOperations<DifficultReadQuestionTransactionService,
+          DifficultReadChoiceQuestionCondition> {
 public:
-    using Scene = SceneTransitionManager::Scenes::Type;
-    using Type = Enums::KanjiGameType;
-
     template <class Visit>
     static bool VisitConditionFile(Type type, Visit&& visit)
     {
@@ -74,71 +71,21 @@ public:
         }
     }
 
-    template <class Condition>
-    void SaveCondition(Type type, const std::shared_ptr<Condition>& condition)
-    {
-        GameTypeConditionFiles::Save(ResumeFiles(), type, condition);
-    }
-    template <class Condition>
-    void SaveCondition(Type type, const std::shared_ptr<Condition>& condition, Scene sceneType)
-    {
-        GameTypeConditionFiles::Save(ResumeFiles(), type, condition, sceneType);
-    }
+    // The writing variants (3, 4, 5); the choice variants load with LoadChoiceCondition.
     template <class Condition = DifficultReadQuestionCondition>
     Option<std::shared_ptr<Condition>> LoadCondition(Type type)
     {
-        return GameTypeConditionFiles::Load<Condition>(ResumeFiles(), type);
-    }
-    template <class Condition = DifficultReadChoiceQuestionCondition>
-    Option<std::shared_ptr<Condition>> LoadChoiceCondition(Type type)
-    {
-        return GameTypeConditionFiles::Load<Condition>(ResumeFiles(), type);
-    }
-    template <class = void>
-    void DeleteCondition(Type type)
-    {
-        GameTypeConditionFiles::Delete(ResumeFiles(), type);
-    }
-
-    template <class Condition>
-    void SaveContinueCondition(Type type, const std::shared_ptr<Condition>& condition)
-    {
-        GameTypeConditionFiles::Save(ContinueFiles(), type, condition);
-    }
-    template <class Condition>
-    void SaveContinueCondition(Type type, const std::shared_ptr<Condition>& condition, Scene sceneType)
-    {
-        GameTypeConditionFiles::Save(ContinueFiles(), type, condition, sceneType);
+        return Load<Condition>(ResumeFiles(), type);
     }
     template <class Condition = DifficultReadQuestionCondition>
     Option<std::shared_ptr<Condition>> LoadContinueCondition(Type type)
     {
-        return GameTypeConditionFiles::Load<Condition>(ContinueFiles(), type);
-    }
-    template <class Condition = DifficultReadChoiceQuestionCondition>
-    Option<std::shared_ptr<Condition>> LoadChoiceContinueCondition(Type type)
-    {
-        return GameTypeConditionFiles::Load<Condition>(ContinueFiles(), type);
-    }
-    template <class = void>
-    void DeleteContinueCondition(Type type)
-    {
-        GameTypeConditionFiles::Delete(ContinueFiles(), type);
+        return Load<Condition>(ContinueFiles(), type);
     }
 
     // Types 3 and 8 read the station file, 4 and 9 the kanji file, 5 and 10 the variety file;
     // InvalidOperationException "kanjiGameType is not case" for any other.
     List<std::shared_ptr<ReadQuestion>> LoadReadQuestion(Type type);
-
-private:
-    static auto ResumeFiles()
-    {
-        return [](Type type, auto&& visit) { return VisitConditionFile(type, visit); };
-    }
-    static auto ContinueFiles()
-    {
-        return [](Type type, auto&& visit) { return VisitContinueConditionFile(type, visit); };
-    }
 };
 
 } // namespace game

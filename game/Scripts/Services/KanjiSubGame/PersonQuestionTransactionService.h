@@ -17,12 +17,9 @@ namespace game {
 
 class WriteQuestion;
 
-// The operations are templates so that they compile where the play-state class is known.
-class PersonQuestionTransactionService final {
+class PersonQuestionTransactionService final
+    : public GameTypeConditionOperations<PersonQuestionTransactionService, PersonChoiceQuestionCondition> {
 public:
-    using Scene = SceneTransitionManager::Scenes::Type;
-    using Type = Enums::KanjiGameType;
-
     template <class Visit>
     static bool VisitConditionFile(Type type, Visit&& visit)
     {
@@ -51,61 +48,9 @@ public:
         }
     }
 
-    template <class Condition>
-    void SaveCondition(Type type, const std::shared_ptr<Condition>& condition)
-    {
-        GameTypeConditionFiles::Save(ResumeFiles(), type, condition);
-    }
-    template <class Condition>
-    void SaveCondition(Type type, const std::shared_ptr<Condition>& condition, Scene sceneType)
-    {
-        GameTypeConditionFiles::Save(ResumeFiles(), type, condition, sceneType);
-    }
-    template <class Condition = PersonChoiceQuestionCondition>
-    Option<std::shared_ptr<Condition>> LoadChoiceCondition(Type type)
-    {
-        return GameTypeConditionFiles::Load<Condition>(ResumeFiles(), type);
-    }
-    template <class = void>
-    void DeleteCondition(Type type)
-    {
-        GameTypeConditionFiles::Delete(ResumeFiles(), type);
-    }
-
-    template <class Condition>
-    void SaveContinueCondition(Type type, const std::shared_ptr<Condition>& condition)
-    {
-        GameTypeConditionFiles::Save(ContinueFiles(), type, condition);
-    }
-    template <class Condition>
-    void SaveContinueCondition(Type type, const std::shared_ptr<Condition>& condition, Scene sceneType)
-    {
-        GameTypeConditionFiles::Save(ContinueFiles(), type, condition, sceneType);
-    }
-    template <class Condition = PersonChoiceQuestionCondition>
-    Option<std::shared_ptr<Condition>> LoadChoiceContinueCondition(Type type)
-    {
-        return GameTypeConditionFiles::Load<Condition>(ContinueFiles(), type);
-    }
-    template <class = void>
-    void DeleteContinueCondition(Type type)
-    {
-        GameTypeConditionFiles::Delete(ContinueFiles(), type);
-    }
-
     // 11 reads the prime-minister file, 12 the yokozuna file, 13 the shogun file;
     // InvalidOperationException "kanjiGameType is not case" for any other.
     List<std::shared_ptr<WriteQuestion>> LoadReadQuestion(Type type);
-
-private:
-    static auto ResumeFiles()
-    {
-        return [](Type type, auto&& visit) { return VisitConditionFile(type, visit); };
-    }
-    static auto ContinueFiles()
-    {
-        return [](Type type, auto&& visit) { return VisitContinueConditionFile(type, visit); };
-    }
 };
 
 } // namespace game
