@@ -13,6 +13,7 @@
 #include "Entities/DictationQuestion/DictationQuestionBlock.h"
 #include "Entities/DictationQuestion/DictationQuestionConditionBase.h"
 #include "Entities/DictationQuestion/DictationQuestionDiagnose.h"
+#include "Entities/DictationQuestion/RememberAnswerEntryView.h"
 #include "Framework/List.h"
 #include "Framework/Option.h"
 

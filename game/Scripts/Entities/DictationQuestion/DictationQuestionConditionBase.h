@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "Commons/Enums.h"
-#include "Entities/DictationQuestion/DictationQuestionScreenStates.h"
+#include "Entities/DictationQuestion/WriteQuestionScreen.h"
 #include "Framework/List.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Models/DictationQuestion/ReadQuestionAnswer.h"

@@ -327,8 +327,6 @@ std::int32_t DictationQuestionDiagnose::RememberIndex(std::int32_t rememberRight
     return rememberRightAnswerCount >= 4 && rememberRightAnswerCount <= 8 ? rememberRightAnswerCount - 3 : 0;
 }
 
-const std::u16string& DictationQuestionDiagnose::DegreeOf(std::int32_t rank) { return Entry(Degree, rank, u"rank"); }
-
 const std::u16string& DictationQuestionDiagnose::GradeOf(std::int32_t level)
 {
     return Grade[static_cast<std::size_t>(CheckedLevel(level, u"grade level"))];

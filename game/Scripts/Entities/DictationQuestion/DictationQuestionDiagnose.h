@@ -54,9 +54,9 @@ public:
     static std::int32_t RightTimeIndex(float averageSeconds);
     static std::int32_t RememberIndex(std::int32_t rememberRightAnswerCount);
 
-    // Table entries; an index outside its table reads the first entry and is logged.
-    static const std::u16string& DegreeOf(std::int32_t rank);
+    // The grade name of a level brought into 0 to 10.
     static const std::u16string& GradeOf(std::int32_t level);
+    // The comment of a kind; an index outside its table reads the first entry and is logged.
     // InvalidOperationException "CommentType is not case" for a kind outside 0 to 7.
     static const std::u16string& Comment(CommentType type, std::int32_t index);
     // A level brought into 0 to 10 (logged when it was outside).

@@ -7,7 +7,7 @@
 #include "Data/File/DictationQuestion/DictationQuestionConditions.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/List.h"
-#include "Services/ConditionFile.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 // The resume file and the continue file of the antonym quiz.
 #include "Data/File/KanjiSubGame/AntonymQuestionConditions.h"
 #include "Data/File/KanjiSubGame/AntonymQuestionContinueConditions.h"
-#include "Services/ConditionFile.h"
+#include "Services/ContinueConditionOperations.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

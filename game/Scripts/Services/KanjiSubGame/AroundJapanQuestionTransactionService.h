@@ -8,7 +8,8 @@
 #include "Data/File/KanjiSubGame/AroundJapanQuestionConditions.h"
 #include "Data/File/KanjiSubGame/AroundJapanQuestionContinueConditions.h"
 #include "Framework/List.h"
-#include "Services/ConditionFile.h"
+#include "Services/ContinueConditionOperations.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

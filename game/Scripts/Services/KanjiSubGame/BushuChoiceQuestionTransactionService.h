@@ -2,7 +2,8 @@
 // The resume file and the continue file of the radical-choice quiz.
 #include "Data/File/KanjiSubGame/BushuChoiceQuestionConditions.h"
 #include "Data/File/KanjiSubGame/BushuChoiceQuestionContinueConditions.h"
-#include "Services/ConditionFile.h"
+#include "Services/ContinueConditionOperations.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

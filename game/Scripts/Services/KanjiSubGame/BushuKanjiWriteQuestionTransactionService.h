@@ -2,7 +2,8 @@
 // The resume file and the retry file of writing a kanji from its radical.
 #include "Data/File/KanjiSubGame/BushuKanjiWriteQuestionConditions.h"
 #include "Data/File/KanjiSubGame/BushuKanjiWriteQuestionRetryData.h"
-#include "Services/ConditionFile.h"
+#include "Services/ResumeConditionOperations.h"
+#include "Services/RetryConditionOperations.h"
 
 namespace game {
 

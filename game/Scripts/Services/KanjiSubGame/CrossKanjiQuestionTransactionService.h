@@ -2,7 +2,8 @@
 // The resume file and the retry file of the cross-kanji puzzle.
 #include "Data/File/KanjiSubGame/CrossKanjiQuestionConditions.h"
 #include "Data/File/KanjiSubGame/CrossKanjiQuestionRetryData.h"
-#include "Services/ConditionFile.h"
+#include "Services/ResumeConditionOperations.h"
+#include "Services/RetryConditionOperations.h"
 
 namespace game {
 

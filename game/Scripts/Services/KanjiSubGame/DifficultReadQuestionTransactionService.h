@@ -17,7 +17,7 @@
 #include "Data/File/KanjiSubGame/VarietyKanjiQuestionConditions.h"
 #include "Data/File/KanjiSubGame/VarietyKanjiQuestionContinueConditions.h"
 #include "Framework/List.h"
-#include "Services/GameTypeConditionFiles.h"
+#include "Services/GameTypeConditionOperations.h"
 
 namespace game {
 

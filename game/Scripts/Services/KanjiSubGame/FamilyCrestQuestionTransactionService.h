@@ -2,7 +2,8 @@
 // The resume file and the continue file of the family-crest quiz.
 #include "Data/File/KanjiSubGame/FamilyCrestQuestionConditions.h"
 #include "Data/File/KanjiSubGame/FamilyCrestQuestionContinueConditions.h"
-#include "Services/ConditionFile.h"
+#include "Services/ContinueConditionOperations.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 // The resume file and the continue file of the idiom-from-meaning quiz.
 #include "Data/File/KanjiSubGame/FourCharacterIdiomMeanQuestionConditions.h"
 #include "Data/File/KanjiSubGame/FourCharacterIdiomMeanQuestionContinueConditions.h"
-#include "Services/ConditionFile.h"
+#include "Services/ContinueConditionOperations.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 // The resume file and the continue file of the general writing quiz.
 #include "Data/File/KanjiSubGame/GeneralWriteQuestionConditions.h"
 #include "Data/File/KanjiSubGame/GeneralWriteQuestionContinueConditions.h"
-#include "Services/ConditionFile.h"
+#include "Services/ContinueConditionOperations.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 // The resume file and the continue file of the maximum-stroke-number quiz.
 #include "Data/File/KanjiSubGame/MaxStrokeNumQuestionConditions.h"
 #include "Data/File/KanjiSubGame/MaxStrokeNumQuestionContinueConditions.h"
-#include "Services/ConditionFile.h"
+#include "Services/ContinueConditionOperations.h"
+#include "Services/ResumeConditionOperations.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "Data/File/KanjiSubGame/PersonChoiceYokodunaQuestionConditions.h"
 #include "Data/File/KanjiSubGame/PersonChoiceYokodunaQuestionContinueConditions.h"
 #include "Framework/List.h"
-#include "Services/GameTypeConditionFiles.h"
+#include "Services/GameTypeConditionOperations.h"
 
 namespace game {
 

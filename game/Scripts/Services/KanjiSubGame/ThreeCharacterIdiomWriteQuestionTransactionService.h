@@ -2,7 +2,8 @@
 // The resume file and the retry file of the three-character idiom writing game.
 #include "Data/File/KanjiSubGame/ThreeCharacterIdiomWriteQuestionConditions.h"
 #include "Data/File/KanjiSubGame/ThreeIdiomWriteQuestionRetryData.h"
-#include "Services/ConditionFile.h"
+#include "Services/ResumeConditionOperations.h"
+#include "Services/RetryConditionOperations.h"
 
 namespace game {
 

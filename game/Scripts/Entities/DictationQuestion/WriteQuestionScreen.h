@@ -1,6 +1,6 @@
 #pragma once
-// The screen enumerations that a play state stores for resume. The question screen and the memory
-// question take them as their own Mode and State.
+// The question screen's modes and states, stored in the play state for resume; the screen's
+// controller takes them as its own Mode and State.
 #include <cstdint>
 
 namespace game {
@@ -19,10 +19,6 @@ struct WriteQuestionScreen final {
         JudgeView = 3,
         GotoResult = 4
     };
-};
-
-struct RememberAnswerEntryView final {
-    enum class State : std::int32_t { AnswerEntry = 0, WatchedAnswer = 1 };
 };
 
 } // namespace game
