@@ -36,9 +36,18 @@ void FreeHandLine::Start()
     SetClearButtonShown(false);
 }
 
+// The strokes live outside the pad's canvas: they show while the pad's object is active (a disabled
+// pad keeps them on view).
+void FreeHandLine::OnEnable() { SetLinesShown(true); }
+
+void FreeHandLine::OnDisable()
+{
+    if (!gameObject().activeInHierarchy())
+        SetLinesShown(false);
+}
+
 void FreeHandLine::OnDestroy()
 {
-    // The strokes live outside the pad's canvas: they go with the pad.
     for (const engine::Ref<engine::LineRenderer>& line : lineRendererList)
         if (line)
             engine::Object::Destroy(line->gameObject());
@@ -211,6 +220,12 @@ void FreeHandLine::AppendLinePosition(engine::Vector2 point)
         line->SetPositionCount(index + 1);
         line->SetPosition(index, Flat(point));
     }
+}
+
+void FreeHandLine::SetLinesShown(bool shown)
+{
+    if (engine::RectTransform* parent = lineParent.get())
+        parent->gameObject().SetActive(shown);
 }
 
 void FreeHandLine::SetClearButtonShown(bool shown)

@@ -59,6 +59,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     virtual void touchBegin(engine::PointerEventData& eventData);
@@ -76,6 +78,7 @@ private:
     void addLineRendererPositionEnd();
     void AppendLinePosition(engine::Vector2 point);
     void SetClearButtonShown(bool shown);
+    void SetLinesShown(bool shown);
 
     std::vector<engine::Ref<engine::LineRenderer>> lineRendererList;
     engine::Event<> clearEvents;

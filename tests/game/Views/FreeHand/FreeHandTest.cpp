@@ -268,6 +268,24 @@ TEST_F(FreeHandTest, PointerEventsOutsideAStrokeOrWhileDisabledDoNothing)
     EXPECT_EQ(pad->StrokeCount(), 1);
 }
 
+TEST_F(FreeHandTest, StrokesShowWhileThePadIsActiveAndGoWithIt)
+{
+    MakePad();
+    Stroke({{-100, 0}, {100, 0}});
+    engine::GameObject& lines = pad->lineParent->gameObject();
+    pad->SetEnabled(false);
+    EXPECT_TRUE(lines.activeSelf()) << "a disabled pad keeps its strokes on view";
+    pad->SetEnabled(true);
+    canvasObject->SetActive(false);
+    EXPECT_FALSE(lines.activeSelf()) << "hidden with the pad";
+    canvasObject->SetActive(true);
+    EXPECT_TRUE(lines.activeSelf());
+    const engine::Ref<engine::LineRenderer> line = pad->Lines().back();
+    engine::Object::Destroy(pad->gameObject());
+    Frame();
+    EXPECT_EQ(line, nullptr) << "the stroke objects go with the pad";
+}
+
 TEST_F(FreeHandTest, TakesPenWidthColourAndAutomaticModeFromTheSettings)
 {
     PreferenceData::SetLineWidthValue(2);
