@@ -26,6 +26,8 @@ public:
     static void SetModelPath(const std::string& path);
     static std::string ModelPath();
 
+    // What exCallRecgSysInit returns when the model is loaded; anything else means no recognition.
+    static constexpr const char16_t* kInitSucceeded = u"OK";
     // The build's model (QUORRIN_HANDWRITING_MODEL).
     static constexpr const char* kDefaultModelPath = HandwritingSettings::ModelFile;
     static constexpr std::size_t kMaxCandidates = 10;
