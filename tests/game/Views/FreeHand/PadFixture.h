@@ -6,7 +6,10 @@
 #include "Input/Input.h"
 #include "PreferenceStore.h"
 #include "Views/FreeHand/FreeHand.h"
+#include "Views/Placeholders/PlaceholderSprites.h"
 #include "Views/Prefabs/FreeHandPrefab.h"
+#include "Views/Theme/Theme.h"
+#include "UI/UISystem.h"
 #include "engine/ui/UiFixture.h"
 
 #include <filesystem>
@@ -30,6 +33,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        PlaceholderSprites::Install();
+        engine::UISystem::SetClearColor(Theme::Paper);
         folder = std::filesystem::temp_directory_path() /
             ("quorrin-pad-" + std::to_string(::getpid()) + "-" +
                 testing::UnitTest::GetInstance()->current_test_info()->name());
