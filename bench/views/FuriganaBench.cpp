@@ -16,8 +16,10 @@ namespace {
 using namespace engine;
 
 const char16_t* const Sentences[] = {
-    u"[<color=red>○○</color>:かんじ]の[練習:れんしゅう]を[毎日:まいにち]続けて、[\U00020B9F:しか]られないように[丁寧:ていねい]に書く。",
-    u"[漢<color=red>字</color>:かんじ]の[練習:れんしゅう]を[毎日:まいにち]続けて、[\U00020B9F:しか]られないように[丁寧:ていねい]に書く。",
+    u"[<color=red>○○</"
+    u"color>:かんじ]の[練習:れんしゅう]を[毎日:まいにち]続けて、[\U00020B9F:しか]られないように[丁寧:ていねい]に書く。",
+    u"[漢<color=red>字</"
+    u"color>:かんじ]の[練習:れんしゅう]を[毎日:まいにち]続けて、[\U00020B9F:しか]られないように[丁寧:ていねい]に書く。",
 };
 
 game::ruby_text* BuildSentence()

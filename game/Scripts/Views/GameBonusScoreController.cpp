@@ -56,7 +56,8 @@ void GameBonusScoreController::StartBonusScoreDispAnimation(float startPositionX
     bonusScoreObject->SetActive(true);
     SetAlpha(0);
 
-    engine::TweenSpec<engine::Vector2> move {.from = from, .to = to, .seconds = EnterSeconds, .ease = engine::Ease::OutSine};
+    engine::TweenSpec<engine::Vector2> move {
+        .from = from, .to = to, .seconds = EnterSeconds, .ease = engine::Ease::OutSine};
     move.name = EnterMoveTween;
     move.onUpdate = [this](engine::Vector2 position) {
         if (engine::RectTransform* rect = bonusScoreDispRectTransform.get())

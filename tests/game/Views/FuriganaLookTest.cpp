@@ -4,8 +4,8 @@
 #include "Render/RenderDevice.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
-#include "Views/Theme/Theme.h"
 #include "Views/TextElementGlyphs.h"
+#include "Views/Theme/Theme.h"
 #include "Views/UnderLineController.h"
 #include "Views/ruby_text.h"
 #include "engine/ui/UiFixture.h"
@@ -95,10 +95,11 @@ TEST_F(FuriganaLookTest, ReadingsSitCentredAboveTheirCharactersAndTheUnderlineUn
     engine::UISystem::SetDevice(device.get());
     MakeImage("Paper", canvasObject, {0, 0}, {640, 1136}, Theme::Paper);
     engine::Text* write = Sentence("Write", 300,
-        u"[○○:かんじ]の[練習:れんしゅう]を[毎日:まいにち]続けて、[\U00020B9F:しか]られないように[丁寧:ていねい]に書く。",
+        u"[○○:かんじ]の[練習:れんしゅう]を[毎日:まいにち]続けて、[\U00020B9F:しか]られないように[丁寧:ていねい]"
+        u"に書く。",
         true);
-    engine::Text* answered = Sentence("Answered", 0,
-        u"[漢<color=red>？</color>:かんじ]の[\U00029E3D:たら]と\U00029D97を[書:か]く。", true);
+    engine::Text* answered =
+        Sentence("Answered", 0, u"[漢<color=red>？</color>:かんじ]の[\U00029E3D:たら]と\U00029D97を[書:か]く。", true);
     engine::Text* read = Sentence("Read", -300, u"[漢字:か<color=red>ん</color>○]を[書:か]く", false);
     Underline(write)->Initialize(u"○");
     Underline(answered)->Initialize(1, 1);
@@ -142,7 +143,8 @@ TEST_F(FuriganaLookTest, ReadingsSitCentredAboveTheirCharactersAndTheUnderlineUn
         const ElementGlyph target = glyphs.at(static_cast<std::size_t>(underline->PlacedIndex())).value();
         const engine::Vector3 centre = text->transform().TransformPoint({target.centre().x, target.bottom, 0});
         const int row = 1136 - static_cast<int>(centre.y);
-        const InkBox line = InkIn(shot, static_cast<int>(centre.x) - 40, row, static_cast<int>(centre.x) + 40, row + 12);
+        const InkBox line =
+            InkIn(shot, static_cast<int>(centre.x) - 40, row, static_cast<int>(centre.x) + 40, row + 12);
         ASSERT_FALSE(line.empty()) << text->name();
         EXPECT_NEAR(line.centreX(), centre.x, 1.0f) << text->name();
         EXPECT_NEAR(line.right - line.left + 1, 44, 1) << text->name() << ": one character wide";

@@ -1,9 +1,9 @@
 // The bonus popup played through frame by frame: hidden at start, rising by its height and fading in
 // over 0.25 s, shown 0.4 s, faded out over 0.15 s and hidden; a second showing cuts the first short.
+#include "Views/GameBonusScoreController.h"
 #include "Core/Template.h"
 #include "Tweens/Tween.h"
 #include "UI/Outline.h"
-#include "Views/GameBonusScoreController.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>

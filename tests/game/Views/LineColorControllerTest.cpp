@@ -1,8 +1,8 @@
 // The pen-colour icon: the stored index shown, the cycle white -> yellow -> red -> white (an unknown
 // stored index starts it over), and the preferences saved when the icon goes away.
+#include "Views/LineColorController.h"
 #include "Data/PreferenceData.h"
 #include "PreferenceStore.h"
-#include "Views/LineColorController.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>

@@ -29,8 +29,8 @@ TEST(RubyTextCutTest, GroupsBecomeTheirBasesWithReadingsAtElementPositions)
             u"\U00020B9Fる\U00029E3Dと漢字", {{0, 0, u"しか"}, {4, 5, u"かんじ"}}},
         {"a base outside the basic plane", u"の[\U00029D97\U00029E3D:あじほっけ]", u"の\U00029D97\U00029E3D",
             {{1, 2, u"あじほっけ"}}},
-        {"a placeholder base with a coloured reading", u"[漢字:か<color=red>ん</color>○]",
-            u"漢字", {{0, 1, u"か<color=red>ん</color>○"}}},
+        {"a placeholder base with a coloured reading", u"[漢字:か<color=red>ん</color>○]", u"漢字",
+            {{0, 1, u"か<color=red>ん</color>○"}}},
         {"no markup", u"漢字を書く", u"漢字を書く", {}},
         {"an unclosed group stays as it is", u"[書:か]く[漢字:かんじ", u"書く[漢字:かんじ", {{0, 0, u"か"}}},
     };
@@ -78,8 +78,8 @@ TEST(RubyTextCutTest, MalformedMarkupStaysTextWithALogLineAndLaterGroupsStillCou
 
 TEST(RubyTextCutTest, ColourTagRemovalTakesTheFirstOpeningTagEverywhereAndEveryClosingTag)
 {
-    EXPECT_EQ(ruby_text::RemoveColorTags(u"[<color=red>○</color>字:かんじ]を<color=red>書</color>く"),
-        u"[○字:かんじ]を書く");
+    EXPECT_EQ(
+        ruby_text::RemoveColorTags(u"[<color=red>○</color>字:かんじ]を<color=red>書</color>く"), u"[○字:かんじ]を書く");
     EXPECT_EQ(ruby_text::RemoveColorTags(u"<color=red>赤</color><color=blue>青</color>"), u"赤<color=blue>青");
     EXPECT_EQ(ruby_text::RemoveColorTags(u"赤<color=red"), u"赤<color=red");
 }

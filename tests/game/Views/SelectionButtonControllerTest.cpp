@@ -1,11 +1,11 @@
 // The choice buttons under real pointer events: colours by state, the press and drag flags, the
 // disabled button, the mark; the drag form's question-cell hits and its release callback.
+#include "Views/SelectionButtonController.h"
 #include "Core/Template.h"
 #include "Input/Input.h"
 #include "Input/PointerSample.h"
 #include "UI/RectTrigger.h"
 #include "Views/DragButtonController.h"
-#include "Views/SelectionButtonController.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,10 @@ protected:
         engine::Input::InjectPointer(action, point);
         Frame();
     }
-    static engine::Vector2 Centre(const Controller* button) { return engine::UISystem::ScreenCentre(button->gameObject()); }
+    static engine::Vector2 Centre(const Controller* button)
+    {
+        return engine::UISystem::ScreenCentre(button->gameObject());
+    }
     static constexpr engine::Vector2 Away {600, 1100};
 
     static void ExpectColours(Controller* button, State state, const std::string& what)

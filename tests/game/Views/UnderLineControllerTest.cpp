@@ -1,9 +1,9 @@
 // The underline: under the first occurrence of a target or the character at a position (behind an
 // opening tag there), counted in text elements, on the target's own line, placed once per Initialize
 // and retried on later rebuilds while the target is missing.
+#include "Views/UnderLineController.h"
 #include "UI/Image.h"
 #include "Views/TextElementGlyphs.h"
-#include "Views/UnderLineController.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
