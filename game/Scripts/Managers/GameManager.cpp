@@ -5,6 +5,7 @@
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Log/Debug.h"
+#include "Managers/AndroidBackKeyManager.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Component/SceneComponentManager.h"
 #include "Managers/GameManagerSceneMaker.h"
@@ -29,6 +30,7 @@ void GameManager::OnApplicationAwake()
     FileStorageManager::CreateInstance();
     ApplicationMemoryStorageManager::CreateInstance();
     ApplicationComponentManager::CreateInstance();
+    AndroidBackKeyManager::CreateInstance();
     GameManager::Instance().Initialize();
     GameManagerSceneMaker::CreateInstance();
 }
@@ -121,6 +123,8 @@ void GameManager::Terminate()
     if (auto* manager = OverlayUIManager::LastInstance())
         manager->Terminate();
     if (auto* manager = SceneTransitionManager::LastInstance())
+        manager->Terminate();
+    if (auto* manager = AndroidBackKeyManager::LastInstance())
         manager->Terminate();
     ApplicationCustomBehaviour<GameManager>::Terminate();
 }

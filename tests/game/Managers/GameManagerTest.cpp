@@ -4,6 +4,7 @@
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Input/Input.h"
 #include "Log/Debug.h"
+#include "Managers/AndroidBackKeyManager.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Component/SceneComponentManager.h"
 #include "Managers/GameManagerSceneMaker.h"
@@ -41,6 +42,7 @@ TEST(GameManagerTest, StartUpHookCreatesTheApplicationSingletonsInOrder)
         {"GameManager", GameManager::LastInstance()},
         {"ApplicationMemoryStorageManager", ApplicationMemoryStorageManager::LastInstance()},
         {"ApplicationComponentManager", ApplicationComponentManager::LastInstance()},
+        {"AndroidBackKeyManager", AndroidBackKeyManager::LastInstance()},
         {"OverlayUIManager", OverlayUIManager::LastInstance()},
         {"GameManagerSceneMaker", GameManagerSceneMaker::LastInstance()},
     };

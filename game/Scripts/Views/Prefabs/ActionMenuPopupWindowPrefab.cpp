@@ -1,5 +1,6 @@
 #include "Views/Prefabs/ActionMenuPopupWindowPrefab.h"
 
+#include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Controllers/Commons/UI/Popup/ActionMenuPopupWindow.h"
 #include "Core/GameObject.h"
 #include "UI/Button.h"
@@ -53,6 +54,7 @@ void ActionMenuPopupWindowPrefab::Build(
     engine::Button& cancel =
         UiLayout::Button(rows.Row("CancelButton", Theme::ButtonHeight), cancelTitle, UiLayout::ButtonStyle::Secondary);
     cancel.onClick.Add(*menu, [menu] { menu->OnClickActionMenuCancelButton(); });
+    cancel.gameObject().AddComponent<AndroidBackKeyButton>();
     menu->actionMenuCancelButtonText = &UiLayout::ButtonLabel(cancel);
     rows.FitHeight();
     rect.SetSizeDelta({0, rect.sizeDelta().y});

@@ -1,5 +1,6 @@
 #include "Views/Prefabs/PopupWindowFrame.h"
 
+#include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Core/GameObject.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
@@ -41,7 +42,10 @@ engine::Button& PopupWindowFrame::OneButton(const std::u16string& label)
     rows.Space(Theme::Gap);
     engine::GameObject& row = rows.Row("Buttons", Theme::ButtonHeight);
     engine::GameObject& ok = UiLayout::Centred(row, "OkButton", {SingleButtonWidth, Theme::ButtonHeight});
-    return UiLayout::Button(ok, label, UiLayout::ButtonStyle::Primary);
+    engine::Button& button = UiLayout::Button(ok, label, UiLayout::ButtonStyle::Primary);
+    // The back key closes a one-button window through its button.
+    ok.AddComponent<AndroidBackKeyButton>();
+    return button;
 }
 
 void PopupWindowFrame::TwoButtons(const std::u16string& secondary, const std::u16string& primary,
@@ -53,6 +57,7 @@ void PopupWindowFrame::TwoButtons(const std::u16string& secondary, const std::u1
     const float offset = (width + Theme::ButtonGap) / 2;
     engine::GameObject& cancel = UiLayout::Centred(row, "CancelButton", {width, Theme::ButtonHeight}, {-offset, 0});
     secondaryButton = &UiLayout::Button(cancel, secondary, UiLayout::ButtonStyle::Secondary);
+    cancel.AddComponent<AndroidBackKeyButton>();
     engine::GameObject& ok = UiLayout::Centred(row, "OkButton", {width, Theme::ButtonHeight}, {offset, 0});
     primaryButton = &UiLayout::Button(ok, primary, UiLayout::ButtonStyle::Primary);
 }
