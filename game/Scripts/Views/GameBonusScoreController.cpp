@@ -20,7 +20,8 @@ int GameBonusScoreController::RunTween(engine::TweenSpec<T> spec)
 void GameBonusScoreController::Start()
 {
     TakeParts();
-    Hide();
+    if (enterMoveTween == 0) // not already showing
+        Hide();
 }
 
 bool GameBonusScoreController::TakeParts()
