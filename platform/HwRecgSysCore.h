@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HandwritingSettings.h"
+
 #include <string>
 
 namespace platform {
@@ -24,7 +26,8 @@ public:
     static void SetModelPath(const std::string& path);
     static std::string ModelPath();
 
-    static constexpr const char* kDefaultModelPath = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
+    // The build's model (QUORRIN_HANDWRITING_MODEL).
+    static constexpr const char* kDefaultModelPath = HandwritingSettings::ModelFile;
     static constexpr std::size_t kMaxCandidates = 10;
 };
 
