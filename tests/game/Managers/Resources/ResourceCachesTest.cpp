@@ -6,6 +6,8 @@
 #include "Managers/Resources/BackgroundResourcesManager.h"
 #include "Managers/Resources/SEResourcesManager.h"
 #include "Log/Debug.h"
+#include "Resources/Resources.h"
+#include "Sprites/SpriteLibrary.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
 
@@ -42,14 +44,21 @@ TEST_F(ResourceCachesTest, KeysNameTheirCacheEntriesAndResources)
         "Textures/Backgrounds/11");
 }
 
-TEST_F(ResourceCachesTest, EveryKeyHasItsSoundAndPicture)
+TEST_F(ResourceCachesTest, EveryKeyHasItsPackagedSoundAndPicture)
 {
-    for (SE key : AllSounds)
-        EXPECT_NE(SEResourcesManager::Instance().LoadDefault(key), nullptr) << static_cast<int>(key);
-    for (int index = 0; index <= 10; ++index)
-        EXPECT_NE(BackgroundResourcesManager::Instance().LoadDefault(BackgroundResourcesManager::BGKey::GetType(index)),
-            nullptr)
-            << index;
+    for (SE key : AllSounds) {
+        const std::string path = SEResourcesManager::GetDefaultSEPath(key);
+        EXPECT_FALSE(engine::Resources::Resolve(path, engine::AudioClip::Extensions()).empty()) << path;
+        EXPECT_NE(SEResourcesManager::Instance().LoadDefault(key), nullptr) << path;
+    }
+    for (int index = 0; index <= 10; ++index) {
+        const BG key = BackgroundResourcesManager::BGKey::GetType(index);
+        const std::string path = BackgroundResourcesManager::GetDefaultSEPath(key);
+        EXPECT_TRUE(engine::SpriteLibrary::HasFile(path)) << path;
+        const engine::SpritePtr picture = BackgroundResourcesManager::Instance().LoadDefault(key);
+        ASSERT_NE(picture, nullptr) << path;
+        EXPECT_GE(picture->Width(), 320) << "a whole screen, not a swatch";
+    }
 }
 
 TEST_F(ResourceCachesTest, EleventhStoredSoundEvictsTheOldestStoredNotTheLeastUsed)
