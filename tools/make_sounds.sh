@@ -1,6 +1,7 @@
 #!/bin/sh
 # Remakes the sound effects under game/Resources/Sounds/SE/ with sox: short, soft tones with quick
-# fades, normalised below full scale so that no effect clips. Run from the repository root.
+# fades, normalised below full scale so that no effect clips. Needs sox and bc (neither the build nor
+# the tests run it). Run from the repository root.
 set -eu
 out=game/Resources/Sounds/SE
 tmp=$(mktemp -d)

@@ -4,6 +4,7 @@
 #include "Data/PreferenceData.h"
 #include "Managers/Resources/AudioManager.h"
 #include "Managers/Resources/BackgroundResourcesManager.h"
+#include "Managers/Resources/ResourcesManager.h"
 #include "Managers/Resources/SEResourcesManager.h"
 #include "Log/Debug.h"
 #include "Resources/Resources.h"
@@ -104,6 +105,17 @@ TEST_F(ResourceCachesTest, MissingClipIsLoggedAndSkipped)
     AudioManager::Instance().PlaySE(static_cast<SE>(55));
     EXPECT_EQ(engine::AudioPlayer::Shared().PlayCount(), before);
     EXPECT_EQ(world.CountLines("not found audio clip"), 1);
+}
+
+TEST_F(ResourceCachesTest, AsynchronousLoadDeliversTheResourceAFrameLater)
+{
+    engine::SpritePtr delivered;
+    ResourcesManager::Instance().LoadAsync<engine::Sprite>(
+        "Textures/Backgrounds/bg_color_03", [&](engine::SpritePtr sprite) { delivered = std::move(sprite); });
+    EXPECT_EQ(delivered, nullptr);
+    world.Frames(2);
+    ASSERT_NE(delivered, nullptr);
+    EXPECT_EQ(delivered->Name(), "Textures/Backgrounds/bg_color_03");
 }
 
 TEST_F(ResourceCachesTest, BackgroundTypeIsTheStoredIndexUnchecked)
