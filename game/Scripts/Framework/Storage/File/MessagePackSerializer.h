@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Framework/DateTime.h"
+#include "Framework/NullableText.h"
 #include "Framework/Storage/File/MessagePackFormatError.h"
 #include "Framework/Storage/File/MessagePackReader.h"
 #include "Framework/Storage/File/MessagePackWriter.h"
@@ -218,6 +219,11 @@ void MessagePackSerializer::PackValue(MessagePackWriter& writer, const T& value)
         writer.WriteDouble(value);
     } else if constexpr (std::is_same_v<T, std::u16string>) {
         writer.WriteText(value);
+    } else if constexpr (std::is_same_v<T, NullableText>) {
+        if (value.IsNull())
+            writer.WriteNil();
+        else
+            writer.WriteText(value.Value());
     } else if constexpr (std::is_same_v<T, DateTime>) {
         writer.WriteMapHeader(1);
         writer.WriteRaw(DateKey);
@@ -265,6 +271,8 @@ void MessagePackSerializer::UnpackValue(MessagePackReader& reader, T& value)
         value = reader.ReadDouble();
     } else if constexpr (std::is_same_v<T, std::u16string>) {
         value = reader.TryReadNil() ? std::u16string() : reader.ReadText();
+    } else if constexpr (std::is_same_v<T, NullableText>) {
+        value = reader.TryReadNil() ? NullableText::Null() : NullableText(reader.ReadText());
     } else if constexpr (std::is_same_v<T, DateTime>) {
         UnpackDate(reader, value);
     } else if constexpr (IsOptional<T>::value) {
