@@ -53,6 +53,8 @@ public:
     Bytes LoadInBytes(const std::string& relativePath);
     void Delete(const std::string& relativePath);
     bool Exists(const std::string& relativePath);
+    // Identifies the file's present content (device, inode, size, change time); empty when it is missing.
+    std::string Stamp(const std::string& relativePath);
     // Moves a file aside to relativePath + suffix (numbered when that name is taken, so an earlier one
     // is never replaced); the new path, or nothing when it cannot.
     std::optional<std::string> MoveAside(const std::string& relativePath, const std::string& suffix);
@@ -70,6 +72,7 @@ public:
 private:
     void Initialize(const std::filesystem::path& persistentDataPath);
     void InitializeDirectory();
+    void RemoveStaleTemporaries();
     void LogDirectoryFiles(const std::string& relativePath);
 
     std::string absoluteDataPath;
