@@ -3,11 +3,10 @@
 #include <string>
 
 #include "Data/File/FileDaoBase.h"
+#include "Data/File/NilRows.h"
+#include "Entities/User/KanjiGameTotalPlayRecord.h"
 
 namespace game {
-
-// Defined with its game; include its header before constructing this object.
-class KanjiGameTotalPlayRecord;
 
 class KanjiGameTotalRecords final : public FileDaoBase<KanjiGameTotalPlayRecord> {
 public:
@@ -15,6 +14,9 @@ public:
 
     bool Crypt() const override { return true; }
     std::string FileName() const override { return FileNameText; }
+
+protected:
+    void MendLoaded(KanjiGameTotalPlayRecord& record) override { NilRows::Drop(record.gameRecordDataList, FileName()); }
 };
 
 } // namespace game

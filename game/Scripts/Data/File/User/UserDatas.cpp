@@ -1,0 +1,32 @@
+#include "Data/File/User/UserDatas.h"
+
+namespace game {
+
+UserDatas::Record UserDatas::Get()
+{
+    Option<Record> loaded = Load();
+    return loaded.IsDefined() ? loaded.Get() : std::make_shared<UserData>();
+}
+
+void UserDatas::MarkStarted(DateTime now)
+{
+    StorageLog::Info("@@@File UserDatas MarkStarted");
+    const Record record = Get();
+    record->beforeStartedTime = record->lastStartedTime;
+    if (record->lastStartedTime.Date() < now.Date())
+        record->playingDays += 1;
+    record->lastStartedTime = now;
+    Save(record);
+}
+
+void UserDatas::Save(Record data)
+{
+    StorageLog::Info("@@@ UserDatas - UserDataの保存処理");
+    if (isDataSaveLocked) {
+        StorageLog::Info("@@@ UserDatas - UserDataの保存処理禁止中");
+        return;
+    }
+    FileDaoBase<UserData>::Save(std::move(data));
+}
+
+} // namespace game
