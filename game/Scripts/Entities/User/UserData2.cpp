@@ -1,30 +1,19 @@
 #include "Entities/User/UserData2.h"
 
+#include "Entities/User/KeyIntValuePairs.h"
 #include "Entities/User/UserData.h"
 #include "Framework/Storage/File/StorageLog.h"
-#include "Text/Utf.h"
 
 namespace game {
 
 void UserData2::SetKeyValueInt(const std::u16string& key, std::int32_t value)
 {
-    const int index = keyIntValuePairKeyList.IndexOf(key);
-    if (index < 0) {
-        keyIntValuePairKeyList.Add(key);
-        keyIntValuePairValueList.Add(value);
-        return;
-    }
-    while (keyIntValuePairValueList.Count() <= index)
-        keyIntValuePairValueList.Add(0);
-    keyIntValuePairValueList.Set(index, value);
+    KeyIntValuePairs::Set(keyIntValuePairKeyList, keyIntValuePairValueList, key, value);
 }
 
 std::int32_t UserData2::GetKeyValueInt(const std::u16string& key, std::int32_t defaultValue) const
 {
-    const int index = keyIntValuePairKeyList.IndexOf(key);
-    if (index < 0 || index >= keyIntValuePairValueList.Count())
-        return defaultValue;
-    return keyIntValuePairValueList[index];
+    return KeyIntValuePairs::Get(keyIntValuePairKeyList, keyIntValuePairValueList, key, defaultValue);
 }
 
 void UserData2::ConvertToPreviousFormatUserData(const UserData& srcData)
@@ -42,16 +31,8 @@ void UserData2::ConvertToPreviousFormatUserData(const UserData& srcData)
     SetAdHideLimitTime(srcData.adHideLimitTime);
     StorageLog::Info("@@@ ConvertToPreviousFormatUserData coin:" + std::to_string(coin) +
         " completeCoin:" + std::to_string(completeCoin));
-    keyIntValuePairKeyList.Clear();
-    keyIntValuePairValueList.Clear();
-    if (!srcData.keyValueIntPairs)
-        return;
-    StorageLog::Info("@@@ ConvertToPreviousFormatUserData pairs:" + std::to_string(srcData.keyValueIntPairs->Count()));
-    srcData.keyValueIntPairs->ForEach([&](const std::u16string& key, std::int32_t value) {
-        StorageLog::Info("@@@ ConvertToPreviousFormatUserData " + engine::ToUtf8(key) + ":" + std::to_string(value));
-        keyIntValuePairKeyList.Add(key);
-        keyIntValuePairValueList.Add(value);
-    });
+    KeyIntValuePairs::CopyFrom(srcData.keyValueIntPairs.get(), keyIntValuePairKeyList, keyIntValuePairValueList,
+        "ConvertToPreviousFormatUserData");
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #pragma once
-// "KanjiGameTotalPlayRecords.dat": the sub-game play totals of the previous format.
+// "KanjiGameTotalPlayRecords.dat": the sub-game play totals of the previous format. An entry's position
+// is its game, so nil entries stay in place (the conversion makes a fresh entry of each).
 #include <string>
 
 #include "Data/File/FileDaoBase.h"
-#include "Data/File/NilRows.h"
 #include "Entities/User/KanjiGameTotalPlayRecord.h"
 
 namespace game {
@@ -14,9 +14,6 @@ public:
 
     bool Crypt() const override { return true; }
     std::string FileName() const override { return FileNameText; }
-
-protected:
-    void MendLoaded(KanjiGameTotalPlayRecord& record) override { NilRows::Drop(record.gameRecordDataList, FileName()); }
 };
 
 } // namespace game
