@@ -23,6 +23,7 @@
 #include "Framework/InterfaceField.h"
 #include "Framework/List.h"
 #include "Framework/NullableText.h"
+#include "Log/Debug.h"
 #include "Framework/Storage/File/MessagePackSerializer.h"
 #include "Models/DictationQuestion/UserDictationQuestionStatus.h"
 #include "Models/DictationQuestion/UserQuestionResultBase.h"
@@ -156,6 +157,12 @@ void ReadAll(std::span<const std::uint8_t> bytes)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    engine::Debug::SetLoggerEnabled(false); // the conversions log every pair
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -20,16 +20,7 @@ protected:
     void SetUp() override
     {
         SaveFolderFixture::SetUp();
-        engine::Debug::SetLoggerEnabled(true);
-        engine::Debug::SetSink([this](engine::LogType, std::string_view line) { log.emplace_back(line); });
-    }
-
-    bool Logged(const std::string& text) const
-    {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
+        CaptureLog();
     }
 
     template <class T>
@@ -37,8 +28,6 @@ protected:
     {
         WriteFile(name, FileDaoBaseConst::SaveHook()(MessagePackSerializer::Pack(record)));
     }
-
-    std::vector<std::string> log;
 };
 
 TEST_F(SaveFileFidelityTest, ASaveWithoutALoadKeepsADamagedFileAsideButReplacesAGoodOne)

@@ -19,14 +19,4 @@ void UserDatas::MarkStarted(DateTime now)
     Save(record);
 }
 
-void UserDatas::Save(Record data)
-{
-    StorageLog::Info("@@@ UserDatas - UserDataの保存処理");
-    if (isDataSaveLocked) {
-        StorageLog::Info("@@@ UserDatas - UserDataの保存処理禁止中");
-        return;
-    }
-    FileDaoBase<UserData>::Save(std::move(data));
-}
-
 } // namespace game

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "Data/File/FileDaoBase.h"
+#include "Data/File/SaveLockableFileDaoBase.h"
 #include "Entities/User/UserData.h"
 
 namespace game {
 
-class UserDatas final : public FileDaoBase<UserData> {
+class UserDatas final : public SaveLockableFileDaoBase<UserData> {
 public:
     static constexpr const char* FileNameText = "UserDatas.dat";
 
@@ -20,13 +20,6 @@ public:
     Record Get();
     // Counts a title-screen visit at now, as UserDatas2 does, on the stored or a new record, and saves it.
     void MarkStarted(DateTime now);
-    void Save(Record data) override;
-
-    bool IsDataSaveLocked() const { return isDataSaveLocked; }
-    void SetIsDataSaveLocked(bool value) { isDataSaveLocked = value; }
-
-private:
-    bool isDataSaveLocked = false;
 };
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The one place that touches the file system: the data folder "DAT" below the app's persistent
 // folder, whole-file writes (atomic: temporary file, flush, rename) and reads, and packing a record
-// with an optional byte hook (the cipher) between the packer and the file.
+// with an optional byte hook (the cipher) between the packer and the file. Opening the folder removes
+// the temporary files that interrupted writes left behind.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

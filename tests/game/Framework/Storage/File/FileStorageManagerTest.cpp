@@ -17,19 +17,8 @@ protected:
     void SetUp() override
     {
         SaveFolderFixture::SetUp();
-        engine::Debug::SetLoggerEnabled(true);
-        engine::Debug::SetSink([this](engine::LogType, std::string_view line) { log.emplace_back(line); });
+        CaptureLog();
     }
-
-    bool Logged(const std::string& text) const
-    {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-    std::vector<std::string> log;
 };
 
 TEST_F(FileStorageManagerTest, FirstStartCreatesTheDataFolderOnly)
