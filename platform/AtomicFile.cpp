@@ -1,8 +1,10 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -53,8 +55,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& target)
 std::optional<std::filesystem::path> AtomicFile::Stage(const std::filesystem::path& target, std::string_view bytes)
 {
     const std::filesystem::path folder = FolderOf(target);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    CreateFolder(folder);
     std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -105,7 +106,57 @@ std::optional<std::filesystem::path> AtomicFile::KeepAside(
         LogErrno("cannot keep aside", target);
         return std::nullopt;
     }
+    SyncFolder(FolderOf(target));
     return aside;
+}
+
+bool AtomicFile::CreateFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        return true;
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !CreateFolder(parent))
+        return false;
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+        LogErrno("cannot create", folder);
+        return false;
+    }
+    SyncFolder(parent.empty() ? std::filesystem::path(".") : parent);
+    return true;
+}
+
+bool AtomicFile::IsTemporaryName(const std::string& fileName)
+{
+    static constexpr std::string_view marker = ".tmp-";
+    static constexpr std::size_t randomLength = 6;
+    if (fileName.size() < 2 + marker.size() + randomLength || fileName.front() != '.')
+        return false;
+    const std::size_t at = fileName.size() - randomLength - marker.size();
+    if (fileName.compare(at, marker.size(), marker) != 0 || at < 2)
+        return false;
+    for (std::size_t i = fileName.size() - randomLength; i < fileName.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(fileName[i])))
+            return false;
+    return true;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError) || !IsTemporaryName(entry.path().filename().string()))
+            continue;
+        if (::unlink(entry.path().c_str()) == 0) {
+            ++removed;
+            PlatformLog::Info("AtomicFile", "removed the stale temporary file " + entry.path().string());
+        } else {
+            LogErrno("cannot remove", entry.path());
+        }
+    }
+    return removed;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& target)

@@ -30,8 +30,18 @@ public:
     // Renames an unreadable file out of the way without ever replacing an earlier one:
     // "<file><suffix>", else "<file><suffix>.2", ".3" ... Returns the new path, or nullopt
     // (logged) when the file could not be moved.
+    // The folder after the rename is synced, so the new name survives a power cut.
     static std::optional<std::filesystem::path> KeepAside(
         const std::filesystem::path& target, const std::string& suffix = ".bad");
+
+    // Creates the folder with any missing parents; each new folder's parent is synced, so a power cut
+    // cannot lose it. False (logged) when it cannot.
+    static bool CreateFolder(const std::filesystem::path& folder);
+
+    // Removes the temporary files that writes cut off by a crash or kill left in folder (".<name>.tmp-"
+    // and six characters, the names Stage makes); returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+    static bool IsTemporaryName(const std::string& fileName);
 };
 
 } // namespace platform

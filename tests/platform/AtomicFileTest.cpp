@@ -47,6 +47,33 @@ TEST(AtomicFileTest, InterruptedBeforeRenameLeavesOldFileIntact)
     EXPECT_EQ(AtomicFile::Read(file), "newer");
 }
 
+TEST(AtomicFileTest, StaleTemporariesOfInterruptedWritesAreRemovedAndNothingElse)
+{
+    test::TempFolder temp;
+    const auto file = temp / "UserDatas2.dat";
+    ASSERT_TRUE(AtomicFile::Write(file, "kept"));
+    ASSERT_TRUE(AtomicFile::Stage(file, "cut off"));
+    ASSERT_TRUE(AtomicFile::Stage(temp / "Other.dat", "cut off"));
+    EXPECT_EQ(FilesIn(temp.Path()), 3U);
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(temp.Path()), 2);
+    EXPECT_EQ(FilesIn(temp.Path()), 1U);
+    EXPECT_EQ(AtomicFile::Read(file), "kept");
+    for (const char* name : {".a.dat.tmp-Ab3xYz", ".a.tmp-000000"})
+        EXPECT_TRUE(AtomicFile::IsTemporaryName(name)) << name;
+    for (const char* name : {"a.dat.tmp-Ab3xYz", ".a.dat.tmp-Ab3xY", ".tmp-Ab3xYz", ".a.dat.tmp-Ab3x.z", ".a.dat.bad"})
+        EXPECT_FALSE(AtomicFile::IsTemporaryName(name)) << name;
+}
+
+TEST(AtomicFileTest, CreateFolderMakesEveryMissingLevel)
+{
+    test::TempFolder temp;
+    EXPECT_TRUE(AtomicFile::CreateFolder(temp.Path() / "a" / "b" / "c"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "a" / "b" / "c"));
+    EXPECT_TRUE(AtomicFile::CreateFolder(temp / "a"));
+    ASSERT_TRUE(AtomicFile::Write(temp / "file", "x"));
+    EXPECT_FALSE(AtomicFile::CreateFolder(temp.Path() / "file" / "below"));
+}
+
 TEST(AtomicFileTest, KeepAsideNeverReplacesAnEarlierFile)
 {
     test::TempFolder temp;

@@ -65,9 +65,9 @@ DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point point)
     std::tm local {};
     localtime_r(&seconds, &local);
     const auto fraction = point - std::chrono::system_clock::from_time_t(seconds);
-    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-               std::min(local.tm_sec, 59)) +
-        std::chrono::duration_cast<Ticks>(fraction);
+    const DateTime civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+        std::min(local.tm_sec, 59));
+    return DateTime(civil.ticks + std::chrono::duration_cast<Ticks>(fraction), DateTimeKind::Local);
 }
 
 void DateTime::Civil(int& year, int& month, int& day) const
@@ -112,7 +112,7 @@ int DateTime::Minute() const
 int DateTime::Second() const { return static_cast<int>(ticks.count() % (60 * ticksPerSecond) / ticksPerSecond); }
 int DateTime::Millisecond() const { return static_cast<int>(ticks.count() % ticksPerSecond / 10'000); }
 
-DateTime DateTime::Date() const { return DateTime(Ticks(ticks.count() - ticks.count() % ticksPerDay)); }
+DateTime DateTime::Date() const { return DateTime(Ticks(ticks.count() - ticks.count() % ticksPerDay), kind); }
 
 std::u16string DateTime::ToString(std::u16string_view format) const
 {

@@ -1,6 +1,7 @@
 #pragma once
-// A calendar date and time of day without zone, counted in 100-nanosecond ticks from
-// 0001-01-01 00:00:00. Now() reads the engine's wall clock in local time, so tests can set it.
+// A calendar date and time of day, counted in 100-nanosecond ticks from 0001-01-01 00:00:00, with a kind
+// that says whether it is local time, UTC or unspecified. Now() reads the engine's wall clock in local
+// time (kind Local), so tests can set it. Comparisons look at the ticks only; arithmetic keeps the kind.
 #include <chrono>
 #include <compare>
 #include <cstdint>
@@ -8,6 +9,10 @@
 #include <string_view>
 
 namespace game {
+
+// LocalAmbiguousDst marks a local time in the hour that repeats when summer time ends; stored dates may
+// carry it, and it is kept so that such a date is written back as it was read.
+enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguousDst = 3 };
 
 class DateTime final {
 public:
@@ -21,7 +26,10 @@ public:
     static DateTime Today() { return Now().Date(); }
     // A wall-clock point as local date and time.
     static DateTime FromTimePoint(std::chrono::system_clock::time_point point);
-    static DateTime FromTicks(std::int64_t ticks) { return DateTime(Ticks(ticks)); }
+    static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
+    {
+        return DateTime(Ticks(ticks), kind);
+    }
 
     int Year() const;
     int Month() const;
@@ -32,30 +40,33 @@ public:
     int Millisecond() const;
     DateTime Date() const;
     std::int64_t TicksCount() const { return ticks.count(); }
+    DateTimeKind Kind() const { return kind; }
 
     template <class Rep, class Period>
     DateTime operator+(std::chrono::duration<Rep, Period> span) const
     {
-        return DateTime(ticks + std::chrono::duration_cast<Ticks>(span));
+        return DateTime(ticks + std::chrono::duration_cast<Ticks>(span), kind);
     }
     template <class Rep, class Period>
     DateTime operator-(std::chrono::duration<Rep, Period> span) const
     {
-        return DateTime(ticks - std::chrono::duration_cast<Ticks>(span));
+        return DateTime(ticks - std::chrono::duration_cast<Ticks>(span), kind);
     }
     Ticks operator-(const DateTime& other) const { return ticks - other.ticks; }
     DateTime AddDays(double days) const { return *this + std::chrono::duration<double, std::ratio<86400>>(days); }
     DateTime AddSeconds(double seconds) const { return *this + std::chrono::duration<double>(seconds); }
-    auto operator<=>(const DateTime&) const = default;
+    bool operator==(const DateTime& other) const { return ticks == other.ticks; }
+    auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
 
     // Custom format of "yyyy", "MM", "dd", "HH", "mm", "ss" and "fff"; other characters stay.
     std::u16string ToString(std::u16string_view format) const;
 
 private:
-    explicit DateTime(Ticks value) : ticks(value) {}
+    DateTime(Ticks value, DateTimeKind kind) : ticks(value), kind(kind) {}
     void Civil(int& year, int& month, int& day) const;
 
     Ticks ticks {0};
+    DateTimeKind kind = DateTimeKind::Unspecified;
 };
 
 } // namespace game

@@ -3,7 +3,8 @@
 // Capacity() slots (live elements first, the rest value-initialised), a size, and a change
 // counter raised by every change. A new list has capacity 0; adding to a full list raises the
 // capacity to 4, or doubles it. Reads go through operator[]; writes through Set, Add and the rest.
-// Iterators throw InvalidOperationException once the list has changed under them.
+// Iterators throw InvalidOperationException once the list has changed under them. A list read from
+// a nil in a save file is a null list (Null()): empty, and null until its first change.
 #include "Framework/ArgumentException.h"
 #include "Framework/ArgumentOutOfRangeException.h"
 #include "Framework/IntroSort.h"
@@ -62,6 +63,7 @@ public:
             slots = other.slots;
             used = other.used;
             version = other.version;
+            isNull = other.isNull;
         }
         return *this;
     }
@@ -72,6 +74,7 @@ public:
         slots = std::exchange(other.slots, 0);
         used = std::exchange(other.used, 0);
         version = other.version;
+        isNull = std::exchange(other.isNull, false);
         return *this;
     }
 
@@ -111,7 +114,16 @@ public:
         return list;
     }
 
+    // The list a save file holds as nil: empty, and written back as nil until it is first changed.
+    static List Null()
+    {
+        List list;
+        list.isNull = true;
+        return list;
+    }
+
     // ---- state
+    bool IsNull() const { return isNull; }
     int Count() const { return used; }
     std::size_t size() const { return static_cast<std::size_t>(used); } // a sized range for std::ranges
     int Capacity() const { return Slots(); }
@@ -137,7 +149,7 @@ public:
     {
         CheckIndex(index);
         items[index] = std::move(value);
-        ++version;
+        Changed();
     }
 
     // ---- changes
@@ -146,7 +158,7 @@ public:
         if (used == Slots())
             EnsureCapacity(used + 1);
         items[static_cast<std::size_t>(used++)] = std::move(item);
-        ++version;
+        Changed();
     }
 
     void Insert(int index, T item)
@@ -158,7 +170,7 @@ public:
         std::move_backward(At(index), At(used), At(used + 1));
         *At(index) = std::move(item);
         ++used;
-        ++version;
+        Changed();
     }
 
     template <std::ranges::input_range Range>
@@ -182,7 +194,7 @@ public:
             std::move_backward(At(index), At(used), At(used + count));
             std::move(copy.begin(), copy.end(), At(index));
             used += count;
-            ++version;
+            Changed();
         } else {
             for (auto&& element : sequence)
                 Insert(index++, element);
@@ -204,7 +216,7 @@ public:
         --used;
         std::move(At(index + 1), At(used + 1), At(index));
         *At(used) = T {};
-        ++version;
+        Changed();
     }
 
     void RemoveRange(int index, int count)
@@ -218,7 +230,7 @@ public:
         std::move(At(index + count), At(used), At(index));
         std::fill(At(used - count), At(used), T {});
         used -= count;
-        ++version;
+        Changed();
     }
 
     template <class Predicate>
@@ -235,7 +247,7 @@ public:
         std::fill(At(free), At(used), T {});
         const int removed = used - free;
         used = free;
-        ++version;
+        Changed();
         return removed;
     }
 
@@ -243,13 +255,13 @@ public:
     {
         std::fill(At(0), At(used), T {});
         used = 0;
-        ++version;
+        Changed();
     }
 
     void Reverse()
     {
         std::reverse(At(0), At(used));
-        ++version;
+        Changed();
     }
 
     // compare(a, b) answers an int (< 0: a first) or a bool (a before b).
@@ -263,7 +275,7 @@ public:
                 return static_cast<int>(std::invoke(compare, a, b));
         };
         IntroSort::Sort(items.get(), slots, 0, used, comparison);
-        ++version;
+        Changed();
     }
 
     void Sort()
@@ -439,8 +451,15 @@ private:
         return store;
     }
 
+    void Changed()
+    {
+        ++version;
+        isNull = false;
+    }
+
     void Reallocate(int capacity)
     {
+        isNull = false;
         auto store = std::make_unique<T[]>(static_cast<std::size_t>(capacity));
         std::move(At(0), At(used), store.get());
         items = std::move(store);
@@ -482,6 +501,7 @@ private:
     int slots = 0;
     int used = 0;
     int version = 0;
+    bool isNull = false;
 };
 
 } // namespace game

@@ -54,8 +54,15 @@ public:
     }
     std::string RelativeFilePath() const { return RootDirectoryV120() + "/" + FileName(); }
 
+protected:
+    // Called with a record just read from the file, before it is cached (drops what cannot be used).
+    virtual void MendLoaded(T& /*record*/) {}
+
 private:
     static FileStorageManager& Storage() { return FileStorageManager::Instance(); }
+    ByteHook LoadHookIfCrypt() const { return Crypt() ? LoadHook() : ByteHook(); }
+    void RememberState(FileState state) { SetFileState(FileName(), state, Storage().Stamp(RelativeFilePath())); }
+    bool IsUnreadableOnDisk();
     void KeepUnreadableFileAside();
 };
 
@@ -70,11 +77,29 @@ void FileDaoBase<T>::Save(Record data)
             "@@@ FileDaoBase の ファイル保存 RootDirectory:" + RootDirectoryV120() + "が存在しないので作成");
         Storage().CreateDirectory(RootDirectoryV120(), false);
     }
-    if (Exists() && IsUnreadable(FileName()))
+    if (Exists() && IsUnreadableOnDisk())
         KeepUnreadableFileAside();
     Storage().Save(path, data, Crypt() ? SaveHook() : ByteHook());
-    ClearUnreadable(FileName());
+    RememberState(FileState::Readable);
     SaveToCache(std::move(data));
+}
+
+// A file this process has not read or written yet is read once before it is replaced.
+template <class T>
+bool FileDaoBase<T>::IsUnreadableOnDisk()
+{
+    FileState state = GetFileState(FileName(), Storage().Stamp(RelativeFilePath()));
+    if (state == FileState::Unknown) {
+        try {
+            const Option<Record> found = Storage().template LoadInObject<Record>(RelativeFilePath(), LoadHookIfCrypt());
+            state = found.IsDefined() && found.Get() ? FileState::Readable : FileState::Unreadable;
+        } catch (const std::exception& error) {
+            StorageLog::Error("@@@ FileDaoBase unreadable file before a save: " + std::string(error.what()));
+            state = FileState::Unreadable;
+        }
+        RememberState(state);
+    }
+    return state == FileState::Unreadable;
 }
 
 template <class T>
@@ -97,9 +122,10 @@ Option<typename FileDaoBase<T>::Record> FileDaoBase<T>::Load()
     StorageLog::Info("@@@ FileDaoBase の ファイルロード:" + path);
     const bool exists = Exists();
     try {
-        Option<Record> loaded = Storage().template LoadInObject<Record>(path, Crypt() ? LoadHook() : ByteHook());
+        Option<Record> loaded = Storage().template LoadInObject<Record>(path, LoadHookIfCrypt());
         if (loaded.IsDefined() && loaded.Get()) {
-            ClearUnreadable(FileName());
+            RememberState(FileState::Readable);
+            MendLoaded(*loaded.Get());
             SaveToCache(loaded.Get());
             return loaded;
         }
@@ -108,7 +134,7 @@ Option<typename FileDaoBase<T>::Record> FileDaoBase<T>::Load()
     } catch (const std::exception& error) {
         StorageLog::Error(std::string("load exception message: ") + error.what());
         StorageLog::Error("load exception trace: " + path);
-        MarkUnreadable(FileName());
+        RememberState(FileState::Unreadable);
     }
     return None<Record>();
 }
@@ -130,7 +156,7 @@ void FileDaoBase<T>::Delete()
     std::lock_guard guard(MyLockObject());
     DeleteFromCache();
     Storage().Delete(RelativeFilePath());
-    ClearUnreadable(FileName());
+    RememberState(FileState::Unknown);
 }
 
 template <class T>

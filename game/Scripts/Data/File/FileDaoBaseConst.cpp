@@ -9,7 +9,7 @@ const std::string FileDaoBaseConst::AesIV = SaveFileCipherSettings::IV;
 const std::string FileDaoBaseConst::AesKey = SaveFileCipherSettings::Key;
 std::mutex FileDaoBaseConst::rootLockObject;
 std::map<std::string, std::unique_ptr<std::recursive_mutex>> FileDaoBaseConst::lockMapV120;
-std::set<std::string> FileDaoBaseConst::unreadableFiles;
+std::map<std::string, std::pair<FileDaoBaseConst::FileState, std::string>> FileDaoBaseConst::fileStates;
 
 std::recursive_mutex& FileDaoBaseConst::LockFor(const std::string& fileName)
 {
@@ -36,22 +36,17 @@ const FileDaoBaseConst::ByteHook& FileDaoBaseConst::LoadHook()
     return hook;
 }
 
-void FileDaoBaseConst::MarkUnreadable(const std::string& fileName)
+void FileDaoBaseConst::SetFileState(const std::string& fileName, FileState state, const std::string& stamp)
 {
     std::lock_guard guard(rootLockObject);
-    unreadableFiles.insert(fileName);
+    fileStates[fileName] = {state, stamp};
 }
 
-void FileDaoBaseConst::ClearUnreadable(const std::string& fileName)
+FileDaoBaseConst::FileState FileDaoBaseConst::GetFileState(const std::string& fileName, const std::string& stamp)
 {
     std::lock_guard guard(rootLockObject);
-    unreadableFiles.erase(fileName);
-}
-
-bool FileDaoBaseConst::IsUnreadable(const std::string& fileName)
-{
-    std::lock_guard guard(rootLockObject);
-    return unreadableFiles.contains(fileName);
+    const auto found = fileStates.find(fileName);
+    return found == fileStates.end() || found->second.second != stamp ? FileState::Unknown : found->second.first;
 }
 
 } // namespace game

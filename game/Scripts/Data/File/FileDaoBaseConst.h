@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -29,10 +29,13 @@ public:
     static const ByteHook& SaveHook();
     static const ByteHook& LoadHook();
 
-    // Files a load found present but unreadable; the next save keeps such a file aside first.
-    static void MarkUnreadable(const std::string& fileName);
-    static void ClearUnreadable(const std::string& fileName);
-    static bool IsUnreadable(const std::string& fileName);
+    // What this process knows of a file on disk: read or written well, found unreadable, or not yet
+    // seen. A save over a file that is unreadable, or not yet seen and then found unreadable, keeps
+    // that file aside first. The state holds for the file as stamped (FileStorageManager::Stamp); a
+    // file changed since then is not yet seen.
+    enum class FileState { Unknown, Readable, Unreadable };
+    static void SetFileState(const std::string& fileName, FileState state, const std::string& stamp);
+    static FileState GetFileState(const std::string& fileName, const std::string& stamp);
 
 protected:
     FileDaoBaseConst() = default;
@@ -41,7 +44,7 @@ protected:
 private:
     static std::mutex rootLockObject;
     static std::map<std::string, std::unique_ptr<std::recursive_mutex>> lockMapV120;
-    static std::set<std::string> unreadableFiles;
+    static std::map<std::string, std::pair<FileState, std::string>> fileStates;
 };
 
 } // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 // The data-access base of a file holding one list of records, with queries and inserts over it.
-// SelectAll gives the cached list itself, so a change to it is a change to the cache.
+// SelectAll gives the cached list itself, so a change to it is a change to the cache. Nil rows of a
+// loaded file are dropped, so no query or sort meets one.
 #include <cstdint>
 #include <memory>
 
 #include "Data/File/FileDaoBase.h"
+#include "Data/File/NilRows.h"
 #include "Framework/List.h"
 
 namespace game {
@@ -70,6 +72,9 @@ public:
             rows->Add(value);
         this->Save(rows);
     }
+
+protected:
+    void MendLoaded(Rows& rows) override { NilRows::Drop(rows, this->FileName()); }
 };
 
 } // namespace game

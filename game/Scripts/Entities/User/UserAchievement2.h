@@ -8,9 +8,12 @@
 
 #include "Entities/User/UserDateTime.h"
 #include "Framework/List.h"
+#include "Framework/NullableText.h"
 #include "Reflection/Fields.h"
 
 namespace game {
+
+class UserAchievement;
 
 class UserAchievement2 final {
 public:
@@ -32,12 +35,12 @@ public:
         }
 
         std::int32_t AttainAchievementIndex() const { return attainAchievementIndex; }
-        const std::u16string& AttainDateTimeString() const { return attainDateTimeString; }
+        const std::u16string& AttainDateTimeString() const { return attainDateTimeString.Value(); }
         DateTime AttainDateTime() const { return UserDateTime::Parse(attainDateTimeString); }
         void SetAttainDateTime(const DateTime& value) { attainDateTimeString = UserDateTime::Format(value); }
 
         std::int32_t attainAchievementIndex = 0;
-        std::u16string attainDateTimeString;
+        NullableText attainDateTimeString;
     };
 
     using Base = engine::NoBase;
@@ -45,6 +48,9 @@ public:
     {
         return std::tuple {engine::Field {"attainDataList", &UserAchievement2::attainDataList, engine::Access::Public}};
     }
+
+    // Fills the attain list from a record of the previous format, in order, the moments as texts.
+    void ConvertToPreviousFormatUserData(const UserAchievement& srcData);
 
     List<std::shared_ptr<AttainData2>> attainDataList;
 };

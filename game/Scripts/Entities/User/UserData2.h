@@ -2,15 +2,19 @@
 // The player record, the one record of "UserDatas2.dat": name, coins, miles, the login-bonus day
 // counters, the times of the last two title visits, the ad-hide limit, the last online moment and
 // a small store of named integers. Date-times are texts "yyyy/MM/dd HH:mm:ss" of the local clock.
+// Texts may be null (a new record's name is); a null read from a file is written back as null.
 #include <cstdint>
 #include <string>
 #include <tuple>
 
 #include "Entities/User/UserDateTime.h"
 #include "Framework/List.h"
+#include "Framework/NullableText.h"
 #include "Reflection/Fields.h"
 
 namespace game {
+
+class UserData;
 
 class UserData2 final {
 public:
@@ -51,8 +55,8 @@ public:
     static inline const std::u16string MinDateTimeText = u"0001/01/01 00:00:00";
 
     // The stored name, or the default name when none was entered.
-    const std::u16string& UserName() const { return userName.empty() ? DefaultValue::USER_NAME : userName; }
-    void SetUserName(std::u16string value) { userName = std::move(value); }
+    const std::u16string& UserName() const { return userName.empty() ? DefaultValue::USER_NAME : userName.Value(); }
+    void SetUserName(NullableText value) { userName = std::move(value); }
 
     std::int32_t SaveDataVersion() const { return saveDataVersion; }
     std::int32_t Coin() const { return coin; }
@@ -76,18 +80,22 @@ public:
     std::int32_t GetKeyValueInt(const std::u16string& key, std::int32_t defaultValue) const;
     bool ContainsKey(const std::u16string& key) const { return keyIntValuePairKeyList.IndexOf(key) >= 0; }
 
+    // Fills this record from a record of the previous format: an empty name becomes the default name,
+    // dates become texts, and the dictionary's pairs the two lists in its enumeration order.
+    void ConvertToPreviousFormatUserData(const UserData& srcData);
+
     std::int32_t saveDataVersion = 0;
-    std::u16string userName;
+    NullableText userName;
     std::int32_t coin = 0;
     std::int32_t completeCoin = 0;
     std::int32_t mile = 0;
-    std::u16string lastNetworkAvailableTimeString = MinDateTimeText;
-    std::u16string lastStartedTimeString = MinDateTimeText;
-    std::u16string beforeStartedTimeString = MinDateTimeText;
+    NullableText lastNetworkAvailableTimeString = MinDateTimeText;
+    NullableText lastStartedTimeString = MinDateTimeText;
+    NullableText beforeStartedTimeString = MinDateTimeText;
     std::int32_t playingDays = 0;
     std::int32_t loginRewardGotPlayingDays = 0;
-    std::u16string adHideLimitTimeString = MinDateTimeText;
-    List<std::u16string> keyIntValuePairKeyList;
+    NullableText adHideLimitTimeString = MinDateTimeText;
+    List<NullableText> keyIntValuePairKeyList;
     List<std::int32_t> keyIntValuePairValueList;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Commons/Const.h"
 #include "Framework/Storage/File/StorageLog.h"
+#include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Component/SceneComponentManager.h"
 
 namespace game {
@@ -74,11 +75,24 @@ void UserDataManager::MarkStarted(DateTime now)
 
 bool UserDataManager::IsAdShow() const { return nfUserData && DateTime::Now() > nfUserData->AdHideLimitTime(); }
 
-void UserDataManager::SetAdHideTime()
+// Every screen checks the balance before it offers a spend; this refuses one that slipped past.
+bool UserDataManager::CanSpend(int coins, const char* what) const
 {
+    if (coins <= nfUserData->coin)
+        return true;
+    StorageLog::Error(std::string("@@@ UserDataManager ") + what + " refused: " + std::to_string(coins) +
+        " coins asked, " + std::to_string(nfUserData->coin) + " held");
+    return false;
+}
+
+bool UserDataManager::SetAdHideTime()
+{
+    if (!CanSpend(Const::AdHideUseCoin, "SetAdHideTime"))
+        return false;
     nfUserData->coin -= Const::AdHideUseCoin;
     nfUserData->SetAdHideLimitTime(DateTime::Now().AddDays(1));
     SaveUserData();
+    return true;
 }
 
 void UserDataManager::SaveNetworkAvailableTime(DateTime time)
@@ -105,6 +119,14 @@ void UserDataManager::AddCoin(int addCoin)
         return;
     nfUserData->coin += addCoin;
     SaveUserData();
+}
+
+bool UserDataManager::UseCoin(int useCoin)
+{
+    if (!CanSpend(useCoin, "UseCoin"))
+        return false;
+    AddCoin(-useCoin);
+    return true;
 }
 
 void UserDataManager::AddCompleteCoin(int addCoin)
@@ -171,5 +193,47 @@ void UserDataManager::CheckAchievement(std::function<void(bool)> callback, int s
 void UserDataManager::ChangeUserDataSaveLocked(bool isLocked) { nfUserDatas->SetIsDataSaveLocked(isLocked); }
 
 void UserDataManager::SaveUserData() { nfUserDatas->Save(nfUserData); }
+
+void UserDataManager::UserDataLoadFunc()
+{
+    if (prevUserDatas->Exists())
+        prevUserData = prevUserDatas->Get();
+}
+
+void UserDataManager::ReloadPrevFormatUserData()
+{
+    prevUserDatas = SceneComponentManager::Instance().Get<UserDatas>();
+    UserDataLoadFunc();
+}
+
+void UserDataManager::InitializeUserData()
+{
+    if (!prevUserDatas)
+        prevUserDatas = SceneComponentManager::Instance().Get<UserDatas>();
+    prevUserData = std::make_shared<game::UserData>();
+    prevUserDatas->Save(prevUserData);
+}
+
+void UserDataManager::ConvertUserDataToNewFormat()
+{
+    ReloadPrevFormatUserData();
+    nfUserDatas = SceneComponentManager::Instance().Get<UserDatas2>();
+    if (!nfUserDatas->Exists()) {
+        if (prevUserDatas->Exists()) {
+            nfUserData = std::make_shared<UserData2>();
+            nfUserData->ConvertToPreviousFormatUserData(*prevUserData);
+            SaveUserData();
+        } else {
+            InitializeUserData2(false);
+        }
+    }
+    prevUserAchievements = ApplicationComponentManager::Instance().Get<UserAchievements>();
+    nfUserAchievements = ApplicationComponentManager::Instance().Get<UserAchievements2>();
+    if (!nfUserAchievements->Exists() && prevUserAchievements->Exists()) {
+        auto converted = std::make_shared<UserAchievement2>();
+        converted->ConvertToPreviousFormatUserData(*prevUserAchievements->Get());
+        nfUserAchievements->Save(converted);
+    }
+}
 
 } // namespace game

@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "Data/File/User/UserAchievements.h"
 #include "Data/File/User/UserAchievements2.h"
+#include "Data/File/User/UserDatas.h"
 #include "Data/File/User/UserDatas2.h"
+#include "Entities/User/UserData.h"
 #include "Entities/User/UserData2.h"
 #include "Entities/User/UserDateTime.h"
 #include "Framework/ApplicationCustomBehaviour.h"
@@ -15,8 +18,6 @@ namespace game {
 
 class GetCoinPopupWindow;
 class ReleaseKanjiGamePopupWindow;
-class UserAchievements;
-class UserDatas;
 
 class UserDataManager final : public ApplicationCustomBehaviour<UserDataManager> {
 public:
@@ -24,6 +25,7 @@ public:
 
     std::shared_ptr<UserData2> NfUserData() const { return nfUserData; }
     std::shared_ptr<UserData2> UserData() const { return nfUserData; }
+    std::shared_ptr<game::UserData> PrevUserData() const { return prevUserData; }
     bool IsBootScene() const { return isBootScene; }
     void SetIsBootScene(bool value) { isBootScene = value; }
 
@@ -37,15 +39,17 @@ public:
 
     // Ads may show while now is later than the ad-hide limit; never without a record.
     bool IsAdShow() const;
-    // Spends Const::AdHideUseCoin (no balance check) for a day without ads.
-    void SetAdHideTime();
+    // Spends Const::AdHideUseCoin for a day without ads; false (nothing changed or saved) when fewer
+    // coins are held.
+    bool SetAdHideTime();
     void SaveNetworkAvailableTime(DateTime time);
 
     void EntryUserName(const std::u16string& userName);
     void ClearUserName();
-    // Nothing (no save) for 0; no balance check when spending.
+    // Nothing (no save) for 0.
     void AddCoin(int addCoin);
-    void UseCoin(int useCoin) { AddCoin(-useCoin); }
+    // AddCoin of -useCoin; false (nothing changed or saved) when it is more than the coins held.
+    bool UseCoin(int useCoin);
     void AddCompleteCoin(int addCoin);
     void AddMile(int addMile);
 
@@ -65,16 +69,25 @@ public:
     // While locked, every save of the player record is skipped.
     void ChangeUserDataSaveLocked(bool isLocked);
 
+    // The previous formats: converts "UserDatas.dat" and "UserAchievements.dat" into the current files
+    // where those do not exist yet; an existing current file is left alone.
+    void ConvertUserDataToNewFormat();
+    void UserDataLoadFunc();
+    void ReloadPrevFormatUserData();
+    void InitializeUserData();
+
 protected:
     void OnDestroy() override { ApplicationCustomBehaviour::OnDestroy(); }
 
 private:
     void SaveUserData();
+    bool CanSpend(int coins, const char* what) const;
     static std::u16string OperatingInstructionKey(const std::u16string& htmlName);
 
     std::shared_ptr<UserDatas2> nfUserDatas;
     std::shared_ptr<UserData2> nfUserData;
     std::shared_ptr<UserDatas> prevUserDatas;
+    std::shared_ptr<game::UserData> prevUserData;
     bool isBootScene = true;
     std::shared_ptr<UserAchievements2> nfUserAchievements;
     std::shared_ptr<UserAchievements> prevUserAchievements;

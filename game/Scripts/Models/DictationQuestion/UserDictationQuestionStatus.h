@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "Framework/DateTime.h"
+#include "Framework/NullableText.h"
 #include "Models/DictationQuestion/RecordDateText.h"
 #include "Reflection/Fields.h"
 
@@ -41,8 +42,8 @@ private:
     std::int32_t diagnoseCount = 0;
     std::int32_t totalizerQuestionCount = 0;
     std::int32_t totalizerRightAnswerCount = 0;
-    std::u16string createTime;
-    std::u16string updateTime;
+    NullableText createTime;
+    NullableText updateTime;
 };
 
 } // namespace game

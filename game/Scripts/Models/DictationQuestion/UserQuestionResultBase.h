@@ -1,10 +1,12 @@
 #pragma once
 // One ranking row: the record of every top-five ranking file. Dates are texts "yyyy-MM-dd HH:mm:ss".
+// The texts start null (the creation time stays so unless set) and a null read is written back as null.
 #include <cstdint>
 #include <string>
 #include <tuple>
 
 #include "Framework/DateTime.h"
+#include "Framework/NullableText.h"
 #include "Models/DictationQuestion/RecordDateText.h"
 #include "Reflection/Fields.h"
 
@@ -28,13 +30,13 @@ public:
 
     std::int32_t Point() const { return point; }
     void SetPoint(std::int32_t value) { point = value; }
-    const std::u16string& UserName() const { return userName; }
-    void SetUserName(std::u16string value) { userName = std::move(value); }
-    const std::u16string& Degree() const { return degree; }
-    void SetDegree(std::u16string value) { degree = std::move(value); }
-    const std::u16string& FinishTimeString() const { return finishTime; }
-    void SetFinishTimeString(std::u16string value) { finishTime = std::move(value); }
-    const std::u16string& CreateTimeString() const { return createTime; }
+    const std::u16string& UserName() const { return userName.Value(); }
+    void SetUserName(NullableText value) { userName = std::move(value); }
+    const std::u16string& Degree() const { return degree.Value(); }
+    void SetDegree(NullableText value) { degree = std::move(value); }
+    const std::u16string& FinishTimeString() const { return finishTime.Value(); }
+    void SetFinishTimeString(NullableText value) { finishTime = std::move(value); }
+    const std::u16string& CreateTimeString() const { return createTime.Value(); }
     // A finish or creation text that is missing or does not parse reads as the minimum date.
     DateTime FinishTime() const { return RecordDateText::Parse(finishTime); }
     void SetFinishTime(const DateTime& value) { finishTime = RecordDateText::Format(value); }
@@ -43,10 +45,10 @@ public:
 
 protected:
     std::int32_t point = 0;
-    std::u16string userName;
-    std::u16string degree;
-    std::u16string finishTime;
-    std::u16string createTime;
+    NullableText userName;
+    NullableText degree;
+    NullableText finishTime;
+    NullableText createTime;
 };
 
 } // namespace game

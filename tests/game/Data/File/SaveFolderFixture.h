@@ -62,6 +62,21 @@ protected:
         return names;
     }
 
+    // Keeps every log line from now on, for Logged.
+    void CaptureLog()
+    {
+        engine::Debug::SetLoggerEnabled(true);
+        engine::Debug::SetSink([this](engine::LogType, std::string_view line) { log.emplace_back(line); });
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
     // Loads the other scene, which starts with an empty scene store.
     void ChangeScene()
     {
@@ -72,6 +87,7 @@ protected:
 
     std::filesystem::path root;
     engine::HeadlessEngine headless;
+    std::vector<std::string> log;
 };
 
 } // namespace game::test

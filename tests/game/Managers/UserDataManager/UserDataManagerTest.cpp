@@ -5,6 +5,7 @@
 
 #include "Data/File/User/UserAchievements2.h"
 #include "Data/File/User/UserDatas2.h"
+#include "Framework/Storage/File/MessagePackSerializer.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Time/WallClock.h"
 #include "game/Data/File/SaveFolderFixture.h"
@@ -60,6 +61,7 @@ TEST_F(UserDataManagerTest, FirstStartWritesADefaultRecordAndAnEmptyAchievementR
     EXPECT_EQ(stored->coin, 0);
     EXPECT_EQ(stored->playingDays, 0);
     EXPECT_EQ(stored->keyIntValuePairKeyList.Count(), 0);
+    EXPECT_TRUE(stored->userName.IsNull()); // written as nil, as a new record's name is
     for (const auto* text : {&stored->lastNetworkAvailableTimeString, &stored->lastStartedTimeString,
              &stored->beforeStartedTimeString, &stored->adHideLimitTimeString})
         EXPECT_EQ(*text, u"0001/01/01 00:00:00");
@@ -95,7 +97,7 @@ TEST_F(UserDataManagerTest, PlayingDaysCountCalendarDays)
 TEST_F(UserDataManagerTest, AdsHideForOneDayBoughtWithSixtyCoins)
 {
     Manager().AddCoin(60);
-    Manager().SetAdHideTime();
+    EXPECT_TRUE(Manager().SetAdHideTime());
     EXPECT_EQ(Manager().NfUserData()->coin, 0);
     EXPECT_FALSE(Manager().IsAdShow());
     engine::WallClock::SetFixed(Local(2026, 3, 6, 23, 58));
@@ -118,16 +120,47 @@ TEST_F(UserDataManagerTest, CoinsMilesAndNamesAreSavedAtOnceAndZeroWritesNothing
     EXPECT_FALSE(std::filesystem::exists(SaveFile("UserDatas2.dat")));
 
     Manager().AddCoin(25);
-    Manager().UseCoin(30);
     Manager().AddMile(120);
     Manager().EntryUserName(u"  ");
     auto stored = Stored();
-    EXPECT_EQ(stored->coin, -5);
+    EXPECT_EQ(stored->coin, 25);
     EXPECT_EQ(stored->mile, 120);
     EXPECT_EQ(stored->UserName(), u"  ");
     Manager().ClearUserName();
     EXPECT_EQ(Stored()->userName, u"");
     EXPECT_EQ(Manager().NfUserData()->UserName(), u"漢字力太郎");
+}
+
+TEST_F(UserDataManagerTest, SpendsBeyondTheBalanceAreRefusedAndWriteNothing)
+{
+    Manager().AddCoin(59);
+    const auto before = ReadFile("UserDatas2.dat");
+    EXPECT_FALSE(Manager().UseCoin(60));
+    EXPECT_FALSE(Manager().SetAdHideTime());
+    EXPECT_EQ(Manager().NfUserData()->coin, 59);
+    EXPECT_TRUE(Manager().IsAdShow());
+    EXPECT_EQ(ReadFile("UserDatas2.dat"), before);
+    EXPECT_TRUE(Manager().UseCoin(59));
+    EXPECT_EQ(Stored()->coin, 0);
+    EXPECT_TRUE(Manager().UseCoin(-5)); // a negative spend adds, as AddCoin does
+    EXPECT_EQ(Stored()->coin, 5);
+}
+
+TEST_F(UserDataManagerTest, ARecordWithNilListsKeepsItsCoinsAndWritesTheListsBackAsNil)
+{
+    auto record = std::make_shared<UserData2>();
+    record->saveDataVersion = 1;
+    record->coin = 321;
+    record->keyIntValuePairKeyList = List<NullableText>::Null();
+    record->keyIntValuePairValueList = List<std::int32_t>::Null();
+    WriteFile("UserDatas2.dat", FileDaoBaseConst::SaveHook()(MessagePackSerializer::Pack(record)));
+    EXPECT_EQ(Manager().NfUserData()->coin, 321);
+    EXPECT_EQ(Manager().GetKeyValueInt(u"A", 4), 4);
+    Manager().AddCoin(1);
+    record->coin = 322;
+    EXPECT_EQ(FileDaoBaseConst::LoadHook()(ReadFile("UserDatas2.dat")), MessagePackSerializer::Pack(record));
+    Manager().SetKeyValueInt(u"A", 1);
+    EXPECT_EQ(Stored()->GetKeyValueInt(u"A", 4), 1);
 }
 
 TEST_F(UserDataManagerTest, NamedIntegersAndOperatingInstructionPages)

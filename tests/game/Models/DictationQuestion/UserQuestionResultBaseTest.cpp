@@ -36,9 +36,9 @@ TEST(UserQuestionResultBase, RowIsTheFiveProtectedFieldsInOrder)
     Append(expected, "degree");
     Append(expected, "c");
     Append(expected, "finishTime");
-    Append(expected, "");
+    expected.push_back(0xc0); // never set: null, not the empty text
     Append(expected, "createTime");
-    Append(expected, "");
+    expected.push_back(0xc0);
     EXPECT_EQ(MessagePackSerializer::Pack(row), expected);
     EXPECT_EQ(MessagePackSerializer::Pack(CrossKanjiRankingData()).front(), 0x85);
 }

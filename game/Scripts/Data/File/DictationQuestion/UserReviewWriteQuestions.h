@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Data/File/FileDaoBase.h"
+#include "Data/File/NilRows.h"
 #include "Models/DictationQuestion/UserReviewWriteQuestion.h"
 
 namespace game {
@@ -13,6 +14,9 @@ public:
 
     bool Crypt() const override { return true; }
     std::string FileName() const override { return FileNameText; }
+
+protected:
+    void MendLoaded(UserReviewWriteQuestion& record) override { NilRows::Drop(record.ReviewDatas(), FileName()); }
 };
 
 } // namespace game

@@ -1,13 +1,12 @@
 #pragma once
-// "KanjiGameTotalPlayRecords.dat": the sub-game play totals of the previous format.
+// "KanjiGameTotalPlayRecords.dat": the sub-game play totals of the previous format. An entry's position
+// is its game, so nil entries stay in place (the conversion makes a fresh entry of each).
 #include <string>
 
 #include "Data/File/FileDaoBase.h"
+#include "Entities/User/KanjiGameTotalPlayRecord.h"
 
 namespace game {
-
-// Defined with its game; include its header before constructing this object.
-class KanjiGameTotalPlayRecord;
 
 class KanjiGameTotalRecords final : public FileDaoBase<KanjiGameTotalPlayRecord> {
 public:

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "Data/File/FileDaoBase.h"
+#include "Entities/User/KanjiGameTotalPlayRecord2.h"
 
 namespace game {
-
-// Defined with its game; include its header before constructing this object.
-class KanjiGameTotalPlayRecord2;
 
 class KanjiGameTotalRecords2 final : public FileDaoBase<KanjiGameTotalPlayRecord2> {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Data/File/FileDaoBase.h"
+#include "Data/File/NilRows.h"
 #include "Entities/User/UserAchievement2.h"
 
 namespace game {
@@ -21,6 +22,9 @@ public:
         Option<Record> loaded = Load();
         return loaded.IsDefined() ? loaded.Get() : std::make_shared<UserAchievement2>();
     }
+
+protected:
+    void MendLoaded(UserAchievement2& record) override { NilRows::Drop(record.attainDataList, FileName()); }
 };
 
 } // namespace game

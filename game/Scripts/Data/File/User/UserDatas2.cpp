@@ -29,14 +29,4 @@ bool UserDatas2::MarkStarted(DateTime now)
     return true;
 }
 
-void UserDatas2::Save(Record data)
-{
-    StorageLog::Info("@@@ UserDatas - UserDataの保存処理");
-    if (isDataSaveLocked) {
-        StorageLog::Info("@@@ UserDatas - UserDataの保存処理禁止中");
-        return;
-    }
-    FileDaoBase<UserData2>::Save(std::move(data));
-}
-
 } // namespace game

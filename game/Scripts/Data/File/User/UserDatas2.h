@@ -2,13 +2,13 @@
 // "UserDatas2.dat": the player record. Its saves can be locked; a locked save only logs.
 #include <string>
 
-#include "Data/File/FileDaoBase.h"
+#include "Data/File/SaveLockableFileDaoBase.h"
 #include "Entities/User/UserData2.h"
 #include "Entities/User/UserDateTime.h"
 
 namespace game {
 
-class UserDatas2 final : public FileDaoBase<UserData2> {
+class UserDatas2 final : public SaveLockableFileDaoBase<UserData2> {
 public:
     static constexpr const char* FileNameText = "UserDatas2.dat";
 
@@ -19,13 +19,6 @@ public:
     Record Get(bool isCacheLoad = true);
     // Counts a title-screen visit at now on the stored record and saves it; false without one.
     bool MarkStarted(DateTime now);
-    void Save(Record data) override;
-
-    bool IsDataSaveLocked() const { return isDataSaveLocked; }
-    void SetIsDataSaveLocked(bool value) { isDataSaveLocked = value; }
-
-private:
-    bool isDataSaveLocked = false;
 };
 
 } // namespace game

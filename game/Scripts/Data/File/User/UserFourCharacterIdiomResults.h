@@ -3,11 +3,9 @@
 #include <string>
 
 #include "Data/File/MultiRecordFileDaoBase.h"
+#include "Entities/User/UserFourCharacterIdiomResult.h"
 
 namespace game {
-
-// Defined with its game; include its header before constructing this object.
-class UserFourCharacterIdiomResult;
 
 class UserFourCharacterIdiomResults final : public MultiRecordFileDaoBase<UserFourCharacterIdiomResult> {
 public:

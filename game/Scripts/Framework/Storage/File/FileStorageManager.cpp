@@ -1,5 +1,7 @@
 #include "Framework/Storage/File/FileStorageManager.h"
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "AtomicFile.h"
@@ -32,14 +34,26 @@ void FileStorageManager::InitializeDirectory()
 {
     std::error_code existsError;
     if (!std::filesystem::is_directory(absoluteDataPath, existsError)) {
-        std::error_code error;
-        std::filesystem::create_directories(absoluteDataPath, error);
+        platform::AtomicFile::CreateFolder(absoluteDataPath);
         StorageLog::Info("@@@ ディレクトリを作成したので、[/FDB],[/FDB2]とも存在しない");
         return;
     }
+    RemoveStaleTemporaries();
     StorageLog::Info(std::string("@@@ [/FDB] exists: ") + (CheckPreviousSaveDataDirectoryExists() ? "true" : "false"));
     LogDirectoryFiles("FDB2");
     LogDirectoryFiles("V120A");
+}
+
+// Files that a write cut off by a kill or crash left behind, in "DAT" and the folders it holds.
+void FileStorageManager::RemoveStaleTemporaries()
+{
+    platform::AtomicFile::RemoveStaleTemporaries(absoluteDataPath);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(absoluteDataPath, error)) {
+        std::error_code typeError;
+        if (entry.is_directory(typeError))
+            platform::AtomicFile::RemoveStaleTemporaries(entry.path());
+    }
 }
 
 void FileStorageManager::LogDirectoryFiles(const std::string& relativePath)
@@ -95,6 +109,15 @@ bool FileStorageManager::Exists(const std::string& relativePath)
     return std::filesystem::is_regular_file(MakeAbsolutePath(relativePath), error);
 }
 
+std::string FileStorageManager::Stamp(const std::string& relativePath)
+{
+    struct stat status {};
+    if (::stat(MakeAbsolutePath(relativePath).c_str(), &status) != 0)
+        return {};
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" + std::to_string(status.st_size) +
+        ":" + std::to_string(status.st_ctim.tv_sec) + "." + std::to_string(status.st_ctim.tv_nsec);
+}
+
 std::optional<std::string> FileStorageManager::MoveAside(const std::string& relativePath, const std::string& suffix)
 {
     const std::optional<std::filesystem::path> aside =
@@ -108,10 +131,8 @@ void FileStorageManager::CreateDirectory(const std::string& relativePath, bool /
 {
     const std::string path = MakeAbsolutePath(relativePath);
     StorageLog::Info("@@@ FileStorageManager 保存データのディレクトリ作成:" + path);
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error)
-        throw IOException("cannot create " + path + ": " + error.message());
+    if (!platform::AtomicFile::CreateFolder(path))
+        throw IOException("cannot create " + path);
 }
 
 bool FileStorageManager::ExistsDirectory(const std::string& relativePath)

@@ -1,7 +1,8 @@
 #pragma once
 // The one place that touches the file system: the data folder "DAT" below the app's persistent
 // folder, whole-file writes (atomic: temporary file, flush, rename) and reads, and packing a record
-// with an optional byte hook (the cipher) between the packer and the file.
+// with an optional byte hook (the cipher) between the packer and the file. Opening the folder removes
+// the temporary files that interrupted writes left behind.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -53,6 +54,8 @@ public:
     Bytes LoadInBytes(const std::string& relativePath);
     void Delete(const std::string& relativePath);
     bool Exists(const std::string& relativePath);
+    // Identifies the file's present content (device, inode, size, change time); empty when it is missing.
+    std::string Stamp(const std::string& relativePath);
     // Moves a file aside to relativePath + suffix (numbered when that name is taken, so an earlier one
     // is never replaced); the new path, or nothing when it cannot.
     std::optional<std::string> MoveAside(const std::string& relativePath, const std::string& suffix);
@@ -70,6 +73,7 @@ public:
 private:
     void Initialize(const std::filesystem::path& persistentDataPath);
     void InitializeDirectory();
+    void RemoveStaleTemporaries();
     void LogDirectoryFiles(const std::string& relativePath);
 
     std::string absoluteDataPath;

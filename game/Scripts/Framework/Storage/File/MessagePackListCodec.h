@@ -1,7 +1,8 @@
 #pragma once
 // Included at the end of MessagePackSerializer.h. A list is written as the map of its storage:
 // "_items" (the whole backing store, capacity long), "_size", "_version" and "_syncRoot" (nil).
-// Text slots past the size are nil, as an emptied slot of a text list is.
+// Text slots past the size are nil, as an emptied slot of a text list is. A nil list reads as a null
+// list, which is written back as nil while it stays unchanged.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ struct MessagePackListCodec<List<T>> {
 
     static void Pack(MessagePackWriter& writer, const List<T>& list)
     {
+        if (list.IsNull()) {
+            writer.WriteNil();
+            return;
+        }
         writer.WriteMapHeader(4);
         writer.WriteRaw("_items");
         const auto items = list.Items();
@@ -39,6 +44,10 @@ struct MessagePackListCodec<List<T>> {
 
     static void Unpack(MessagePackReader& reader, List<T>& list)
     {
+        if (reader.TryReadNil()) {
+            list = List<T>::Null();
+            return;
+        }
         std::vector<T> store;
         std::int32_t size = 0;
         std::int32_t version = 0;

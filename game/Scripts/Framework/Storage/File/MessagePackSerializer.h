@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Framework/DateTime.h"
+#include "Framework/InterfaceField.h"
+#include "Framework/NullableText.h"
 #include "Framework/Storage/File/MessagePackFormatError.h"
 #include "Framework/Storage/File/MessagePackReader.h"
 #include "Framework/Storage/File/MessagePackWriter.h"
@@ -28,6 +30,15 @@ template <class T>
 concept PacksRunTimeType = requires(const T& value, MessagePackWriter& writer)
 {
     value.PackRunTimeType(writer);
+};
+
+// A record whose stored form has rules beyond its fields declares
+//     void CheckUnpacked() const
+// which throws MessagePackFormatError; the reader calls it once the record's map is read.
+template <class T>
+concept ChecksUnpacked = requires(const T& value)
+{
+    value.CheckUnpacked();
 };
 
 // The save-file form of the list type; the list overload lives in MessagePackListCodec.h.
@@ -109,6 +120,12 @@ private:
     struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
     };
     template <class T>
+    struct IsInterfaceField : std::false_type {
+    };
+    template <class T>
+    struct IsInterfaceField<InterfaceField<T>> : std::true_type {
+    };
+    template <class T>
     struct IsVector : std::false_type {
     };
     template <class T, class A>
@@ -116,10 +133,10 @@ private:
     };
 
     static constexpr std::string_view EnumKey = "value__";
-    // A date is the map {"_dateData": ticks in the low 62 bits, kind in the top two (2: local)}.
+    // A date is the map {"_dateData": ticks in the low 62 bits, kind in the top two}.
     static constexpr std::string_view DateKey = "_dateData";
-    static constexpr std::uint64_t DateTicksMask = (std::uint64_t {1} << 62) - 1;
-    static constexpr std::uint64_t LocalKind = std::uint64_t {2} << 62;
+    static constexpr int DateKindShift = 62;
+    static constexpr std::uint64_t DateTicksMask = (std::uint64_t {1} << DateKindShift) - 1;
     static constexpr std::uint64_t MaxDateTicks = 3'155'378'975'999'999'999ULL; // 9999-12-31 23:59:59.9999999
 
     template <engine::Reflected T>
@@ -157,6 +174,34 @@ private:
             if (!known)
                 throw MessagePackFormatError("unknown field \"" + std::string(key) + "\"");
         }
+        if constexpr (ChecksUnpacked<T>)
+            record.CheckUnpacked();
+    }
+
+    template <class T>
+    static void PackInterface(MessagePackWriter& writer, const InterfaceField<T>& field)
+    {
+        if (field.IsNull()) {
+            writer.WriteNil();
+            return;
+        }
+        writer.WriteArrayHeader(2);
+        writer.WriteRaw(field.typeName);
+        PackValue(writer, *field.value);
+    }
+
+    template <class T>
+    static void UnpackInterface(MessagePackReader& reader, InterfaceField<T>& field)
+    {
+        field = {};
+        if (reader.TryReadNil())
+            return;
+        if (reader.ReadArrayHeader() != 2)
+            throw MessagePackFormatError("an interface field is the pair of type name and value");
+        field.typeName = std::string(reader.ReadRaw());
+        auto value = std::make_shared<T>(ZeroValue<T>());
+        UnpackValue(reader, *value);
+        field.value = std::move(value);
     }
 
     template <class E>
@@ -178,10 +223,12 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             if (reader.ReadRaw() != DateKey)
                 throw MessagePackFormatError("a date holds only \"_dateData\"");
-            const std::uint64_t ticks = reader.ReadUnsigned(64) & DateTicksMask;
+            const std::uint64_t data = reader.ReadUnsigned(64);
+            const std::uint64_t ticks = data & DateTicksMask;
             if (ticks > MaxDateTicks)
                 throw MessagePackFormatError("a date beyond the calendar");
-            value = DateTime::FromTicks(static_cast<std::int64_t>(ticks));
+            value = DateTime::FromTicks(
+                static_cast<std::int64_t>(ticks), static_cast<DateTimeKind>(data >> DateKindShift));
         }
     }
 
@@ -218,10 +265,16 @@ void MessagePackSerializer::PackValue(MessagePackWriter& writer, const T& value)
         writer.WriteDouble(value);
     } else if constexpr (std::is_same_v<T, std::u16string>) {
         writer.WriteText(value);
+    } else if constexpr (std::is_same_v<T, NullableText>) {
+        if (value.IsNull())
+            writer.WriteNil();
+        else
+            writer.WriteText(value.Value());
     } else if constexpr (std::is_same_v<T, DateTime>) {
         writer.WriteMapHeader(1);
         writer.WriteRaw(DateKey);
-        writer.WriteUnsigned(static_cast<std::uint64_t>(value.TicksCount()) | LocalKind);
+        writer.WriteUnsigned(static_cast<std::uint64_t>(value.TicksCount()) |
+            (static_cast<std::uint64_t>(value.Kind()) << DateKindShift));
     } else if constexpr (IsSharedPtr<T>::value) {
         if (!value)
             writer.WriteNil();
@@ -234,6 +287,8 @@ void MessagePackSerializer::PackValue(MessagePackWriter& writer, const T& value)
             PackValue(writer, *value);
         else
             writer.WriteNil();
+    } else if constexpr (IsInterfaceField<T>::value) {
+        PackInterface(writer, value);
     } else if constexpr (IsVector<T>::value) {
         writer.WriteArrayHeader(value.size());
         for (const auto& element : value)
@@ -265,6 +320,8 @@ void MessagePackSerializer::UnpackValue(MessagePackReader& reader, T& value)
         value = reader.ReadDouble();
     } else if constexpr (std::is_same_v<T, std::u16string>) {
         value = reader.TryReadNil() ? std::u16string() : reader.ReadText();
+    } else if constexpr (std::is_same_v<T, NullableText>) {
+        value = reader.TryReadNil() ? NullableText::Null() : NullableText(reader.ReadText());
     } else if constexpr (std::is_same_v<T, DateTime>) {
         UnpackDate(reader, value);
     } else if constexpr (IsOptional<T>::value) {
@@ -283,6 +340,8 @@ void MessagePackSerializer::UnpackValue(MessagePackReader& reader, T& value)
             UnpackValue(reader, *created);
             value = std::move(created);
         }
+    } else if constexpr (IsInterfaceField<T>::value) {
+        UnpackInterface(reader, value);
     } else if constexpr (IsVector<T>::value) {
         UnpackArray(reader, value);
     } else if constexpr (MessagePackListCodec<T>::IsList) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,19 +17,8 @@ protected:
     void SetUp() override
     {
         SaveFolderFixture::SetUp();
-        engine::Debug::SetLoggerEnabled(true);
-        engine::Debug::SetSink([this](engine::LogType, std::string_view line) { log.emplace_back(line); });
+        CaptureLog();
     }
-
-    bool Logged(const std::string& text) const
-    {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-    std::vector<std::string> log;
 };
 
 TEST_F(FileStorageManagerTest, FirstStartCreatesTheDataFolderOnly)
@@ -40,6 +30,25 @@ TEST_F(FileStorageManagerTest, FirstStartCreatesTheDataFolderOnly)
     EXPECT_FALSE(storage.CheckV120SaveDataDirectoryExists());
     EXPECT_FALSE(storage.CheckPreviousSaveDataDirectoryExists());
     EXPECT_EQ(storage.MakeAbsolutePath("V120A/a.dat"), root.string() + "/DAT/V120A/a.dat");
+}
+
+TEST_F(FileStorageManagerTest, OpeningTheDataFolderRemovesStaleTemporaryFilesOnly)
+{
+    const auto create = [](const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "x";
+    };
+    const std::filesystem::path folder = root / "DAT" / "V120A";
+    create(folder / ".UserDatas2.dat.tmp-a1B2c3");
+    create(root / "DAT" / ".Other.dat.tmp-ZZZZZZ");
+    for (const char* kept : {"UserDatas2.dat", "UserDatas2.dat.tmp-a1B2c3", ".UserDatas2.dat.tmp-a1B2", ".tmp-a1B2c3"})
+        create(folder / kept);
+    FileStorageManager::Instance().AbsoluteDataPath();
+    EXPECT_FALSE(std::filesystem::exists(folder / ".UserDatas2.dat.tmp-a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(root / "DAT" / ".Other.dat.tmp-ZZZZZZ"));
+    EXPECT_EQ(FilesInSaveFolder(),
+        (std::vector<std::string> {".UserDatas2.dat.tmp-a1B2", ".tmp-a1B2c3", "UserDatas2.dat",
+            "UserDatas2.dat.tmp-a1B2c3"}));
 }
 
 TEST_F(FileStorageManagerTest, MissingFileLoadsAsNoneWithoutTheHook)

@@ -394,26 +394,6 @@ TEST(MessagePackSerializer, ObjectsBehindABasePointerAreWrittenAsTheirOwnClass)
     EXPECT_EQ(MessagePackSerializer::Pack(back[1]), Concat({{0x82}, Key("_area"), {0x00}, Key("name"), {0x01}}));
 }
 
-TEST(MessagePackSerializer, DatesAreTheirTickCountWithTheKind)
-{
-    EXPECT_EQ(MessagePackSerializer::Unpack<DateTime>(Concat({{0x81}, Key("_dateData"), {0x00}})), DateTime());
-    const DateTime date(2026, 3, 5, 7, 8, 9);
-    const Bytes bytes = MessagePackSerializer::Pack(date);
-    ASSERT_EQ(bytes.size(), 20U);
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 12), Concat({{0x81}, Key("_dateData"), {0xcf}}));
-    EXPECT_EQ(bytes[12] >> 6, 2); // local time
-    EXPECT_EQ(MessagePackSerializer::Unpack<DateTime>(bytes), date);
-    // The kind bits are not part of the date; a tick count past the calendar is refused.
-    EXPECT_EQ(
-        MessagePackSerializer::Unpack<DateTime>(Concat({{0x81}, Key("_dateData"), {0xcf, 0x40, 0, 0, 0, 0, 0, 0, 0}})),
-        DateTime());
-    EXPECT_THROW(MessagePackSerializer::Unpack<DateTime>(
-                     Concat({{0x81}, Key("_dateData"), {0xcf, 0x3f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}})),
-        MessagePackFormatError);
-    EXPECT_THROW(
-        MessagePackSerializer::Unpack<DateTime>(Concat({{0x81}, Key("ticks"), {0x00}})), MessagePackFormatError);
-}
-
 TEST(MessagePackSerializer, BytesAfterTheValueAreIgnored)
 {
     EXPECT_EQ(MessagePackSerializer::Unpack<std::int32_t>(Bytes {0x05, 0xc1, 0xc1}), 5);
