@@ -52,6 +52,17 @@ TEST_F(CustomAreaLayoutTest, TheBannerAreaTakesTheBannersHeightBelowTheGameArea)
     EXPECT_TRUE(presenter.BannerShown());
 }
 
+TEST_F(CustomAreaLayoutTest, ALoadedBannerGoesWithItsScreen)
+{
+    CustomAreaLayout& first = Screen<CustomAreaLayout>(640, 1136);
+    world.Frames(2);
+    ASSERT_TRUE(presenter.BannerShown());
+    engine::Destroy(&first.gameObject());
+    world.Frames(1);
+    EXPECT_FALSE(presenter.BannerShown());
+    EXPECT_FALSE(AdExchangeBanner::Instance().HasBanner());
+}
+
 TEST_F(CustomAreaLayoutTest, HidingAdsForADayGivesTheGameAreaTheWholeCanvasUntilTheDayIsOver)
 {
     engine::WallClock::SetFixed(std::chrono::system_clock::now());
