@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Ref.h"
 #include "Data/File/User/UserAchievements.h"
 #include "Data/File/User/UserAchievements2.h"
 #include "Data/File/User/UserDatas.h"
@@ -12,7 +13,6 @@
 #include "Entities/User/UserData.h"
 #include "Entities/User/UserData2.h"
 #include "Entities/User/UserDateTime.h"
-#include "Core/Ref.h"
 #include "Framework/ApplicationCustomBehaviour.h"
 
 namespace game {

@@ -100,6 +100,8 @@ float CustomAreaLayoutBase::CanvasHeight() const
 
 float CustomAreaLayoutBase::GetDpiHeight(float canvasHeight) const
 {
+    if (!mainCanvasScaler)
+        return canvasHeight;
     return canvasHeight / (mainCanvasScaler->referenceResolution().x / static_cast<float>(engine::Screen::width()));
 }
 
