@@ -105,10 +105,18 @@ public:
     // Rebuilds a stored list: the store's length is the capacity, slots past size are kept as given.
     static List FromStored(const std::vector<T>& store, int size, int version)
     {
+        return FromStored(std::vector<T>(store), size, version);
+    }
+
+    static List FromStored(std::vector<T>&& store, int size, int version)
+    {
         if (size < 0 || static_cast<std::size_t>(size) > store.size())
             throw ArgumentException("stored list size outside its store");
         List list;
-        list.AssignAll(store);
+        const int count = static_cast<int>(store.size());
+        list.items = std::make_unique<T[]>(static_cast<std::size_t>(count));
+        std::move(store.begin(), store.end(), list.items.get());
+        list.slots = count;
         list.used = size;
         list.version = version;
         return list;

@@ -67,7 +67,7 @@ struct MessagePackListCodec<List<T>> {
         }
         if (size < 0 || static_cast<std::size_t>(size) > store.size())
             throw MessagePackFormatError("list size " + std::to_string(size) + " outside its store");
-        list = List<T>::FromStored(store, size, version);
+        list = List<T>::FromStored(std::move(store), size, version);
     }
 
 private:
