@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HandwritingSettings.h"
+
 #include <string>
 
 namespace platform {
@@ -24,7 +26,10 @@ public:
     static void SetModelPath(const std::string& path);
     static std::string ModelPath();
 
-    static constexpr const char* kDefaultModelPath = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
+    // What exCallRecgSysInit returns when the model is loaded; anything else means no recognition.
+    static constexpr const char16_t* kInitSucceeded = u"OK";
+    // The build's model (QUORRIN_HANDWRITING_MODEL).
+    static constexpr const char* kDefaultModelPath = HandwritingSettings::ModelFile;
     static constexpr std::size_t kMaxCandidates = 10;
 };
 

@@ -25,6 +25,10 @@ void PreferenceData::SetFlag(const std::string& key, bool value) { Store().SetIn
 
 int PreferenceData::BackgroundValue() { return Store().GetInt(Key::BACKGROUND, DefaultValue::BACKGROUND); }
 void PreferenceData::SetBackgroundValue(int value) { Store().SetInt(Key::BACKGROUND, value); }
+BackgroundResourcesManager::BGKey::Type PreferenceData::BackgroundType()
+{
+    return BackgroundResourcesManager::BGKey::GetType(BackgroundValue());
+}
 
 float PreferenceData::LineWidth() { return Store().GetFloat(Key::LINE_WIDTH, DefaultValue::LINE_WIDTH); }
 void PreferenceData::SetLineWidth(float value) { Store().SetFloat(Key::LINE_WIDTH, value); }

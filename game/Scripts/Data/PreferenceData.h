@@ -4,6 +4,7 @@
 // read as true only for 1.
 #include <string>
 
+#include "Managers/Resources/BackgroundResourcesManager.h"
 #include "Math/Color.h"
 
 namespace platform {
@@ -40,6 +41,8 @@ public:
 
     static int BackgroundValue();
     static void SetBackgroundValue(int value);
+    // The stored index as a background key, unchecked.
+    static BackgroundResourcesManager::BGKey::Type BackgroundType();
     static float LineWidth();
     static void SetLineWidth(float value);
     // 0 up to 0.1, 1 up to 0.2, else 2; setting 0, 1, 2 stores 0.1, 0.2, 0.3, any other index 0.1.

@@ -1,0 +1,46 @@
+#pragma once
+// A screen's how-to page among the packaged HTML pages: opened by itself on the screen's first visit
+// (remembered in the player record once its popup has closed) and by the title button at any time.
+#include "Core/Ref.h"
+#include "Framework/CustomBehaviour.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class WebViewPopupWindow;
+
+class SceneOperatingInstructionController : public CustomBehaviour {
+public:
+    // The screens' page names. They key the player record's "seen" marks, so they never change.
+    struct Pages {
+        static inline const std::string DictationMenu = "operating_instruction_dictation_menu.html";
+        static inline const std::string ReviewMenu = "operating_instruction_review_menu.html";
+        static inline const std::string QuestionTotal = "operating_instruction_question_total.html";
+        static inline const std::string QuestionRead = "operating_instruction_question_read.html";
+        static inline const std::string QuestionWrite = "operating_instruction_question_write.html";
+        static inline const std::string MemoryQuestion = "operating_instruction_memory_question.html";
+        static inline const std::string ScoreRanking = "operating_instruction_score_ranking.html";
+        // Shown in place of a page that is not packaged.
+        static inline const std::string Fallback = "operating_instruction_default.html";
+    };
+
+    std::string webViewName;
+    std::vector<std::string> webViewNames;
+    engine::Ref<WebViewPopupWindow> webViewPopup;
+
+    // Chooses page webViewIndex of webViewNames; an index outside the list is refused and changes nothing.
+    void InitializeIndex(int webViewIndex);
+    // Opens the page unless the player has seen it; the page counts as seen once its popup closes.
+    void InitilizeOpen(std::function<void()> callback = nullptr);
+    void OpenWebViewPopup(std::function<void()> callback = nullptr);
+    void OnClickTittleButton() { OpenWebViewPopup(); }
+    void CloseWebViewPopup();
+
+    // The file shown for a page name: the page itself when packaged, else the fallback page.
+    static std::string ShownPage(const std::string& pageName);
+};
+
+} // namespace game
