@@ -113,7 +113,7 @@ std::u16string HwRecgSysCore::exCallRecgSysInit(int width, int height, int xMin,
     state.pad = {width, height, xMin, yMin, std::max({width, height, 1})};
     state.strokes.clear();
     state.strokeOpen = false;
-    return LoadModel(state) ? u"OK" : u"NG: no handwriting model";
+    return LoadModel(state) ? HwRecgSysCore::kInitSucceeded : u"NG: no handwriting model";
 }
 
 void HwRecgSysCore::exCallRecgSysSetRecgMode(int mode)

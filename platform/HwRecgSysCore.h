@@ -24,6 +24,8 @@ public:
     static void SetModelPath(const std::string& path);
     static std::string ModelPath();
 
+    // What exCallRecgSysInit returns when the model is loaded; anything else means no recognition.
+    static constexpr const char16_t* kInitSucceeded = u"OK";
     static constexpr const char* kDefaultModelPath = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
     static constexpr std::size_t kMaxCandidates = 10;
 };

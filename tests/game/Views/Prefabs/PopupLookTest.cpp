@@ -9,6 +9,7 @@
 #include "UI/UISystem.h"
 #include "Views/Prefabs/ActionMenuPopupWindowPrefab.h"
 #include "Views/Theme/Theme.h"
+#include "game/Support/FramePixels.h"
 #include "game/Support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,24 +29,6 @@ struct LookCase {
     const char* name;
     Open open;
 };
-
-SDL_Color PixelAt(SDL_Surface* surface, int x, int y)
-{
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * 4, 4);
-    SDL_Color color;
-    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
-    return color;
-}
-
-bool Near(SDL_Color pixel, engine::Color expected, int tolerance = 24)
-{
-    const auto close = [&](std::uint8_t channel, float wanted) {
-        return std::abs(static_cast<int>(channel) - static_cast<int>(wanted * 255)) <= tolerance;
-    };
-    return close(pixel.r, expected.r) && close(pixel.g, expected.g) && close(pixel.b, expected.b);
-}
 
 class PopupLookTest : public testing::TestWithParam<LookCase> {};
 
