@@ -113,9 +113,11 @@ void BuildSentence(engine::GameObject& content, WriteQuestionUIController& scree
 {
     engine::GameObject& panel = TopRow(content, "SentencePanel", Self::SentenceTop, {RowWidth, Self::SentenceHeight});
     UiLayout::Panel(panel, Sheet);
-    engine::GameObject& sentence = UiLayout::Centred(panel, "QuestionText", {RowWidth - 56, 250}, {0, 20});
-    engine::Text& text = UiLayout::Label(sentence, u"", Self::SentenceFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
-    text.SetLineSpacing(2.0f);
+    engine::GameObject& sentence =
+        TopRow(panel, "QuestionText", Self::SentenceTextTop, {RowWidth - 56, Self::SentenceTextHeight});
+    engine::Text& text = UiLayout::Label(sentence, u"", Self::SentenceFontSize, Theme::Ink, engine::TextAnchor::UpperLeft);
+    // Room for the readings between lines.
+    text.SetLineSpacing(Self::SentenceLineSpacing);
     text.SetSupportRichText(true);
     auto& ruby = *sentence.AddComponent<ruby_text>();
     ruby.pfRubyPrefab = RubyTextPrefab::Shared();
@@ -127,7 +129,9 @@ void BuildSentence(engine::GameObject& content, WriteQuestionUIController& scree
     lineRect.SetAnchorMin({0.5f, 0.5f});
     lineRect.SetAnchorMax({0.5f, 0.5f});
     lineRect.SetSizeDelta({static_cast<float>(Self::SentenceFontSize), 5});
-    lineRect.SetAnchoredPosition({0, -Self::SentenceFontSize * 0.62f});
+    // Under the first line's glyphs; the controller moves it down for a later line.
+    const float firstLineCentre = Self::SentenceTextHeight / 2 - Self::SentenceFontSize * Self::SentenceLineSpacing / 2;
+    lineRect.SetAnchoredPosition({0, firstLineCentre - Self::SentenceFontSize * 0.52f});
     underline.baseText = &text;
     underline.targetRectTransform = &lineRect;
     screen.questionText = &text;

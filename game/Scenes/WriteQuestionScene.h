@@ -17,7 +17,10 @@ public:
     static constexpr float ButtonRowHeight = 80;
     static constexpr float PadTop = 604;
     static constexpr float PadSize = 520;
-    static constexpr int SentenceFontSize = 46;
+    static constexpr float SentenceTextTop = 44;
+    static constexpr float SentenceTextHeight = 280;
+    static constexpr int SentenceFontSize = 44;
+    static constexpr float SentenceLineSpacing = 2.0f;
 
     static void Build(engine::Scene scene);
 };

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -49,7 +50,6 @@ public:
     static constexpr float RightAnswerMarkSeconds = 0.1f; // right-answer view before its mark
     static constexpr float RightAnswerHoldSeconds = 1.0f; // the mark before the next question
     static constexpr float InputBlockSeconds = 0.2f;
-    static constexpr int CandidateCount = 2; // candidates compared with the expected character
     static constexpr int QuestionDrawLimit = 1000;
     static constexpr int ReviewSetDrawAttempts = 30;
 
@@ -184,6 +184,8 @@ protected:
     bool IsReviewCategory() const;
     // The expected characters of the question on screen, one text element each.
     List<std::u16string> ExpectedCharas();
+    // The expected character at the current position, then the question's alternative answer.
+    std::vector<std::u16string> AcceptedCharacters();
     // The question's KanjiSentence with its placeholders replaced by answer.
     std::u16string SentenceWith(const std::u16string& answer);
 

@@ -21,6 +21,7 @@
 #include "UI/Text.h"
 #include "Utility/StringUtility.h"
 #include "Views/FreeHand/FreeHand.h"
+#include "Views/FreeHand/FreeHandCandidate.h"
 #include "Views/UnderLineController.h"
 
 #include <algorithm>
@@ -122,26 +123,18 @@ std::u16string WriteQuestionUIController::GetYomiWithColor()
 
 // ---- judging
 
+std::vector<std::u16string> WriteQuestionUIController::AcceptedCharacters()
+{
+    std::vector<std::u16string> accepted {ItemAt(ExpectedCharas(), currentAnswerIndex())};
+    if (IsWriteMode() && currentWriteQuestion)
+        accepted.push_back(currentWriteQuestion->AnotherAnswer());
+    return accepted;
+}
+
 std::u16string WriteQuestionUIController::GetAnswerOneOrFirstString(
     const std::u16string& targetStr, int count, bool isInner)
 {
-    GameLog::Log(u"GetAnswerOneOrFirstString:isInner={0}, targetStr={1}", isInner, targetStr);
-    if (targetStr.empty())
-        return targetStr;
-    // The best candidates, compared ordinally; a shorter string is searched whole.
-    const auto elements = TextElements::Split(targetStr);
-    std::u16string best;
-    for (int i = 0; i < std::min(count, static_cast<int>(elements.size())); ++i)
-        best += elements[i];
-    const auto among = [&best](const std::u16string& text) { return !text.empty() && best.find(text) != best.npos; };
-    const std::u16string expected = ItemAt(ExpectedCharas(), currentAnswerIndex());
-    if (among(expected))
-        return expected;
-    if (IsWriteMode() && currentWriteQuestion && among(currentWriteQuestion->AnotherAnswer()))
-        return currentWriteQuestion->AnotherAnswer();
-    if (!isInner)
-        return GetAnswerOneOrFirstString(Game().FilterString(targetStr), count, true);
-    return elements.empty() ? u"" : std::u16string(elements.front());
+    return FreeHandCandidate::GetAnswerOneOrFirstString(targetStr, AcceptedCharacters(), count, isInner);
 }
 
 bool WriteQuestionUIController::IsRightAnswer()
@@ -179,9 +172,8 @@ void WriteQuestionUIController::OnStrokeEndFreeHand(const std::u16string& values
         GameLog::Log(u"OnStrokeEndFreeHand: ignored in state {0}", static_cast<int>(state));
         return;
     }
-    std::u16string str = GetAnswerOneOrFirstString(values, CandidateCount, false);
-    if (str.empty())
-        str = !values.empty() || (freeHand && freeHand->StrokeCount() > 0) ? u"？" : Const::Maru;
+    const std::u16string str =
+        FreeHandCandidate::AnswerOne(values, AcceptedCharacters(), freeHand ? freeHand->StrokeCount() : 0);
     GameLog::Log(u"str:{0}", str);
     SetCurrentAnswer(StringUtility::ChangeStringAt(currentAnswer(), currentAnswerIndex(), str));
     GameLog::Log(u"currentAnswer:{0}", currentAnswer());
@@ -223,7 +215,7 @@ void WriteQuestionUIController::JudgeWriteQuestion(const std::u16string& str)
             std::u16string shown;
             if (str == Const::Maru)
                 shown = currentAnswerSurrogateFiltered();
-            else if (str == u"？")
+            else if (str == FreeHandCandidate::Unrecognized)
                 shown = WithColoredAt(currentAnswer(), str);
             else
                 shown = WithColoredAt(currentAnswerSurrogateFiltered(), Game().ConvertSurrogateAndFilter(str, u""));

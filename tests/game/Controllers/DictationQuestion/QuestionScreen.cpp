@@ -3,6 +3,7 @@
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Entities/User/UserData2.h"
 #include "Framework/GameRandom.h"
+#include "Input/Input.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
@@ -10,6 +11,7 @@
 #include "Models/DictationQuestion/WriteQuestion.h"
 #include "UI/Text.h"
 #include "Views/FreeHand/FreeHand.h"
+#include "Scenes/WriteQuestionScene.h"
 
 namespace game::test {
 
@@ -79,6 +81,24 @@ void QuestionScreen::SetCoins(int coins) const
 {
     UserDataManager::Instance().UserData()->coin = coins;
     ui().InitializeHintButton();
+}
+
+engine::Vector2 QuestionScreen::PadScreenPoint(engine::Vector2 local)
+{
+    constexpr float screenHeight = 1136;
+    const float centreFromTop = WriteQuestionScene::PadTop + WriteQuestionScene::PadSize / 2;
+    return engine::Vector2(320, screenHeight - centreFromTop) + local;
+}
+
+void QuestionScreen::Stroke(const std::vector<engine::Vector2>& points)
+{
+    using engine::PointerAction;
+    engine::Input::InjectPointer(PointerAction::Move, PadScreenPoint(points.front()));
+    engine::Input::InjectPointer(PointerAction::Down, PadScreenPoint(points.front()));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        engine::Input::InjectPointer(PointerAction::Move, PadScreenPoint(points[i]));
+    engine::Input::InjectPointer(PointerAction::Up, PadScreenPoint(points.back()));
+    world.Frames(1);
 }
 
 std::u16string QuestionScreen::Sentence() const { return condition().currentSentence; }

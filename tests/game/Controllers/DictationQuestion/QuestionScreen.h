@@ -4,12 +4,14 @@
 // answers what the test tells it.
 #include "Commons/Enums.h"
 #include "Controllers/DictationQuestion/WriteQuestionUIController.h"
+#include "Math/Vector2.h"
 #include "Plugins/HwRecgSysCoreObject.h"
 #include "game/Support/GameWorld.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game::test {
 
@@ -63,6 +65,9 @@ public:
     // Writes each expected character of the question on screen as the recogniser's best candidate.
     void AnswerRight() const;
     void SetCoins(int coins) const;
+    // One pen stroke on the pad within one frame, at pad-local points (the pad's centre is 0, 0).
+    void Stroke(const std::vector<engine::Vector2>& points);
+    static engine::Vector2 PadScreenPoint(engine::Vector2 local);
     // The sentence as the screen last built it, colour tags included.
     std::u16string Sentence() const;
 };
