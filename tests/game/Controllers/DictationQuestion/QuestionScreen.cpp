@@ -4,6 +4,7 @@
 #include "Entities/User/UserData2.h"
 #include "Framework/GameRandom.h"
 #include "Input/Input.h"
+#include "Log/Debug.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
@@ -25,6 +26,7 @@ QuestionScreen::QuestionScreen(bool fakeRecognizer)
     // Question draws go through the list in order.
     GameRandom::SetGenerator([](int min, int) { return min; });
     world.BootToTitle();
+    engine::Debug::SetLoggerEnabled(true); // the tests read the screen's log lines
     StartFrom(Scenes::Type::DictationQuestionMenu);
 }
 
