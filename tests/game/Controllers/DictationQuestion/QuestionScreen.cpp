@@ -4,6 +4,8 @@
 #include "Entities/User/UserData2.h"
 #include "Framework/GameRandom.h"
 #include "Input/Input.h"
+#include <algorithm>
+#include <stdexcept>
 #include "Log/Debug.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
@@ -101,6 +103,32 @@ void QuestionScreen::Stroke(const std::vector<engine::Vector2>& points)
         engine::Input::InjectPointer(PointerAction::Move, PadScreenPoint(points[i]));
     engine::Input::InjectPointer(PointerAction::Up, PadScreenPoint(points.back()));
     world.Frames(1);
+}
+
+void QuestionScreen::Write(const HandwrittenCharacter& character)
+{
+    constexpr float scale = 4;
+    constexpr float spacing = 6; // pixels between pen samples
+    const auto local = [](BoxPoint p) { return engine::Vector2((p.x - 50) * scale, (50 - p.y) * scale); };
+    for (const std::vector<BoxPoint>& corners : character.strokes) {
+        std::vector<engine::Vector2> path {local(corners.front())};
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            const engine::Vector2 from = path.back(), to = local(corners[i]);
+            const int steps = std::max(1, static_cast<int>(engine::Vector2::Distance(from, to) / spacing));
+            for (int step = 1; step <= steps; ++step)
+                path.push_back(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+        }
+        Stroke(path);
+    }
+    world.Run(FreeHand::RecognizeDelaySeconds + 0.1f);
+}
+
+const HandwrittenCharacter& QuestionScreen::Handwritten(const std::u16string& character)
+{
+    for (const HandwrittenCharacter& entry : HandwritingStrokes())
+        if (entry.character == character)
+            return entry;
+    throw std::invalid_argument("not in the stroke table");
 }
 
 std::u16string QuestionScreen::Sentence() const { return condition().currentSentence; }

@@ -7,6 +7,7 @@
 #include "Math/Vector2.h"
 #include "Plugins/HwRecgSysCoreObject.h"
 #include "game/Support/GameWorld.h"
+#include "game/Views/FreeHand/HandwritingStrokes.h"
 
 #include <functional>
 #include <memory>
@@ -68,6 +69,10 @@ public:
     // One pen stroke on the pad within one frame, at pad-local points (the pad's centre is 0, 0).
     void Stroke(const std::vector<engine::Vector2>& points);
     static engine::Vector2 PadScreenPoint(engine::Vector2 local);
+    // Draws a character of the stroke table on the pad, its 100-unit box spanning 400 pixels, each
+    // stroke in its own frame, then waits for the automatic recognition.
+    void Write(const HandwrittenCharacter& character);
+    static const HandwrittenCharacter& Handwritten(const std::u16string& character);
     // The sentence as the screen last built it, colour tags included.
     std::u16string Sentence() const;
 };
