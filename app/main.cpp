@@ -18,6 +18,7 @@
 #include "UI/Image.h"
 #include "UI/Screen.h"
 #include "UI/UISystem.h"
+#include "Views/Theme/Theme.h"
 
 #include <SDL2/SDL.h>
 
@@ -131,7 +132,7 @@ void RegisterEmptyScene()
         paper->transform().SetAnchorMin(Vector2(0, 0));
         paper->transform().SetAnchorMax(Vector2(1, 1));
         paper->transform().SetSizeDelta(Vector2(0, 0));
-        paper->AddComponent<Image>()->SetColor(Color(247 / 255.0f, 243 / 255.0f, 234 / 255.0f, 1));
+        paper->AddComponent<Image>()->SetColor(game::Theme::Paper);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HandwritingSettings.h"
+
 #include <string>
 
 namespace platform {
@@ -26,7 +28,8 @@ public:
 
     // What exCallRecgSysInit returns when the model is loaded; anything else means no recognition.
     static constexpr const char16_t* kInitSucceeded = u"OK";
-    static constexpr const char* kDefaultModelPath = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
+    // The build's model (QUORRIN_HANDWRITING_MODEL).
+    static constexpr const char* kDefaultModelPath = HandwritingSettings::ModelFile;
     static constexpr std::size_t kMaxCandidates = 10;
 };
 

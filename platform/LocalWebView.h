@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Font/FontLibrary.h"
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -23,7 +25,7 @@ class LocalWebView final {
 public:
     struct Settings {
         std::filesystem::path pagesFolder; // empty: "Html" in the resource folder
-        std::string fontFile = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+        std::string fontFile = engine::FontLibrary::DefaultFontPath;
         int width = 600;
         int height = 800;
         int defaultFontSize = 24;

@@ -10,6 +10,7 @@
 #include "UI/Screen.h"
 #include "UI/Text.h"
 #include "UI/UISystem.h"
+#include "Views/Placeholders/PlaceholderSprites.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ void BuildScreen()
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>();
     canvas->AddComponent<GraphicRaycaster>();
+    game::PlaceholderSprites::Install(); // the game's drawn button and mark
     const SpritePtr button = SpriteLibrary::Shared().Load("UI/button");
     const SpritePtr mark = SpriteLibrary::Shared().Load("Textures/maru");
     for (int i = 0; i < 300; ++i) {

@@ -1,7 +1,7 @@
 #include "Audio/SoundLibrary.h"
 
+#include "Audio/ToneSynth.h"
 #include "Resources/Resources.h"
-#include "Sprites/PlaceholderAssets.h"
 
 namespace engine {
 
@@ -18,10 +18,17 @@ AudioClipPtr SoundLibrary::Load(const std::string& path)
     if (!Resources::Resolve(path, AudioClip::Extensions()).empty())
         if (AudioClipPtr file = Resources::Load<AudioClip>(path))
             return file; // Resources keeps it
-    auto clip =
-        std::make_shared<AudioClip>(path, PlaceholderAssets::SynthesiseTone(path), PlaceholderAssets::SampleRate);
+    AudioClipPtr clip = fallback ? fallback(path) : nullptr;
+    if (clip == nullptr)
+        clip = ToneSynth::MissingTone(path);
     clips[path] = clip;
     return clip;
+}
+
+void SoundLibrary::SetFallback(Fallback value)
+{
+    fallback = std::move(value);
+    clips.clear();
 }
 
 int SoundLibrary::UnloadUnused()

@@ -1,7 +1,9 @@
 #pragma once
-// The game's one typeface, IPAex Gothic through SDL2_ttf, opened once per pixel size and weight.
-// When the font file is missing it says so once and hands out fallback metrics, so text still lays
-// out and is drawn as boxes instead of crashing.
+// The game's one typeface (IPAex Gothic unless the build names another) through SDL2_ttf, opened once
+// per pixel size and weight. When the font file is missing it says so once and hands out fallback
+// metrics, so text still lays out and is drawn as boxes instead of crashing.
+#include "FontSettings.h"
+
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
@@ -18,7 +20,8 @@ struct FontMetrics {
 
 class FontLibrary final {
 public:
-    static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+    // The build's font (QUORRIN_FONT), which also made the kanji list "Add_kanji".
+    static constexpr const char* DefaultFontPath = FontSettings::FontFile;
 
     static FontLibrary& Shared();
     // Points the library at another file (tests use a missing one); drops every opened size.

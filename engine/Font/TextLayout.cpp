@@ -1,6 +1,7 @@
 #include "Font/TextLayout.h"
 
 #include "Font/FontLibrary.h"
+#include "Text/Utf.h"
 
 #include <algorithm>
 
@@ -22,9 +23,6 @@ struct Line {
     float skip = 0;
 };
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 bool IsCjk(char32_t c)
 {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
@@ -41,7 +39,7 @@ std::vector<Glyph> Shape(const std::vector<StyledUnit>& units)
         if (IsLowSurrogate(c) && i > 0 && IsHighSurrogate(units[i - 1].unit))
             cp = 0;
         else if (IsHighSurrogate(c) && i + 1 < units.size() && IsLowSurrogate(units[i + 1].unit))
-            cp = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (units[i + 1].unit - 0xDC00);
+            cp = CombineSurrogates(c, units[i + 1].unit);
         if (c == u'\n' || c == u'\r')
             cp = 0;
         glyphs[i].codepoint = cp;

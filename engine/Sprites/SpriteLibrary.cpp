@@ -1,7 +1,7 @@
 #include "Sprites/SpriteLibrary.h"
 
+#include "Render/PixelCanvas.h"
 #include "Resources/Resources.h"
-#include "Sprites/PlaceholderAssets.h"
 
 #include <cstdio>
 
@@ -22,16 +22,31 @@ SpritePtr SpriteLibrary::Load(const std::string& path)
     if (HasFile(path))
         if (SpritePtr file = Resources::Load<Sprite>(path))
             return file; // Resources keeps it
-    SpritePtr sprite;
-    {
-        if (!PlaceholderAssets::KnowsSprite(path))
-            std::fprintf(stderr, "[SpriteLibrary] no sprite at Resources/%s; drawing a placeholder\n", path.c_str());
-        float border[4] = {0, 0, 0, 0};
-        SDL_Surface* surface = PlaceholderAssets::DrawSprite(path, border);
-        sprite = std::make_shared<Sprite>(path, surface, SpriteBorder {border[0], border[1], border[2], border[3]});
+    SpritePtr sprite = fallback ? fallback(path) : nullptr;
+    if (sprite == nullptr) {
+        std::fprintf(stderr, "[SpriteLibrary] no sprite at Resources/%s; drawing a placeholder\n", path.c_str());
+        sprite = MissingPicture(path);
     }
     sprites[path] = sprite;
     return sprite;
+}
+
+void SpriteLibrary::SetFallback(Fallback value)
+{
+    fallback = std::move(value);
+    sprites.clear();
+}
+
+SpritePtr SpriteLibrary::MissingPicture(const std::string& path)
+{
+    constexpr SDL_Color Face {224, 224, 224, 255};
+    constexpr SDL_Color Line {128, 128, 128, 255};
+    PixelCanvas canvas(96, 96);
+    canvas.FillRoundedRect(1, 1, 94, 94, 12, Face);
+    canvas.StrokeRoundedRect(3, 3, 90, 90, 10, 3, Line);
+    canvas.StrokePolyline({{30, 30}, {66, 66}}, 3, false, Line);
+    canvas.StrokePolyline({{66, 30}, {30, 66}}, 3, false, Line);
+    return std::make_shared<Sprite>(path, canvas.Release(), SpriteBorder {24, 24, 24, 24});
 }
 
 int SpriteLibrary::UnloadUnused()

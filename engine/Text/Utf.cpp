@@ -38,8 +38,8 @@ void AppendUtf16(std::u16string& out, char32_t code)
     if (code < 0x10000) {
         out += static_cast<char16_t>(code);
     } else {
-        out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-        out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)); // high surrogate
+        out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)); // low surrogate
     }
 }
 
@@ -82,8 +82,16 @@ std::u16string FromCodePoints(std::u32string_view codePoints)
     std::u16string out;
     out.reserve(codePoints.size());
     for (char32_t code : codePoints)
-        AppendUtf16(out, code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? ReplacementCharacter : code);
+        AppendUtf16(out, code > 0x10FFFF || IsSurrogate(code) ? ReplacementCharacter : code);
     return out;
+}
+
+bool ContainsSurrogatePair(std::u16string_view text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (IsSurrogatePairAt(text, i))
+            return true;
+    return false;
 }
 
 bool IsValidUtf8(std::string_view bytes, std::size_t* offset)

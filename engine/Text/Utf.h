@@ -9,6 +9,35 @@ namespace engine {
 
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
+// UTF-16 surrogates: a high one followed by a low one stands for one code point above U+FFFF.
+constexpr bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+constexpr bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+constexpr char32_t CombineSurrogates(char16_t high, char16_t low)
+{
+    return 0x10000 + ((char32_t {high} - 0xD800) << 10) + (char32_t {low} - 0xDC00);
+}
+// Whether text[i] and text[i + 1] are a surrogate pair.
+constexpr bool IsSurrogatePairAt(std::u16string_view text, std::size_t i)
+{
+    return i + 1 < text.size() && IsHighSurrogate(text[i]) && IsLowSurrogate(text[i + 1]);
+}
+// Whether the text holds a surrogate pair anywhere (a lone surrogate does not count).
+bool ContainsSurrogatePair(std::u16string_view text);
+
+struct Utf16Decoded {
+    char32_t code;
+    std::size_t length; // units taken: 2 for a pair, else 1
+};
+// The code point at text[i], which must exist: a pair as one, any other unit (a lone surrogate too)
+// as itself.
+constexpr Utf16Decoded DecodeUtf16(std::u16string_view text, std::size_t i)
+{
+    if (IsSurrogatePairAt(text, i))
+        return {CombineSurrogates(text[i], text[i + 1]), 2};
+    return {text[i], 1};
+}
+
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 std::u32string ToCodePoints(std::u16string_view utf16);
@@ -56,16 +85,10 @@ Byte* EncodeUtf8(char32_t code, Byte* out)
 template <class Emit>
 void ForEachCodePoint(std::u16string_view text, Emit&& emit)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit < 0xD800 || unit > 0xDFFF) {
-            emit(char32_t {unit});
-        } else if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            emit(0x10000 + ((char32_t {unit} - 0xD800) << 10) + (char32_t {text[i + 1]} - 0xDC00));
-            ++i;
-        } else {
-            emit(ReplacementCharacter);
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf16Decoded decoded = DecodeUtf16(text, i);
+        emit(IsSurrogate(decoded.code) ? ReplacementCharacter : decoded.code);
+        i += decoded.length;
     }
 }
 

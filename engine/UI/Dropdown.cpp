@@ -2,7 +2,6 @@
 
 #include "Core/GameObject.h"
 #include "Input/PointerEventData.h"
-#include "Sprites/PlaceholderAssets.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/Button.h"
 #include "UI/Canvas.h"
@@ -18,8 +17,6 @@ namespace engine {
 namespace {
 
 constexpr float MaxListHeight = 640;
-
-Color FromSdl(SDL_Color c) { return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); }
 
 void Stretch(RectTransform& rect)
 {
@@ -176,7 +173,7 @@ void Dropdown::BuildItem(GameObject& content, int index, float rowHeight)
     rect.SetAnchoredPosition(Vector2(0, -rowHeight * static_cast<float>(index)));
     auto* background = item->AddComponent<Image>();
     const bool chosen = index == value_;
-    background->SetColor(chosen ? Color(0.85f, 0.29f, 0.17f, 0.12f) : Color(1, 1, 1, 0));
+    background->SetColor(chosen ? Color(0, 0, 0, 0.1f) : Color(1, 1, 1, 0));
     item->AddComponent<Button>()->onClick.Add(*this, [this, index] {
         Hide();
         SetValue(index);
@@ -188,7 +185,7 @@ void Dropdown::BuildItem(GameObject& content, int index, float rowHeight)
     auto* text = label->AddComponent<Text>();
     const Text* caption = captionText_.get();
     text->SetFontSize(caption != nullptr ? caption->fontSize() : static_cast<int>(rowHeight * 0.45f));
-    text->SetColor(FromSdl(PlaceholderAssets::Ink));
+    text->SetColor(caption != nullptr ? caption->color() : Color::black());
     text->SetAlignment(TextAnchor::MiddleLeft);
     text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     text->SetText(options_[static_cast<size_t>(index)].text);

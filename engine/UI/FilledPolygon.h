@@ -34,8 +34,8 @@ private:
     };
 
     std::vector<Vector2> points_;
-    Color fill_ {0.85f, 0.29f, 0.17f, 0.35f};
-    Color outline_ {0.85f, 0.29f, 0.17f, 1};
+    Color fill_ {0.5f, 0.5f, 0.5f, 0.5f};
+    Color outline_ = Color::black();
     float outlineWidth_ = 2;
     Key cachedKey_;
     SpritePtr cached_;

@@ -42,7 +42,7 @@ public:
     ScreenMapping MappingFor(int screenHeight) const;
     ScreenRect ScreenRectFor(int screenHeight) const;
 
-protected:
+    // A colour in 8-bit channels, its alpha times alpha (for drawing into pixels).
     static SDL_Color ToSdl(Color color, float alpha);
 
 private:

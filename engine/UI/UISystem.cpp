@@ -7,7 +7,6 @@
 #include "Render/Painter.h"
 #include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
-#include "Sprites/PlaceholderAssets.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasScaler.h"
 #include "UI/CanvasWalk.h"
@@ -25,6 +24,7 @@ namespace {
 struct Installation {
     std::weak_ptr<int> token; // expires when the engine that runs our systems is gone
     RenderDevice* device = nullptr;
+    Color clearColor = Color::white();
 };
 
 Installation& installation()
@@ -55,6 +55,10 @@ void UISystem::EnsureInstalled()
 void UISystem::SetDevice(RenderDevice* device) { installation().device = device; }
 
 RenderDevice* UISystem::Device() { return installation().device; }
+
+void UISystem::SetClearColor(Color color) { installation().clearColor = color; }
+
+Color UISystem::clearColor() { return installation().clearColor; }
 
 void UISystem::ProcessInput()
 {
@@ -125,7 +129,7 @@ void UISystem::Render(RenderDevice& device) { Render(device, CollectAll()); }
 
 void UISystem::Render(RenderDevice& device, const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
 {
-    device.Clear(PlaceholderAssets::Paper);
+    device.Clear(Graphic::ToSdl(installation().clearColor, 1));
     const int height = device.OutputSize().height;
     Painter painter(device.Renderer());
     const std::vector<LineRenderer*> lines = LineRenderer::WorldLines();

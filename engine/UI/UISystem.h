@@ -2,6 +2,7 @@
 // Hooks the UI into the engine's frame: pointer events at the start of each frame; triggers, canvas
 // scaling, layout, mesh rebuilds, drawing and screenshots after LateUpdate. Installs itself into the
 // running engine when the first canvas is enabled; the desktop program also hands it a render device.
+#include "Math/Color.h"
 #include "Math/Vector2.h"
 #include "UI/CanvasWalk.h"
 
@@ -26,6 +27,9 @@ public:
     // Where frames are drawn; null draws nothing (tests without pixels).
     static void SetDevice(RenderDevice* device);
     static RenderDevice* Device();
+    // What each frame is cleared to before the canvases draw (white unless the game sets its own).
+    static void SetClearColor(Color color);
+    static Color clearColor();
 
     // The frame's UI work, also callable on its own.
     static void ProcessInput();

@@ -8,6 +8,9 @@
 #include "Managers/SceneTransitionManager.h"
 #include "Scene/SceneManager.h"
 #include "UI/Image.h"
+#include "UI/UISystem.h"
+#include "Views/Placeholders/PlaceholderSounds.h"
+#include "Views/Placeholders/PlaceholderSprites.h"
 #include "Views/Prefabs/OverlayUIPrefab.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
@@ -31,6 +34,9 @@ void GameScenes::Install(engine::Engine& engine)
     if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
     OverlayUIPrefab::Register();
+    PlaceholderSprites::Install();
+    PlaceholderSounds::Install();
+    engine::UISystem::SetClearColor(Theme::Paper);
     engine.SetStartupHook(GameManager::OnApplicationAwake);
 }
 

@@ -174,5 +174,11 @@ TEST_F(LocalWebViewTest, MissingPagesLeaveAnEmptyView)
     EXPECT_EQ(InkedPixels(view.Render()), 0);
 }
 
+TEST(LocalWebViewFontTest, PagesAreDrawnWithTheFontOfTheGamesText)
+{
+    EXPECT_EQ(LocalWebView::Settings().fontFile, engine::FontLibrary::DefaultFontPath);
+    EXPECT_EQ(engine::FontLibrary::Shared().FontPath(), engine::FontLibrary::DefaultFontPath);
+}
+
 } // namespace
 } // namespace platform

@@ -1,16 +1,9 @@
 #pragma once
-// Text elements (user-perceived characters) of UTF-16 text: a surrogate pair stays one element,
-// and so does a base character with its combining marks. Boundaries come from utf8proc.
-#include <string_view>
-#include <vector>
+// The game splits text into text elements through the engine's one service.
+#include "Text/TextElements.h"
 
 namespace game {
 
-class TextElements final {
-public:
-    // Views into text, first to last; empty for an empty text.
-    static std::vector<std::u16string_view> Split(std::u16string_view text);
-    static int Count(std::u16string_view text) { return static_cast<int>(Split(text).size()); }
-};
+using engine::TextElements;
 
 } // namespace game

@@ -53,8 +53,8 @@ void GlobalErrorHandleManager::HandleErrorMessage(const std::u16string& title, c
     OverlayPopupContainer& popups = overlay->Popup();
     if (popups.CountErrorWindows() > 0)
         return;
-    engine::Time::SetTimeScale(0);
-    SimplePopupWindow* window = popups.OpenSimpleError(title, message, true);
+    // Counted with the other time-stopping popups, so closing one of them leaves time stopped.
+    SimplePopupWindow* window = popups.OpenSimpleError(title, message, true, true);
     window->OnOkEvent.Add(ReturnToTitle());
 }
 

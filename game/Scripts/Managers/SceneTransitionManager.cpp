@@ -146,8 +146,23 @@ void SceneTransitionManager::FinishCutOffSlide()
     if (slide.targetLoaded && slide.outgoing) {
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(slide.target));
         engine::SceneManager::UnloadSceneAsync(Scenes::Name(*slide.outgoing));
+    } else if (!slide.targetLoaded && slide.targetLoad) {
+        // The target is still on its way: it goes again as soon as it arrives, before its objects start.
+        slide.targetLoad->OnCompleted([target = slide.target](engine::AsyncOperation& load) {
+            if (load.succeeded())
+                DiscardScene(target);
+        });
     }
     Fade().UnblockAlpha();
+}
+
+void SceneTransitionManager::DiscardScene(const std::string& name)
+{
+    Log("[SceneTransitionManager] unload cut-off scene: " + name);
+    const engine::Scene scene = engine::SceneManager::GetSceneByName(name);
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        root->SetActive(false);
+    engine::SceneManager::UnloadSceneAsync(scene);
 }
 
 // Loading hold
@@ -208,11 +223,12 @@ engine::Routine SceneTransitionManager::SlideRoutine(Scenes::Type scene, Transit
     addedLoading = false;
     inTransition = true;
     Fade().BlockAlpha();
-    slideInFlight = SlideInFlight {prevSceneType.IsDefined() ? std::optional(prevSceneType.Get()) : std::nullopt, name};
+    slideInFlight = SlideInFlight {prevSceneType.IsDefined() ? std::optional(prevSceneType.Get()) : std::nullopt, name, false, nullptr};
 
     Log("[SceneTransitionManager] load scene async");
-    co_await WaitSceneOperation(
-        name, true, engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive));
+    const auto targetLoad = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+    slideInFlight->targetLoad = targetLoad;
+    co_await WaitSceneOperation(name, true, targetLoad);
     slideInFlight->targetLoaded = true;
     co_await WaitAddedLoading();
 

@@ -116,10 +116,12 @@ private:
         std::optional<Scenes::Type> outgoing;
         std::string target;
         bool targetLoaded = false;
+        std::shared_ptr<engine::AsyncOperation> targetLoad;
     };
 
     void BeginEntry();
     void FinishCutOffSlide();
+    static void DiscardScene(const std::string& name);
     engine::Routine SlideRoutine(Scenes::Type scene, TransitionType::Type type);
     engine::Routine FadeRoutine(Scenes::Type scene, FadeColorType::Type color);
     engine::Routine IdleHoldRoutine();

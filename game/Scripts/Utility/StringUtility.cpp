@@ -2,7 +2,7 @@
 
 #include "Framework/ArgumentNullException.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Text/Utf.h"
 #include "Utility/AppUtility.h"
 
@@ -11,9 +11,6 @@
 namespace game {
 
 namespace {
-
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The digit a special kanji becomes, or nothing.
 std::optional<std::u16string> SurrogateDigit(std::u16string_view element)
@@ -40,19 +37,13 @@ bool EveryUnit(std::u16string_view s, Test test)
 
 } // namespace
 
-bool StringUtility::ContainSurrogate(std::u16string_view s)
-{
-    for (std::size_t i = 0; i + 1 < s.size(); ++i)
-        if (IsHigh(s[i]) && IsLow(s[i + 1]))
-            return true;
-    return false;
-}
+bool StringUtility::ContainSurrogate(std::u16string_view s) { return engine::ContainsSurrogatePair(s); }
 
 std::u16string StringUtility::ConvertSurrogate(
     std::u16string_view s, std::optional<std::u16string_view> filteringString)
 {
     std::u16string result;
-    for (std::u16string_view element : TextElements::Split(s)) {
+    for (std::u16string_view element : engine::TextElements::Split(s)) {
         if (const auto digit = SurrogateDigit(element)) {
             result += *digit;
             continue;
@@ -70,7 +61,7 @@ std::u16string StringUtility::FilterString(
     std::u16string_view s, std::u16string_view targetString, bool isIgnoreSurrogate3)
 {
     std::u16string result;
-    for (std::u16string_view element : TextElements::Split(s))
+    for (std::u16string_view element : engine::TextElements::Split(s))
         if ((isIgnoreSurrogate3 && IsSurrogateKanji(element)) ||
             targetString.find(element) != std::u16string_view::npos)
             result += element;
@@ -101,7 +92,7 @@ std::u16string StringUtility::ChangeStringAt(std::u16string_view str, int index,
     }
     std::u16string result;
     int countdown = index;
-    for (std::u16string_view element : TextElements::Split(str)) {
+    for (std::u16string_view element : engine::TextElements::Split(str)) {
         result += countdown == 0 ? newStr : element;
         --countdown;
     }
@@ -111,7 +102,7 @@ std::u16string StringUtility::ChangeStringAt(std::u16string_view str, int index,
 List<std::u16string> StringUtility::ConvertStringToStringList(std::u16string_view sourceString)
 {
     List<std::u16string> elements;
-    for (std::u16string_view element : TextElements::Split(sourceString))
+    for (std::u16string_view element : engine::TextElements::Split(sourceString))
         elements.Add(std::u16string(element));
     return elements;
 }

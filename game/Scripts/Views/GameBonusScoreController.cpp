@@ -20,7 +20,8 @@ int GameBonusScoreController::RunTween(engine::TweenSpec<T> spec)
 void GameBonusScoreController::Start()
 {
     TakeParts();
-    Hide();
+    if (enterMoveTween == 0) // not already showing
+        Hide();
 }
 
 bool GameBonusScoreController::TakeParts()
@@ -56,7 +57,8 @@ void GameBonusScoreController::StartBonusScoreDispAnimation(float startPositionX
     bonusScoreObject->SetActive(true);
     SetAlpha(0);
 
-    engine::TweenSpec<engine::Vector2> move {.from = from, .to = to, .seconds = EnterSeconds, .ease = engine::Ease::OutSine};
+    engine::TweenSpec<engine::Vector2> move {
+        .from = from, .to = to, .seconds = EnterSeconds, .ease = engine::Ease::OutSine};
     move.name = EnterMoveTween;
     move.onUpdate = [this](engine::Vector2 position) {
         if (engine::RectTransform* rect = bonusScoreDispRectTransform.get())

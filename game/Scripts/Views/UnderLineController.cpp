@@ -27,8 +27,7 @@ void UnderLineController::Initialize(const std::u16string& value)
 
 void UnderLineController::Initialize(int targetPosition, int targetLength)
 {
-    GameLog::Log(u"[UnderLineController] Initialize targetPosition:{0} targetLength:{1}", targetPosition,
-        targetLength);
+    GameLog::Log(u"[UnderLineController] Initialize targetPosition:{0} targetLength:{1}", targetPosition, targetLength);
     isSet = false;
     placedIndex = -1;
     targetIndex = targetPosition;
@@ -79,9 +78,9 @@ void UnderLineController::ModifyMesh(std::vector<engine::UIVertex>& stream)
     for (const std::optional<ElementGlyph>& glyph : TextElementGlyphs::Measure(*text, stream)) {
         if (glyph && !firstCentreY)
             firstCentreY = glyph->centre().y;
-        mojipos.push_back(glyph ? std::optional(engine::Vector2(glyph->left + pivotX * (glyph->right - glyph->left),
-                                                    glyph->centre().y))
-                                : std::nullopt);
+        mojipos.push_back(glyph
+                ? std::optional(engine::Vector2(glyph->left + pivotX * (glyph->right - glyph->left), glyph->centre().y))
+                : std::nullopt);
     }
     const int index = TargetElement(text->text());
     GameLog::Log(u"[UnderLineController] index:{0} text:{1}", index, text->text());

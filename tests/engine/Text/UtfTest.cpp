@@ -44,4 +44,30 @@ TEST(UtfTest, MalformedInputBecomesReplacementCharacters)
     EXPECT_EQ(ToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
 }
 
+TEST(UtfTest, UnitsDecodeAsPairsOnlyWhenBothHalvesAreThere)
+{
+    constexpr char16_t High = 0xD842, Low = 0xDF9F;
+    struct Case {
+        std::u16string text;
+        std::size_t at;
+        char32_t code;
+        std::size_t length;
+        bool hasPair;
+    };
+    const Case cases[] = {
+        {u"漢", 0, U'漢', 1, false}, // a unit of the basic plane
+        {u"a\U00020B9F", 1, 0x20B9F, 2, true}, // a pair
+        {u"a\U00020B9F", 2, Low, 1, true}, // the low half on its own
+        {{High, u'a'}, 0, High, 1, false}, // a high half without its low one
+        {{Low, High}, 0, Low, 1, false}, // the halves in the wrong order
+        {{High}, 0, High, 1, false}, // cut off at the end
+    };
+    for (const Case& c : cases) {
+        const Utf16Decoded decoded = DecodeUtf16(c.text, c.at);
+        EXPECT_EQ(decoded.code, c.code) << c.at;
+        EXPECT_EQ(decoded.length, c.length) << c.at;
+        EXPECT_EQ(ContainsSurrogatePair(c.text), c.hasPair);
+    }
+}
+
 } // namespace

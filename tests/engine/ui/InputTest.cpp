@@ -1,18 +1,9 @@
 #include "UiFixture.h"
 
-#include "Audio/AudioPlayer.h"
-#include "Audio/SoundLibrary.h"
 #include "Input/EventTrigger.h"
 #include "Input/PointerEventData.h"
-#include "Resources/Resources.h"
-#include "Sprites/SpriteLibrary.h"
 #include "UI/GridLayoutGroup.h"
 #include "UI/RectTransformUtility.h"
-
-#include <SDL2/SDL_image.h>
-
-#include <filesystem>
-#include <fstream>
 
 using namespace engine;
 
@@ -125,51 +116,6 @@ TEST_F(InputTest, GridPlacesCellsRowByRow)
         EXPECT_NEAR(cell.localPosition().x, expected[i].x, 1e-3f) << i;
         EXPECT_NEAR(cell.localPosition().y, expected[i].y, 1e-3f) << i;
     }
-}
-
-TEST(AssetTest, SoundsPlaySilentlyWithoutADeviceAndEveryKeyHasATone)
-{
-    AudioPlayer& player = AudioPlayer::Shared();
-    ASSERT_FALSE(player.IsOpen());
-    const int before = player.PlayCount();
-    for (const char* key : {"se_botan", "se_kesu", "se_maru", "se_mistake", "se_pass", "se_seikai", "se_stamp",
-             "se_toujyou", "jingle_normal", "jingle_perfect", "jingle_success", "something_else"}) {
-        AudioClipPtr clip = SoundLibrary::Shared().Load(std::string("Sounds/SE/") + key);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_GT(clip->Length(), 0.05f) << key;
-        EXPECT_LT(clip->Length(), 2.0f) << key;
-        player.Play(clip, 1);
-    }
-    EXPECT_EQ(player.PlayCount(), before + 12);
-}
-
-TEST(AssetTest, AFileUnderResourcesReplacesThePlaceholder)
-{
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("quorrin-res-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Textures");
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_EQ(IMG_SavePNG(picture, (root / "Textures" / "maru.png").string().c_str()), 0);
-    SDL_FreeSurface(picture);
-
-    SpriteLibrary& library = SpriteLibrary::Shared();
-    Resources::SetRoot(root);
-    library.Clear();
-    EXPECT_EQ(library.Load("Textures/maru")->Width(), 3);
-    EXPECT_EQ(library.Load("Textures/batsu")->Width(), 128); // drawn
-    EXPECT_EQ(library.Load("../escape")->Width(), 96); // never outside the folder
-    {
-        std::ofstream broken(root / "Textures" / "broken.png");
-        broken << "not a picture";
-    }
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(library.Load("Textures/broken")->Width(), 96); // a damaged file: logged, then drawn
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
-    EXPECT_EQ(library.UnloadUnused(), 3);
-    EXPECT_EQ(Resources::cachedCount(), 0u);
-    Resources::Reset();
-    library.Clear();
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

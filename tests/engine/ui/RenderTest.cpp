@@ -45,6 +45,7 @@ protected:
     void TearDown() override
     {
         UISystem::SetDevice(nullptr);
+        UISystem::SetClearColor(Color::white());
         ScreenCapture::SetBaseFolder("");
         std::filesystem::remove_all(folder);
         UiFixture::TearDown();
@@ -126,7 +127,7 @@ TEST_F(RenderTest, ShapesPolygonsAndStrokesFillWhatTheyCover)
     stroke->SetStartColor(Color::black());
     stroke->SetNumCapVertices(10);
 
-    const Rgb Paper {247, 243, 234}; // the cleared screen
+    const Rgb Paper {255, 255, 255}; // the cleared screen
     SDL_Surface* shot = Capture();
     ASSERT_NE(shot, nullptr);
     ExpectColour(At(shot, 80, 67), {255, 0, 0}, "ellipse fill");
@@ -137,6 +138,27 @@ TEST_F(RenderTest, ShapesPolygonsAndStrokesFillWhatTheyCover)
     ExpectColour(At(shot, 80, 217), {0, 0, 0}, "stroke middle");
     ExpectColour(At(shot, 80, 222), Paper, "beside the stroke");
     ExpectColour(At(shot, 133, 217), Paper, "past the stroke's round cap");
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(RenderTest, TheEngineDrawsInNeutralColoursUntilToldOtherwise)
+{
+    auto* radar = MakeRect("Radar", canvasObject, {0, 0}, {0, 0})->AddComponent<FilledPolygon>();
+    radar->SetPoints({{0, 100}, {100, 0}, {0, -100}, {-100, 0}});
+    radar->SetOutlineWidth(16);
+    SDL_Surface* shot = Capture();
+    ASSERT_NE(shot, nullptr);
+    ExpectColour(At(shot, 80, 30), {255, 255, 255}, "cleared to white");
+    const Rgb fill = At(shot, 80, 142);
+    EXPECT_LT(fill.r, 250) << "the default fill shows";
+    ExpectColour(fill, {fill.r, fill.r, fill.r}, "the default fill is grey");
+    ExpectColour(At(shot, 80, 117), {0, 0, 0}, "the default outline is black");
+    SDL_FreeSurface(shot);
+
+    UISystem::SetClearColor(Color(0.2f, 0.4f, 0.6f, 1));
+    shot = Capture();
+    ASSERT_NE(shot, nullptr);
+    ExpectColour(At(shot, 80, 30), {51, 102, 153}, "the colour that was set");
     SDL_FreeSurface(shot);
 }
 

@@ -175,6 +175,7 @@ TEST_F(WidgetTest, DropdownListsItsOptionsAndReportsTheChoice)
     GameObject* box = &MakeImage("Dropdown", canvasObject, {0, 200}, {400, 60})->gameObject();
     auto* dropdown = box->AddComponent<Dropdown>();
     auto* caption = MakeRect("Caption", box, {0, 0}, {400, 60})->AddComponent<Text>();
+    caption->SetColor(Color(0.1f, 0.2f, 0.3f, 1));
     dropdown->SetCaptionText(caption);
     dropdown->AddOptions({u"四字熟語", u"難読漢字", u"家紋"});
     std::vector<int> chosen;
@@ -185,6 +186,9 @@ TEST_F(WidgetTest, DropdownListsItsOptionsAndReportsTheChoice)
     ASSERT_TRUE(dropdown->IsExpanded());
     GameObject* item = GameObject::Find("Item 2");
     ASSERT_NE(item, nullptr);
+    const Text* label = item->transform().GetChild(0)->gameObject().GetComponent<Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->color(), caption->color()); // rows are written like the caption
     EXPECT_NEAR(UISystem::ScreenCentre(*item).y, 568 + 200 - 30 - 2.5f * 60, 0.01f); // third row under the box
     Tap(UISystem::ScreenCentre(*item));
     EXPECT_FALSE(dropdown->IsExpanded());

@@ -1,4 +1,5 @@
 #include "Managers/GlobalErrorHandleManager.h"
+#include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "Core/GameObject.h"
@@ -83,6 +84,43 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, ErrorPopupTest,
         }
         return "";
     });
+
+TEST(GlobalErrorHandleManagerTest, ClosingAnEarlierTimeStoppingPopupLeavesTimeStoppedUnderTheErrorPopup)
+{
+    GameWorld world({Type::Title});
+    world.BootToTitle();
+    ConfirmPopupWindow* quit = GameWorld::Popups().OpenConfirm(u"終了", u"終了しますか？", true, true);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    TestScreen::Find("Title")->fault = TestScreen::Fault::InUpdate;
+    // Game time is stopped, but Update still runs.
+    world.Frames(3);
+    ASSERT_NE(ErrorWindow(), nullptr);
+
+    quit->Close();
+    world.Frames(2);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the error popup still holds time";
+    ASSERT_TRUE(engine::UISystem::Tap(ErrorWindow()->transform().Find("Buttons/OkButton")->gameObject()));
+    world.Frames(1);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST(GlobalErrorHandleManagerTest, AScreenWhoseLoadingNeverFinishesLeadsToTheErrorPopupAndTitle)
+{
+    GameWorld world({Type::Title, Type::Help});
+    world.BootToTitle();
+    TestScreen::neverFinish.insert("Help");
+    engine::Debug::SetLoggerEnabled(true);
+    GameWorld::Transitions().LoadAsyncAdditive(Type::Help, SceneTransitionManager::TransitionType::Type::Left);
+    ASSERT_TRUE(world.RunUntil([] { return ErrorWindow() != nullptr; }, 30));
+    EXPECT_EQ(world.CountLines("[SceneStateController] Help ended its loading without finishing it"), 1);
+
+    ASSERT_TRUE(engine::UISystem::Tap(ErrorWindow()->transform().Find("Buttons/OkButton")->gameObject()));
+    world.Frames(1);
+    ASSERT_TRUE(world.Settle());
+    EXPECT_TRUE(GameWorld::IsLoaded(Type::Title));
+    EXPECT_FALSE(GameWorld::IsLoaded(Type::Help));
+    EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
+}
 
 TEST(GlobalErrorHandleManagerTest, OnlyExceptionReportsOpenThePopupAndOnlyOneOpens)
 {

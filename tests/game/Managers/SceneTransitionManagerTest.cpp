@@ -283,6 +283,24 @@ TEST(SceneTransitionManagerTest, CutOffSlideStillUnloadsItsOldSceneAndReleasesIt
     EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
 }
 
+TEST(SceneTransitionManagerTest, SlideCutOffBeforeItsTargetLoadedLeavesNothingBehind)
+{
+    GameWorld world({Type::Title, Type::Help, Type::Chronology});
+    world.BootToTitle();
+    GameWorld::Transitions().LoadAsyncAdditive(Type::Help, Transition::Right);
+    GameWorld::Transitions().LoadAsyncAdditive(Type::Chronology, Transition::Right);
+    ASSERT_TRUE(world.Settle());
+    world.Run(1);
+    EXPECT_FALSE(GameWorld::IsLoaded(Type::Title));
+    EXPECT_FALSE(GameWorld::IsLoaded(Type::Help));
+    EXPECT_TRUE(GameWorld::IsLoaded(Type::Chronology));
+    EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Type::Chronology));
+    EXPECT_EQ(TestScreen::journal, (std::vector<std::string> {"Title:ready", "Title:end", "Chronology:ready",
+                                       "Chronology:end"}))
+        << "the cut-off screen never started";
+    EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
+}
+
 TEST(SceneTransitionManagerTest, FadeCutOffDuringItsFadeOutStillEndsUncovered)
 {
     GameWorld world({Type::Title, Type::PlayerSetting});

@@ -1,6 +1,6 @@
 #include "game/Support/GameWorld.h"
 
-#include "Controllers/Commons/InterstitialAdStub.h"
+#include "Ad/InterstitialAdStub.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "DataFolder.h"

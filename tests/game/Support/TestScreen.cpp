@@ -14,6 +14,7 @@ namespace game::test {
 void TestScreen::Reset()
 {
     loadSeconds.clear();
+    neverFinish.clear();
     journal.clear();
 }
 
@@ -40,7 +41,7 @@ engine::Routine TestScreen::LoadRoutine()
 {
     if (const auto hold = loadSeconds.find(sceneName()); hold != loadSeconds.end())
         co_await engine::Wait::Seconds(hold->second);
-    SetFinishLoading(true);
+    SetFinishLoading(!neverFinish.contains(sceneName()));
 }
 
 void TestScreen::OnReady() { journal.push_back(sceneName() + ":ready"); }

@@ -4,6 +4,7 @@
 #include "Controllers/Commons/SceneStateController.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
 
     // Per scene name: game seconds the loading routine takes.
     static inline std::map<std::string, float> loadSeconds;
+    // Scenes whose loading routine ends without finishing the loading.
+    static inline std::set<std::string> neverFinish;
     // Every screen's steps, "Title:ready", "Title:end" ...
     static inline std::vector<std::string> journal;
 

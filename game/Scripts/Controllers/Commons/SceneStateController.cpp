@@ -1,15 +1,24 @@
 #include "Controllers/Commons/SceneStateController.h"
 
-#include "Controllers/Commons/InterstitialAdStub.h"
+#include "Ad/InterstitialAdStub.h"
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Commons/UI/Popup/SimplePopupWindow.h"
 #include "Core/GameObject.h"
+#include "Log/Debug.h"
+#include "Managers/PopupUIManager.h"
+#include "Managers/UserDataManager/UserDataManager.h"
+#include "Scene/Scene.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Routines/Wait.h"
 #include "Time/WallClock.h"
 #include "Tweens/Tween.h"
 #include "UI/CanvasGroup.h"
+#include "Utility/NetworkCheckUtility.h"
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace game {
 namespace {
@@ -33,6 +42,26 @@ void SceneStateController::Start()
     StartRoutine(WaitLoad([this] { EndOfLoading(); }));
 }
 
+void SceneStateController::CheckNetworkAvailable()
+{
+    const auto* user = UserDataManager::LastInstance();
+    isNetworkAvailable = user && user->IsAdShow() ? NetworkCheckUtility::CheckNetworkAvailable() : true;
+}
+
+SimplePopupWindow* SceneStateController::OpenNetworkCheckPopup()
+{
+    OverlayUIManagerFunctions* overlay = PopupUIManager::Instance().FOrNull();
+    if (!overlay)
+        return nullptr;
+    OverlayPopupContainer& popups = overlay->Popup();
+    if (networkCheckPopupPrefab.IsValid()) {
+        auto* window = popups.Open<SimplePopupWindow>(networkCheckPopupPrefab, OverlayPopupContainer::ErrorLayer);
+        window->OnOkEvent.Add(*window, [window] { window->Close(); });
+        return window;
+    }
+    return popups.OpenSimpleError(u"通信エラー", u"ネットワークに接続できません。\n接続を確かめてから、もう一度お試しください。");
+}
+
 void SceneStateController::Load(Callback callback) { StartRoutine(WaitLoad(std::move(callback))); }
 
 engine::Routine SceneStateController::WaitLoad(Callback callback)
@@ -43,8 +72,13 @@ engine::Routine SceneStateController::WaitLoad(Callback callback)
 
 void SceneStateController::EndOfLoading()
 {
-    if (!FinishLoading())
+    if (!FinishLoading()) {
+        // A screen that never shows would hold the transition for ever: the error popup leads back to Title.
+        const std::string screen = gameObject().scene().name();
+        engine::Debug::LogError("[SceneStateController] " + screen + " ended its loading without finishing it");
+        engine::Debug::LogException(std::logic_error("the loading of " + screen + " never finished"));
         return;
+    }
     SetAlphaCanvasGroup(1);
     engine::Ref<SceneStateController> self(this);
     SceneTransitionManager::Instance().ApplyEndLoading([self] {

@@ -17,6 +17,8 @@ class RectTransform;
 
 namespace game {
 
+class SimplePopupWindow;
+
 class SceneStateController : public CustomBehaviour {
 public:
     using Callback = std::function<void()>;
@@ -24,6 +26,11 @@ public:
     // The network popup's template; screens open it on layer 2 of PopupUIManager's container.
     engine::Template networkCheckPopupPrefab;
     bool isNetworkAvailable = false;
+
+    // isNetworkAvailable := the offline allowance while ads are shown, else true.
+    void CheckNetworkAvailable();
+    // The screen's network popup on the error layer of the network overlay; its OK only closes it.
+    SimplePopupWindow* OpenNetworkCheckPopup();
 
     virtual void SetFinishLoading(bool finished) { finishLoading = finished; }
     virtual bool FinishLoading() const { return finishLoading; }

@@ -1,9 +1,13 @@
 #include "Controllers/Commons/SceneStateController.h"
-#include "Controllers/Commons/InterstitialAdStub.h"
+#include "Ad/InterstitialAdStub.h"
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Commons/UI/Popup/SimplePopupWindow.h"
 #include "Core/GameObject.h"
+#include "Managers/PopupUIManager.h"
 #include "Routines/Wait.h"
 #include "Time/WallClock.h"
 #include "UI/CanvasGroup.h"
+#include "Utility/NetworkCheckUtility.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TestScreen.h"
 
@@ -124,6 +128,34 @@ TEST_F(SceneStateControllerTest, AdLoadedLaterKeepsItAndItsCloseReleasesTheWaitF
     ad.OnAdClosedHandler();
     world.Frames(2);
     EXPECT_EQ(closedCalls, 1);
+}
+
+} // namespace
+} // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(SceneStateControllerTest, NetworkCheckRefusesAfterTwelveHoursOfflineWhileAdsShow)
+{
+    NetworkCheckUtility::SetReachabilitySource([] { return platform::NetworkReachability::NotReachable; });
+    engine::WallClock::SetFixed(std::chrono::system_clock::now());
+    screen->CheckNetworkAvailable();
+    EXPECT_TRUE(screen->isNetworkAvailable);
+    engine::WallClock::Advance(std::chrono::hours(12));
+    screen->CheckNetworkAvailable();
+    EXPECT_FALSE(screen->isNetworkAvailable);
+
+    SimplePopupWindow* popup = screen->OpenNetworkCheckPopup();
+    ASSERT_NE(popup, nullptr);
+    OverlayPopupContainer& container = PopupUIManager::Instance().F().Popup();
+    EXPECT_EQ(container.CountErrorWindows(), 1);
+    popup->OnOkEvent.Invoke();
+    world.Frames(2);
+    EXPECT_EQ(container.CountErrorWindows(), 0) << "its OK only closes it";
+
+    NetworkCheckUtility::SetReachabilitySource(nullptr);
+    engine::WallClock::Reset();
 }
 
 } // namespace

@@ -151,6 +151,14 @@ TEST(WriteQuestionScreenTest, ResumeContinuesTheSavedQuestionInItsMode)
     EXPECT_EQ(ui.watchAnswerButtonText->text(), u"パス");
 }
 
+TEST(WriteQuestionScreenTest, RecogniserThatDidNotStartIsShown)
+{
+    QuestionScreen screen;
+    FakeRecognizer::startFails = true;
+    screen.OpenTest(Category::WriteQuestion, Mode::KanjiWriteQuestion);
+    EXPECT_TRUE(screen.ui().recognizerUnavailableView->activeSelf());
+}
+
 TEST(WriteQuestionScreenTest, MissingCategoryIsAnError)
 {
     QuestionScreen screen;

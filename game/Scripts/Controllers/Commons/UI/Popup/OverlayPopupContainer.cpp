@@ -28,12 +28,14 @@ SimplePopupWindow* OverlayPopupContainer::OpenSimple(
 }
 
 SimplePopupWindow* OverlayPopupContainer::OpenSimpleError(
-    const std::u16string& title, const std::u16string& description, bool autoClose)
+    const std::u16string& title, const std::u16string& description, bool autoClose, bool isStopTime)
 {
     auto* window = Open<SimplePopupWindow>(simplePopupWindowPrefab, ErrorLayer);
     window->SetText(title, description);
     if (autoClose)
         AddAutoClose(*window);
+    if (isStopTime)
+        ApplyStopTime(*window);
     return window;
 }
 

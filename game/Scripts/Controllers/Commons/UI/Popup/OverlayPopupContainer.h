@@ -35,7 +35,7 @@ public:
     SimplePopupWindow* OpenSimple(
         const std::u16string& title, const std::u16string& description, bool autoClose = true, bool isStopTime = false);
     SimplePopupWindow* OpenSimpleError(
-        const std::u16string& title, const std::u16string& description, bool autoClose = true);
+        const std::u16string& title, const std::u16string& description, bool autoClose = true, bool isStopTime = false);
     ConfirmPopupWindow* OpenConfirm(
         const std::u16string& title, const std::u16string& description, bool autoClose = true, bool isStopTime = false);
     WebViewPopupWindow* OpenLocalWebView(const std::u16string& title, const std::string& fileName = "manual_BEX42.html",

@@ -1,4 +1,4 @@
-#include "Controllers/Commons/InterstitialAdStub.h"
+#include "Ad/InterstitialAdStub.h"
 
 namespace game {
 

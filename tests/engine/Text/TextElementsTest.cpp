@@ -1,11 +1,11 @@
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace game {
+namespace engine {
 namespace {
 
 TEST(TextElementsTest, SurrogatePairsAndCombiningMarksStayWhole)
@@ -32,4 +32,4 @@ TEST(TextElementsTest, SurrogatePairsAndCombiningMarksStayWhole)
 }
 
 } // namespace
-} // namespace game
+} // namespace engine
