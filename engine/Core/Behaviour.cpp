@@ -5,13 +5,19 @@
 #include "Log/Debug.h"
 #include "Routines/RoutineScheduler.h"
 
+#include <utility>
+
 namespace engine {
+
+Behaviour::~Behaviour() { EndEnabledSpan(); }
 
 void Behaviour::SetEnabled(bool enabled)
 {
     if (life_.enabled == enabled)
         return;
     life_.enabled = enabled;
+    if (!enabled)
+        EndEnabledSpan();
     Engine::Current().lifeCycle().OnEnabledChanged(*this);
 }
 
@@ -29,5 +35,20 @@ RoutineHandle Behaviour::StartRoutine(Routine routine)
 void Behaviour::StopRoutine(const RoutineHandle& handle) { Engine::Current().routines().Stop(handle); }
 
 void Behaviour::StopAllRoutines() { ++life_.routineGeneration; }
+
+std::shared_ptr<const bool> Behaviour::enabledLifeline()
+{
+    if (!IsAlive() || !isActiveAndEnabled())
+        return std::make_shared<const bool>(false);
+    if (!life_.enabledSpan)
+        life_.enabledSpan = std::make_shared<bool>(true);
+    return life_.enabledSpan;
+}
+
+void Behaviour::EndEnabledSpan()
+{
+    if (life_.enabledSpan)
+        *std::exchange(life_.enabledSpan, nullptr) = false;
+}
 
 } // namespace engine

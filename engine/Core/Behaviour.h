@@ -1,10 +1,12 @@
 #pragma once
 // A component with an enabled flag and the life-cycle calls. Derive game scripts from it and override the
-// calls they need. Routines started here belong to this behaviour: they stop when it is disabled (its
-// flag or its object) or destroyed, and never run again after that.
+// calls they need. Routines and tweens started here belong to this behaviour: they stop when it is
+// disabled (its flag or its object) or destroyed, and never run again after that.
 #include "Core/Component.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -20,8 +22,13 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // True while this behaviour stays enabled on an active object: false from its next OnDisable or its
+    // destruction on, and at once when it is not active and enabled now. What it owns checks this flag.
+    std::shared_ptr<const bool> enabledLifeline();
+
 protected:
     Behaviour() = default;
+    ~Behaviour() override;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -46,7 +53,10 @@ private:
         bool awaitingAwake = false; // added while a scene or template was being built
         bool queuedForStart = false;
         int routineGeneration = 0; // bumped whenever this behaviour's routines must stop
+        std::shared_ptr<bool> enabledSpan; // made on demand; cleared when the behaviour is disabled
     };
+    void EndEnabledSpan();
+
     LifeState life_;
 };
 

@@ -19,6 +19,7 @@ public:
         std::string name;
         const GameObject* target = nullptr;
         std::shared_ptr<const bool> targetAlive;
+        std::shared_ptr<const bool> ownerAlive; // null: no owner besides the target
         float seconds = 0;
         float elapsed = 0;
         Ease ease = Ease::Linear;
@@ -40,7 +41,10 @@ public:
     void Clear() { entries_.clear(); }
 
 private:
-    static bool Live(const Entry& entry) { return !entry.stopped && entry.targetAlive && *entry.targetAlive; }
+    static bool Live(const Entry& entry)
+    {
+        return !entry.stopped && entry.targetAlive && *entry.targetAlive && (!entry.ownerAlive || *entry.ownerAlive);
+    }
     void Advance(Entry& entry);
 
     std::vector<std::unique_ptr<Entry>> entries_;
