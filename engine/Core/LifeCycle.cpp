@@ -13,6 +13,7 @@ void LifeCycle::OnComponentAdded(Component& component)
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour)
         return;
+    const Walk walk(*this);
     behaviours_.push_back(behaviour);
     if (buildDepth_ > 0) {
         behaviour->life_.awaitingAwake = true;
@@ -22,10 +23,21 @@ void LifeCycle::OnComponentAdded(Component& component)
     }
 }
 
+void LifeCycle::BeginBuild()
+{
+    ++buildDepth_;
+    ++walkDepth_;
+}
+
 void LifeCycle::EndBuild()
 {
-    if (--buildDepth_ > 0)
-        return;
+    if (--buildDepth_ == 0)
+        WakeBuilt();
+    --walkDepth_;
+}
+
+void LifeCycle::WakeBuilt()
+{
     const std::vector<Behaviour*> batch = std::move(pendingAwake_);
     pendingAwake_.clear();
     for (Behaviour* behaviour : batch) {
@@ -36,6 +48,27 @@ void LifeCycle::EndBuild()
 }
 
 void LifeCycle::RefreshActivity(GameObject& object)
+{
+    const Walk walk(*this);
+    UpdateActivity(object);
+}
+
+void LifeCycle::OnParentChanged(GameObject& object)
+{
+    const Walk walk(*this);
+    const RectTransform* parent = object.transform().parent();
+    if (object.destroyPending_ || (parent && parent->gameObject().destroyPending_)) {
+        std::vector<GameObject*> tree;
+        CollectTree(object, tree);
+        for (GameObject* node : tree) {
+            const RectTransform* above = node->transform().parent();
+            node->destroyPending_ = IsQueued(*node) || (above && above->gameObject().destroyPending_);
+        }
+    }
+    UpdateActivity(object);
+}
+
+void LifeCycle::UpdateActivity(GameObject& object)
 {
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
@@ -67,6 +100,7 @@ void LifeCycle::OnEnabledChanged(Behaviour& behaviour)
 {
     if (!behaviour.life_.awoken || !behaviour.gameObject().activeInHierarchy())
         return;
+    const Walk walk(*this);
     if (behaviour.life_.enabled)
         Enable(behaviour);
     else
@@ -94,6 +128,7 @@ void LifeCycle::Enable(Behaviour& behaviour)
 
 void LifeCycle::Disable(Behaviour& behaviour)
 {
+    behaviour.EndEnabledSpan();
     if (!behaviour.life_.enableCalled)
         return;
     behaviour.life_.enableCalled = false;
@@ -116,6 +151,7 @@ bool LifeCycle::IsPending(const Behaviour& behaviour)
 
 void LifeCycle::RunStarts()
 {
+    const Walk walk(*this);
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* behaviour = pendingStart_[i];
         behaviour->life_.queuedForStart = false;
@@ -129,6 +165,7 @@ void LifeCycle::RunStarts()
 
 void LifeCycle::RunUpdates()
 {
+    const Walk walk(*this);
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours_[i];
@@ -139,6 +176,7 @@ void LifeCycle::RunUpdates()
 
 void LifeCycle::RunLateUpdates()
 {
+    const Walk walk(*this);
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours_[i];
@@ -167,6 +205,11 @@ void LifeCycle::RequestDestroy(Object& object)
     destroyQueue_.push_back(&object);
 }
 
+bool LifeCycle::IsQueued(const GameObject& object) const
+{
+    return std::find(destroyQueue_.begin(), destroyQueue_.end(), &object) != destroyQueue_.end();
+}
+
 void LifeCycle::MarkTreeDestroyPending(GameObject& root)
 {
     std::vector<GameObject*> tree;
@@ -177,8 +220,9 @@ void LifeCycle::MarkTreeDestroyPending(GameObject& root)
 
 void LifeCycle::SweepDestroyed()
 {
-    if (destroyQueue_.empty())
+    if (destroyQueue_.empty() || walking()) // a sweep never frees what a walk is visiting
         return;
+    const Walk walk(*this);
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* object = destroyQueue_[i];
         if (!object->IsAlive())
@@ -209,6 +253,8 @@ void LifeCycle::DestroyTree(GameObject& root)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && behaviour->life_.awoken)
                 Guarded([&] { behaviour->OnDestroy(); });
     root.transform().Detach();
+    tree.clear();
+    CollectTree(root, tree); // the tree as its OnDisable and OnDestroy calls left it
     for (GameObject* node : tree)
         MarkDead(*node);
 }
@@ -242,6 +288,7 @@ void LifeCycle::MarkDead(GameObject& object)
 
 void LifeCycle::SendAppPause(bool paused)
 {
+    const Walk walk(*this);
     const std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* behaviour : snapshot)
         if (behaviour->IsAlive() && behaviour->life_.enableCalled)
@@ -250,6 +297,7 @@ void LifeCycle::SendAppPause(bool paused)
 
 void LifeCycle::SendApplicationQuit()
 {
+    const Walk walk(*this);
     const std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* behaviour : snapshot)
         if (behaviour->IsAlive() && behaviour->life_.enableCalled)
