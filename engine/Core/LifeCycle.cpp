@@ -86,12 +86,12 @@ void LifeCycle::UpdateActivity(GameObject& object)
             continue;
         for (Component* component : node->components()) {
             auto* behaviour = dynamic_cast<Behaviour*>(component);
-            if (!behaviour || behaviour->life_.awaitingAwake)
+            if (!behaviour)
                 continue;
-            if (node->activeInHierarchy_)
-                Activate(*behaviour);
-            else
+            if (!node->activeInHierarchy_)
                 Disable(*behaviour);
+            else if (!behaviour->life_.awaitingAwake)
+                Activate(*behaviour);
         }
     }
 }

@@ -17,6 +17,7 @@ namespace {
 
 class LastWords final : public engine::Behaviour {
 protected:
+    void Start() override { engine::Debug::Log("first words"); }
     void OnDestroy() override { engine::Debug::Log("last words"); }
 };
 
@@ -25,7 +26,7 @@ TEST(GameWorldTest, LogLineWrittenWhileTheEngineEndsFindsItsSinkAlive)
     auto world = std::make_unique<GameWorld>();
     engine::GameObject::Create("Speaker")->AddComponent<LastWords>();
     world->Frames(1);
-    EXPECT_EQ(world->CountLines("last words"), 0);
+    EXPECT_EQ(world->CountLines("first words"), 1);
     world.reset(); // the behaviour logs from OnDestroy while the engine ends
 }
 
