@@ -5,11 +5,7 @@
 #include "Log/Debug.h"
 #include "Routines/RoutineScheduler.h"
 
-#include <utility>
-
 namespace engine {
-
-Behaviour::~Behaviour() { EndEnabledSpan(); }
 
 void Behaviour::SetEnabled(bool enabled)
 {
@@ -43,12 +39,6 @@ std::shared_ptr<const bool> Behaviour::enabledLifeline()
     if (!life_.enabledSpan)
         life_.enabledSpan = std::make_shared<bool>(true);
     return life_.enabledSpan;
-}
-
-void Behaviour::EndEnabledSpan()
-{
-    if (life_.enabledSpan)
-        *std::exchange(life_.enabledSpan, nullptr) = false;
 }
 
 } // namespace engine

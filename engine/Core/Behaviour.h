@@ -7,6 +7,7 @@
 #include "Routines/RoutineHandle.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
 
 protected:
     Behaviour() = default;
-    ~Behaviour() override;
+    ~Behaviour() override { EndEnabledSpan(); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -55,7 +56,11 @@ private:
         int routineGeneration = 0; // bumped whenever this behaviour's routines must stop
         std::shared_ptr<bool> enabledSpan; // made on demand; cleared when the behaviour is disabled
     };
-    void EndEnabledSpan();
+    void EndEnabledSpan()
+    {
+        if (life_.enabledSpan)
+            *std::exchange(life_.enabledSpan, nullptr) = false;
+    }
 
     LifeState life_;
 };

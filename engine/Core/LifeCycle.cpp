@@ -13,12 +13,12 @@ void LifeCycle::OnComponentAdded(Component& component)
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour)
         return;
-    const Walk walk(*this);
     behaviours_.push_back(behaviour);
     if (buildDepth_ > 0) {
         behaviour->life_.awaitingAwake = true;
         pendingAwake_.push_back(behaviour);
     } else if (component.gameObject().activeInHierarchy()) {
+        const Walk walk(*this);
         Activate(*behaviour);
     }
 }
@@ -58,6 +58,7 @@ void LifeCycle::OnParentChanged(GameObject& object)
     const Walk walk(*this);
     const RectTransform* parent = object.transform().parent();
     if (object.destroyPending_ || (parent && parent->gameObject().destroyPending_)) {
+        ++dyingTreeEdits_;
         std::vector<GameObject*> tree;
         CollectTree(object, tree);
         for (GameObject* node : tree) {
@@ -66,6 +67,12 @@ void LifeCycle::OnParentChanged(GameObject& object)
         }
     }
     UpdateActivity(object);
+}
+
+void LifeCycle::OnCreatedInDyingTree(GameObject& object)
+{
+    object.destroyPending_ = true;
+    ++dyingTreeEdits_;
 }
 
 void LifeCycle::UpdateActivity(GameObject& object)
@@ -244,6 +251,7 @@ void LifeCycle::DestroyTree(GameObject& root)
 {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
+    const int edits = dyingTreeEdits_;
     for (GameObject* node : tree)
         for (Component* component : node->components())
             if (auto* behaviour = dynamic_cast<Behaviour*>(component))
@@ -253,8 +261,10 @@ void LifeCycle::DestroyTree(GameObject& root)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && behaviour->life_.awoken)
                 Guarded([&] { behaviour->OnDestroy(); });
     root.transform().Detach();
-    tree.clear();
-    CollectTree(root, tree); // the tree as its OnDisable and OnDestroy calls left it
+    if (edits != dyingTreeEdits_) { // the tree as its OnDisable and OnDestroy calls left it
+        tree.clear();
+        CollectTree(root, tree);
+    }
     for (GameObject* node : tree)
         MarkDead(*node);
 }

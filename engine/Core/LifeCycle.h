@@ -19,6 +19,7 @@ class Object;
 
 class LifeCycle final {
 public:
+    // Held for the length of one walk; walks nest.
     class Walk final {
     public:
         explicit Walk(LifeCycle& lifeCycle) : lifeCycle_(lifeCycle) { ++lifeCycle_.walkDepth_; }
@@ -36,6 +37,8 @@ public:
     void RefreshActivity(GameObject& object);
     // After an object's parent changed: it dies with its new parent's tree, no longer with its old one's.
     void OnParentChanged(GameObject& object);
+    // An object made under a parent that is to be destroyed goes with it.
+    void OnCreatedInDyingTree(GameObject& object);
     void OnEnabledChanged(Behaviour& behaviour);
     void RequestDestroy(Object& object);
 
@@ -78,6 +81,7 @@ private:
     std::vector<Object*> destroyQueue_;
     int buildDepth_ = 0;
     int walkDepth_ = 0;
+    int dyingTreeEdits_ = 0; // objects added to or taken from trees that are to be destroyed
     bool destroyedSomething_ = false;
 };
 

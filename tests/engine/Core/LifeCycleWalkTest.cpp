@@ -91,20 +91,27 @@ TEST_F(LifeCycleWalkTest, TreeChangesInUpdateTakeEffectWhileTheWalkGoesOn)
     EXPECT_EQ(Count(CallsOf("Rescued"), "Update"), 3);
 }
 
-TEST_F(LifeCycleWalkTest, ObjectMovedIntoADestroyedTreeDiesWithIt)
+TEST_F(LifeCycleWalkTest, ObjectMovedIntoOrMadeInADestroyedTreeDiesWithIt)
 {
     GameObject* doomed = GameObject::Create("Doomed");
+    Ref<GameObject> late;
+    Ref<GameObject> last;
+    doomed->AddComponent<Recorder>()->onDestroy = [&] { last = GameObject::Create("Last", doomed); };
     Ref<Recorder> joiner = MakeRecorder("Joiner");
     MakeRecorder("Mover")->onUpdate = [&] {
-        if (Time::frameCount() == 2) {
-            Destroy(doomed);
-            joiner->transform().SetParent(&doomed->transform());
-        }
+        if (Time::frameCount() != 2)
+            return;
+        Destroy(doomed);
+        joiner->transform().SetParent(&doomed->transform());
+        late = MakeRecorder("Late", doomed)->gameObject();
     };
     headless.Step(3);
     EXPECT_EQ(joiner, nullptr);
     EXPECT_THAT(CallsOf("Joiner"),
         ElementsAre("Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "OnDisable", "OnDestroy"));
+    EXPECT_EQ(late, nullptr);
+    EXPECT_THAT(CallsOf("Late"), ElementsAre("Awake", "OnEnable", "OnDisable", "OnDestroy"));
+    EXPECT_EQ(last, nullptr) << "made by an OnDestroy of the tree";
 }
 
 // A button in an additive scene "Menu" whose click handler changes the scenes.
