@@ -13,7 +13,7 @@ void Behaviour::SetEnabled(bool enabled)
         return;
     life_.enabled = enabled;
     if (!enabled)
-        EndEnabledSpan();
+        ++life_.enableGeneration;
     Engine::Current().lifeCycle().OnEnabledChanged(*this);
 }
 
@@ -31,14 +31,5 @@ RoutineHandle Behaviour::StartRoutine(Routine routine)
 void Behaviour::StopRoutine(const RoutineHandle& handle) { Engine::Current().routines().Stop(handle); }
 
 void Behaviour::StopAllRoutines() { ++life_.routineGeneration; }
-
-std::shared_ptr<const bool> Behaviour::enabledLifeline()
-{
-    if (!IsAlive() || !isActiveAndEnabled())
-        return std::make_shared<const bool>(false);
-    if (!life_.enabledSpan)
-        life_.enabledSpan = std::make_shared<bool>(true);
-    return life_.enabledSpan;
-}
 
 } // namespace engine

@@ -6,9 +6,6 @@
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
 
-#include <memory>
-#include <utility>
-
 namespace engine {
 
 class Behaviour : public Component {
@@ -23,13 +20,12 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
-    // True while this behaviour stays enabled on an active object: false from its next OnDisable or its
-    // destruction on, and at once when it is not active and enabled now. What it owns checks this flag.
-    std::shared_ptr<const bool> enabledLifeline();
+    // Changes whenever this behaviour is disabled: what it owns stops once the value it started with
+    // has changed.
+    int enableGeneration() const { return life_.enableGeneration; }
 
 protected:
     Behaviour() = default;
-    ~Behaviour() override { EndEnabledSpan(); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -54,14 +50,8 @@ private:
         bool awaitingAwake = false; // added while a scene or template was being built
         bool queuedForStart = false;
         int routineGeneration = 0; // bumped whenever this behaviour's routines must stop
-        std::shared_ptr<bool> enabledSpan; // made on demand; cleared when the behaviour is disabled
+        int enableGeneration = 0; // bumped whenever this behaviour is disabled
     };
-    void EndEnabledSpan()
-    {
-        if (life_.enabledSpan)
-            *std::exchange(life_.enabledSpan, nullptr) = false;
-    }
-
     LifeState life_;
 };
 

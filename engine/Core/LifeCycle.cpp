@@ -135,7 +135,7 @@ void LifeCycle::Enable(Behaviour& behaviour)
 
 void LifeCycle::Disable(Behaviour& behaviour)
 {
-    behaviour.EndEnabledSpan();
+    ++behaviour.life_.enableGeneration;
     if (!behaviour.life_.enableCalled)
         return;
     behaviour.life_.enableCalled = false;

@@ -17,13 +17,17 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b
 Color Lerp(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
 
 template <class T>
-int Start(GameObject& target, std::shared_ptr<const bool> ownerAlive, TweenSpec<T> spec)
+int Start(GameObject& target, const Behaviour* owner, TweenSpec<T> spec)
 {
     TweenRunner::Entry entry;
     entry.name = spec.name;
     entry.target = &target;
     entry.targetAlive = target.lifeline();
-    entry.ownerAlive = std::move(ownerAlive);
+    if (owner) {
+        entry.owner = owner;
+        entry.ownerAlive = owner->lifeline();
+        entry.ownerGeneration = owner->enableGeneration();
+    }
     entry.seconds = spec.seconds;
     entry.ease = spec.ease;
     entry.realTime = spec.realTime;
@@ -38,12 +42,11 @@ int Start(GameObject& target, std::shared_ptr<const bool> ownerAlive, TweenSpec<
 template <class T>
 int StartOwned(Behaviour& owner, TweenSpec<T> spec)
 {
-    std::shared_ptr<const bool> ownerAlive = owner.enabledLifeline();
-    if (!*ownerAlive) {
+    if (!owner.IsAlive() || !owner.isActiveAndEnabled()) {
         Debug::LogError("Tween: '" + owner.name() + "' is inactive or disabled; the tween does not run");
         return 0;
     }
-    return Start(owner.gameObject(), std::move(ownerAlive), std::move(spec));
+    return Start(owner.gameObject(), &owner, std::move(spec));
 }
 
 } // namespace
