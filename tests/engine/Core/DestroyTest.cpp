@@ -1,6 +1,6 @@
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
-#include "engine/Recorder.h"
+#include "engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,11 +13,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class DestroyTest : public ::testing::Test {
-protected:
-    void SetUp() override { Journal().clear(); }
-    HeadlessEngine headless;
-};
+class DestroyTest : public enginetest::EngineFixture {};
 
 TEST_F(DestroyTest, DestructionWaitsForTheEndOfTheFrameThenHandlesReadNull)
 {

@@ -1,6 +1,6 @@
 #include "Headless/HeadlessEngine.h"
 #include "Scene/SceneManager.h"
-#include "engine/Recorder.h"
+#include "engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,11 +13,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class LifeCycleTest : public ::testing::Test {
-protected:
-    void SetUp() override { Journal().clear(); }
-    HeadlessEngine headless;
-};
+class LifeCycleTest : public enginetest::EngineFixture {};
 
 Recorder* MakeRecorder(const std::string& name, GameObject* parent = nullptr)
 {

@@ -5,7 +5,7 @@
 #include "Scene/SceneManager.h"
 #include "UI/Button.h"
 #include "engine/Recorder.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

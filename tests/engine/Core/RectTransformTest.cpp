@@ -1,4 +1,4 @@
-#include "Headless/HeadlessEngine.h"
+#include "engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,8 @@ using namespace engine;
 
 namespace {
 
-class RectTransformTest : public ::testing::Test {
+class RectTransformTest : public enginetest::EngineFixture {
 protected:
-    HeadlessEngine headless;
     RectTransform& canvas = GameObject::Create("Canvas")->transform();
     RectTransform& child = GameObject::Create("Child", &canvas.gameObject())->transform();
 

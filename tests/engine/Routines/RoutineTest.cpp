@@ -1,6 +1,6 @@
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
-#include "Headless/HeadlessEngine.h"
+#include "engine/EngineFixture.h"
 #include "Log/Debug.h"
 #include "Routines/Wait.h"
 #include "Time/Time.h"
@@ -83,9 +83,10 @@ public:
     }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public enginetest::EngineFixture {
 protected:
-    HeadlessEngine headless {0.1f};
+    RoutineTest() : EngineFixture(0.1f) {}
+
     Runner* runner = GameObject::Create("Runner")->AddComponent<Runner>();
 };
 

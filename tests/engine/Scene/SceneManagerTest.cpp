@@ -2,7 +2,7 @@
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
 #include "Routines/Wait.h"
-#include "engine/Recorder.h"
+#include "engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,17 +15,16 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class SceneManagerTest : public ::testing::Test {
+class SceneManagerTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override
     {
-        Journal().clear();
+        EngineFixture::SetUp();
         for (const char* name : {"Boot", "Title", "Menu"})
             SceneManager::RegisterScene(
                 name, [name](Scene) { GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>(); });
         headless.Boot("Boot");
     }
-    HeadlessEngine headless;
 };
 
 TEST_F(SceneManagerTest, AsyncLoadFinishesAtTheEndOfTheNextFrameAndCallsBack)

@@ -1,7 +1,7 @@
 #include "Tweens/Tween.h"
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
-#include "Headless/HeadlessEngine.h"
+#include "engine/EngineFixture.h"
 #include "Log/Debug.h"
 #include "Time/Time.h"
 
@@ -15,9 +15,10 @@ using ::testing::Pointwise;
 
 namespace {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public enginetest::EngineFixture {
 protected:
-    HeadlessEngine headless {0.25f};
+    TweenTest() : EngineFixture(0.25f) {}
+
     GameObject* target = GameObject::Create("Target");
     std::vector<float> steps;
     int completions = 0;

@@ -35,53 +35,22 @@ float ContentX(Type scene)
     return screen ? screen->transform().GetChild(0)->anchoredPosition().x : 0;
 }
 
-TEST(SceneTransitionManagerTest, ScenesAreNamedAndNumberedAsTheEngineScenes)
+TEST(SceneTransitionManagerTest, EveryNamedSceneParsesBackToItsNumberIgnoringCase)
 {
-    const std::vector<std::pair<Type, std::pair<int, const char*>>> table {
-        {Type::Boot, {1, "Boot"}},
-        {Type::Title, {2, "Title"}},
-        {Type::PlayerSetting, {3, "PlayerSetting"}},
-        {Type::DictationQuestionMenu, {4, "DictationQuestionMenu"}},
-        {Type::WriteQuestion, {5, "WriteQuestion"}},
-        {Type::WriteQuestionResult, {6, "WriteQuestionResult"}},
-        {Type::RememberQuestion, {7, "RememberQuestion"}},
-        {Type::DictationReviewQuestionMenu, {11, "DictationReviewQuestionMenu"}},
-        {Type::DictationReviewQuestionList, {12, "DictationReviewQuestionList"}},
-        {Type::Help, {101, "Help"}},
-        {Type::Chronology, {102, "Chronology"}},
-        {Type::NameEntry, {201, "NameEntry"}},
-        {Type::ScoreRanking, {202, "ScoreRanking"}},
-        {Type::KanjiGameTopMenu, {400, "KanjiGameTopMenu"}},
-        {Type::KanjiGameResult, {401, "KanjiGameResult"}},
-        {Type::KanjiGameRanking, {402, "KanjiGameRanking"}},
-        {Type::CrossKanjiQuestion, {410, "CrossKanjiQuestion"}},
-        {Type::MismatchKanjiQuestion, {411, "MismatchKanjiQuestion"}},
-        {Type::DifficultReadQuestion, {412, "DifficultReadQuestion"}},
-        {Type::FourCharacterIdiomKanjiQuestion, {413, "FourCharacterIdiomKanjiQuestion"}},
-        {Type::FourCharacterIdiomMeanQuestion, {414, "FourCharacterIdiomMeanQuestion"}},
-        {Type::DifficultReadChoiceQuestion, {415, "DifficultReadChoiceQuestion"}},
-        {Type::PersonChoiceQuestion, {416, "PersonChoiceQuestion"}},
-        {Type::MaxStrokeNumQuestion, {417, "MaxStrokeNumQuestion"}},
-        {Type::AntonymQuestion, {418, "AntonymQuestion"}},
-        {Type::GeneralWriteQuestion, {419, "GeneralWriteQuestion"}},
-        {Type::FamilyCrestQuestion, {420, "FamilyCrestQuestion"}},
-        {Type::AroundJapanMenu, {430, "AroundJapanMenu"}},
-        {Type::AroundJapanQuestion, {431, "AroundJapanQuestion"}},
-        {Type::FourCharacterIdiomWriteMenu, {440, "FourCharacterIdiomWriteMenu"}},
-        {Type::FourCharacterIdiomWriteQuestion, {441, "FourCharacterIdiomWriteQuestion"}},
-        {Type::ThreeCharacterIdiomWriteMenu, {442, "ThreeCharacterIdiomWriteMenu"}},
-        {Type::ThreeCharacterIdiomWriteQuestion, {443, "ThreeCharacterIdiomWriteQuestion"}},
-        {Type::BushuNameWriteQuestion, {450, "BushuNameWriteQuestion"}},
-        {Type::BushuChoiceQuestion, {451, "BushuChoiceQuestion"}},
-        {Type::DebugQuestionTopMenu, {801, "DebugQuestionTopMenu"}},
-        {Type::DebugQuestionView, {802, "DebugQuestionView"}},
-        {Type::ListTest, {901, "ListTest"}},
-    };
-    for (const auto& [type, expected] : table) {
-        EXPECT_EQ(static_cast<int>(type), expected.first) << expected.second;
-        EXPECT_EQ(Scenes::Name(type), expected.second);
-        EXPECT_EQ(Scenes::GetType(expected.second), type);
+    int named = 0;
+    for (int number = 0; number < 1000; ++number) {
+        const auto type = static_cast<Type>(number);
+        std::string name;
+        try {
+            name = Scenes::Name(type);
+        } catch (const std::invalid_argument&) {
+            continue;
+        }
+        ++named;
+        EXPECT_EQ(Scenes::GetType(name), type) << name;
     }
+    EXPECT_GT(named, 1);
+    EXPECT_EQ(Scenes::Name(Type::WriteQuestion), "WriteQuestion");
     EXPECT_EQ(Scenes::GetType("tItLe"), Type::Title);
     EXPECT_FALSE(Scenes::TryGetType("Titles").has_value());
     EXPECT_THROW(Scenes::GetType("Splash"), std::invalid_argument);

@@ -8,7 +8,7 @@
 #include "Views/Theme/Theme.h"
 #include "Views/UnderLineController.h"
 #include "Views/ruby_text.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Core/Template.h"
 #include "Tweens/Tween.h"
 #include "UI/Outline.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <gtest/gtest.h>
 

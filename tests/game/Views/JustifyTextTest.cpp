@@ -5,7 +5,7 @@
 
 #include "Render/RenderDevice.h"
 #include "UI/Text.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <gtest/gtest.h>
 

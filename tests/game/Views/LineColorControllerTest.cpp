@@ -3,7 +3,7 @@
 #include "Views/LineColorController.h"
 #include "Data/PreferenceData.h"
 #include "PreferenceStore.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <gtest/gtest.h>
 

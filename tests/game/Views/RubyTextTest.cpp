@@ -3,7 +3,7 @@
 // after characters outside the basic plane, behind a coloured answer and in texts of any length.
 #include "Views/TextElementGlyphs.h"
 #include "Views/ruby_text.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 #include "game/Support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "Input/PointerSample.h"
 #include "UI/RectTrigger.h"
 #include "Views/DragButtonController.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <gtest/gtest.h>
 

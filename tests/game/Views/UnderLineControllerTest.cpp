@@ -4,7 +4,7 @@
 #include "Views/UnderLineController.h"
 #include "UI/Image.h"
 #include "Views/TextElementGlyphs.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <gtest/gtest.h>
 

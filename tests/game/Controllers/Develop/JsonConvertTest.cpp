@@ -6,7 +6,7 @@
 #include "Input/Input.h"
 #include "Resources/Resources.h"
 #include "UI/Text.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 #include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,10 @@
 #include "UI/Graphic.h"
 #include "game/Support/GameWorld.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstddef>
 
 namespace game::test {
 namespace {
@@ -20,9 +23,21 @@ TEST(OverlayLoadingIndicatorControllerTest, TurnsWhileGameTimeIsStopped)
     ASSERT_FALSE(indicator.dots.empty());
     engine::Time::SetTimeScale(0);
     world.Frames(1);
-    const float before = indicator.dots[0]->color().a;
-    world.headless.RunForRealtime(0.25f);
-    EXPECT_NE(indicator.dots[0]->color().a, before);
+    const std::size_t count = indicator.dots.size();
+    ASSERT_GT(count, 3u);
+    const auto brightest = [&] {
+        std::size_t lit = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_GE(indicator.dots[i]->color().a, 0.2f - 1e-4f) << i;
+            EXPECT_LE(indicator.dots[i]->color().a, 1.0f) << i;
+            if (indicator.dots[i]->color().a > indicator.dots[lit]->color().a)
+                lit = i;
+        }
+        return lit;
+    };
+    const std::size_t before = brightest();
+    world.headless.RunForRealtime(0.25f); // ten dots a second: the light moves on two or three
+    EXPECT_THAT((brightest() + count - before) % count, testing::AnyOf(2u, 3u));
     indicator.Hide();
     EXPECT_FALSE(indicator.gameObject().activeSelf());
 }

@@ -10,7 +10,7 @@
 #include "Views/Prefabs/FreeHandPrefab.h"
 #include "Views/Theme/Theme.h"
 #include "UI/UISystem.h"
-#include "engine/ui/UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include <filesystem>
 #include <memory>

@@ -9,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace game {
 namespace {
+
+constexpr const char* GameSoundKeys[] = {"se_botan", "se_kesu", "se_maru", "se_mistake", "se_pass", "se_seikai",
+    "se_stamp", "se_toujyou", "jingle_normal", "jingle_perfect", "jingle_success"};
 
 SDL_Color PixelAt(engine::Sprite& sprite, int x, int y)
 {
@@ -59,8 +63,7 @@ TEST(PlaceholderSpritesTest, RecipesGoByTheNameAndPaintInTheThemesColours)
 
 TEST(PlaceholderSoundsTest, EveryGameSoundHasATuneOfItsOwnAndOtherKeysAreLeftToTheEngine)
 {
-    for (const char* key : {"se_botan", "se_kesu", "se_maru", "se_mistake", "se_pass", "se_seikai", "se_stamp",
-             "se_toujyou", "jingle_normal", "jingle_perfect", "jingle_success"}) {
+    for (const char* key : GameSoundKeys) {
         const engine::AudioClipPtr clip = PlaceholderSounds::Synthesise(std::string("Sounds/SE/") + key);
         ASSERT_NE(clip, nullptr) << key;
         EXPECT_GT(clip->Length(), 0.05f) << key;
@@ -74,6 +77,14 @@ TEST(PlaceholdersTest, InstallingTheGameGivesTheLibrariesItsPicturesAndSoundsAnd
 {
     test::GameWorld world;
     EXPECT_EQ(engine::SpriteLibrary::Shared().Load("Textures/batsu")->Width(), 128);
+    std::set<float> lengths;
+    for (const char* key : GameSoundKeys) { // each through its own recipe, none left to the neutral tone
+        const std::string path = std::string("Sounds/SE/") + key;
+        const float length = engine::SoundLibrary::Shared().Load(path)->Length();
+        EXPECT_FLOAT_EQ(length, PlaceholderSounds::Synthesise(path)->Length()) << key;
+        lengths.insert(length);
+    }
+    EXPECT_GT(lengths.size(), 6u);
     EXPECT_NEAR(engine::SoundLibrary::Shared().Load("Sounds/SE/se_seikai")->Length(), 0.49f, 0.01f);
     EXPECT_EQ(engine::UISystem::clearColor(), Theme::Paper);
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -51,7 +52,15 @@ TEST_P(PopupLookTest, WindowIsCentredOnPaperWithAVermilionOk)
         engine::UISystem::ScreenCentre(window->transform().Find("Buttons/OkButton")->gameObject());
     EXPECT_TRUE(
         Near(PixelAt(frame.get(), static_cast<int>(ok.x) - 60, 1136 - static_cast<int>(ok.y)), Theme::Vermilion));
-    EXPECT_LT(std::abs(ok.x - 320), 400) << "inside the screen";
+    const engine::Vector2 centre = engine::UISystem::ScreenCentre(window->gameObject());
+    EXPECT_NEAR(centre.x, 320, 1) << "centred across";
+    EXPECT_NEAR(centre.y, 568, 1) << "centred down";
+    const auto outer = window->transform().GetWorldCorners();
+    const auto button = window->transform().Find("Buttons/OkButton")->GetWorldCorners();
+    EXPECT_GE(button[0].x, std::max(outer[0].x, 0.0f)) << "OK inside the window and the screen";
+    EXPECT_GE(button[0].y, std::max(outer[0].y, 0.0f));
+    EXPECT_LE(button[2].x, std::min(outer[2].x, 640.0f));
+    EXPECT_LE(button[2].y, std::min(outer[2].y, 1136.0f));
     const SDL_Color corner = PixelAt(frame.get(), 4, 4);
     EXPECT_LT(corner.r, 160) << "dimmed around the window";
 }

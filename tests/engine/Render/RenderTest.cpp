@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include "Font/FontLibrary.h"
 #include "Render/Camera.h"

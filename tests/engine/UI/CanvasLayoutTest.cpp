@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "engine/UiFixture.h"
 
 using namespace engine;
 

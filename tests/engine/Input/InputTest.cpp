@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include "Input/EventTrigger.h"
 #include "Input/PointerEventData.h"

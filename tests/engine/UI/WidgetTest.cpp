@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "engine/UiFixture.h"
 
 #include "Input/PointerEventData.h"
 #include "UI/ContentSizeFitter.h"
