@@ -3,7 +3,6 @@
 #include "Log/Debug.h"
 
 #include <atomic>
-#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -18,14 +17,9 @@ std::string Line(std::string_view service, std::string_view message)
 
 } // namespace
 
-// With the engine logger switched off, errors still reach standard error.
 void PlatformLog::Error(std::string_view service, std::string_view message)
 {
-    const std::string line = Line(service, message);
-    if (engine::Debug::loggerEnabled())
-        engine::Debug::LogError(line);
-    else
-        std::fprintf(stderr, "error: %s\n", line.c_str());
+    engine::Debug::LogError(Line(service, message));
 }
 
 void PlatformLog::Info(std::string_view service, std::string_view message)

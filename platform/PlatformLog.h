@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Log lines of the platform services. Errors always go out; notes only while
-// the native plugin log is switched on.
+// Log lines of the platform services, written to the engine log. Notes go out only while the
+// native plugin log is switched on.
 class PlatformLog final {
 public:
     static void Error(std::string_view service, std::string_view message);

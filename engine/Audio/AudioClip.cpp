@@ -1,9 +1,10 @@
 #include "Audio/AudioClip.h"
 
 #include "Audio/AudioPlayer.h"
+#include "Log/Debug.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -70,7 +71,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& 
         return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (chunk == nullptr) {
-        std::fprintf(stderr, "[AudioClip] cannot read %s: %s\n", file.string().c_str(), Mix_GetError());
+        Debug::LogError("[AudioClip] cannot read " + file.string() + ": " + Mix_GetError());
         return nullptr;
     }
     return std::make_shared<AudioClip>(path, chunk);

@@ -1,9 +1,10 @@
 #include "Audio/AudioPlayer.h"
 
+#include "Log/Debug.h"
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -18,11 +19,11 @@ bool AudioPlayer::Open()
     if (open)
         return true;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "[AudioPlayer] no audio device (%s); sound is off\n", SDL_GetError());
+        Debug::LogWarning(std::string("[AudioPlayer] no audio device (") + SDL_GetError() + "); sound is off");
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "[AudioPlayer] cannot open audio (%s); sound is off\n", Mix_GetError());
+        Debug::LogWarning(std::string("[AudioPlayer] cannot open audio (") + Mix_GetError() + "); sound is off");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

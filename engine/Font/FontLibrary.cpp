@@ -1,7 +1,8 @@
 #include "Font/FontLibrary.h"
 
+#include "Log/Debug.h"
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -47,16 +48,14 @@ bool FontLibrary::EnsureOpen()
         return available;
     probed = true;
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        std::fprintf(stderr, "[FontLibrary] SDL_ttf init failed: %s\n", TTF_GetError());
+        Debug::LogError(std::string("[FontLibrary] SDL_ttf init failed: ") + TTF_GetError());
         return false;
     }
     TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), 16);
     if (probe == nullptr) {
         if (!missingReported)
-            std::fprintf(stderr,
-                "[FontLibrary] font not found: %s (install the Debian package fonts-ipaexfont-gothic); "
-                "text is drawn as boxes\n",
-                fontPath.c_str());
+            Debug::LogWarning("[FontLibrary] font not found: " + fontPath +
+                " (install the Debian package fonts-ipaexfont-gothic); text is drawn as boxes");
         missingReported = true;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "Headless/HeadlessEngine.h"
 
+#include "Input/Input.h"
 #include "Scene/SceneData.h"
 #include "Scene/SceneSystem.h"
 #include "Time/Time.h"
@@ -69,6 +70,38 @@ GameObject* HeadlessEngine::Find(std::string_view nameOrPath, bool includeInacti
                 return found;
         }
     return nullptr;
+}
+
+Vector2 HeadlessEngine::ScreenCentre(const GameObject& object)
+{
+    const auto corners = object.transform().GetWorldCorners();
+    return Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+}
+
+void HeadlessEngine::TapAt(Vector2 screenPoint)
+{
+    Input::InjectPointer(PointerAction::Move, screenPoint);
+    Input::InjectPointer(PointerAction::Down, screenPoint);
+    Input::InjectPointer(PointerAction::Up, screenPoint);
+}
+
+bool HeadlessEngine::Tap(const GameObject& object)
+{
+    if (!object.activeInHierarchy())
+        return false;
+    TapAt(ScreenCentre(object));
+    return true;
+}
+
+void HeadlessEngine::DragAlong(Vector2 from, Vector2 to, int steps)
+{
+    Input::InjectPointer(PointerAction::Move, from);
+    Input::InjectPointer(PointerAction::Down, from);
+    steps = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= steps; ++i)
+        Input::InjectPointer(
+            PointerAction::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Input::InjectPointer(PointerAction::Up, to);
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 //   auto* ok = headless.Find("Canvas/Popup/OK");
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
+#include "Math/Vector2.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,13 @@ public:
         GameObject* object = Find(nameOrPath, includeInactive);
         return object ? object->GetComponent<T>() : nullptr;
     }
+
+    // Input for tests: queue a tap (down and up) or a drag for the next frame's input.
+    static void TapAt(Vector2 screenPoint);
+    // Taps the centre of an active object; false when it is inactive.
+    static bool Tap(const GameObject& object);
+    static Vector2 ScreenCentre(const GameObject& object);
+    static void DragAlong(Vector2 from, Vector2 to, int steps);
 
 private:
     Engine engine_;

@@ -1,8 +1,9 @@
 #include "Render/RenderDevice.h"
 
+#include "Log/Debug.h"
 #include <SDL2/SDL_image.h>
 
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -14,7 +15,7 @@ bool EnsureVideo()
         return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
         return true;
-    std::fprintf(stderr, "[RenderDevice] video init failed: %s\n", SDL_GetError());
+    Debug::LogError(std::string("[RenderDevice] video init failed: ") + SDL_GetError());
     return false;
 }
 
@@ -26,13 +27,13 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(PixelSize size)
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->target = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (device->target == nullptr) {
-        std::fprintf(
-            stderr, "[RenderDevice] cannot make a %dx%d surface: %s\n", size.width, size.height, SDL_GetError());
+        Debug::LogError("[RenderDevice] cannot make a " + std::to_string(size.width) + "x" +
+            std::to_string(size.height) + " surface: " + SDL_GetError());
         return nullptr;
     }
     device->renderer = SDL_CreateSoftwareRenderer(device->target);
     if (device->renderer == nullptr) {
-        std::fprintf(stderr, "[RenderDevice] software renderer failed: %s\n", SDL_GetError());
+        Debug::LogError(std::string("[RenderDevice] software renderer failed: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer, SDL_BLENDMODE_BLEND);
@@ -49,14 +50,14 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (device->window == nullptr) {
-        std::fprintf(stderr, "[RenderDevice] cannot open a window: %s\n", SDL_GetError());
+        Debug::LogError(std::string("[RenderDevice] cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (device->renderer == nullptr)
         device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_SOFTWARE);
     if (device->renderer == nullptr) {
-        std::fprintf(stderr, "[RenderDevice] no renderer for the window: %s\n", SDL_GetError());
+        Debug::LogError(std::string("[RenderDevice] no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer, SDL_BLENDMODE_BLEND);
@@ -115,12 +116,12 @@ bool RenderDevice::SavePng(const std::string& path) const
 {
     SDL_Surface* pixels = ReadPixels();
     if (pixels == nullptr) {
-        std::fprintf(stderr, "[RenderDevice] cannot read the frame: %s\n", SDL_GetError());
+        Debug::LogError(std::string("[RenderDevice] cannot read the frame: ") + SDL_GetError());
         return false;
     }
     const bool saved = IMG_SavePNG(pixels, path.c_str()) == 0;
     if (!saved)
-        std::fprintf(stderr, "[RenderDevice] cannot write %s: %s\n", path.c_str(), IMG_GetError());
+        Debug::LogError("[RenderDevice] cannot write " + path + ": " + IMG_GetError());
     SDL_FreeSurface(pixels);
     return saved;
 }

@@ -1,9 +1,10 @@
 #include "Render/ScreenCapture.h"
 
+#include "Log/Debug.h"
 #include "Render/RenderDevice.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -12,7 +13,7 @@ void ScreenCapture::SetBaseFolder(std::string folder) { baseFolder = std::move(f
 void ScreenCapture::CaptureScreenshot(const std::string& fileName)
 {
     if (fileName.empty()) {
-        std::fprintf(stderr, "[ScreenCapture] empty file name; nothing captured\n");
+        Debug::LogWarning("[ScreenCapture] empty file name; nothing captured");
         return;
     }
     pending.push_back(Resolve(fileName));
@@ -44,7 +45,7 @@ bool ScreenCapture::Save(const RenderDevice& device, const std::string& path)
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        std::fprintf(stderr, "[ScreenCapture] cannot write %s: %s\n", path.c_str(), error.message().c_str());
+        Debug::LogError("[ScreenCapture] cannot write " + path + ": " + error.message());
         std::filesystem::remove(temporary, error);
         return false;
     }

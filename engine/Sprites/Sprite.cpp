@@ -1,10 +1,11 @@
 #include "Sprites/Sprite.h"
 
+#include "Log/Debug.h"
 #include "Render/RenderDevice.h"
 
 #include <SDL2/SDL_image.h>
 
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -23,7 +24,7 @@ std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::filesystem::path& file, 
 {
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (surface == nullptr) {
-        std::fprintf(stderr, "[Sprite] cannot read %s: %s\n", file.string().c_str(), IMG_GetError());
+        Debug::LogError("[Sprite] cannot read " + file.string() + ": " + IMG_GetError());
         return nullptr;
     }
     return std::make_shared<Sprite>(path, surface);

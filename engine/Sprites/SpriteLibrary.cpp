@@ -1,9 +1,10 @@
 #include "Sprites/SpriteLibrary.h"
 
+#include "Log/Debug.h"
 #include "Render/PixelCanvas.h"
 #include "Resources/Resources.h"
 
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ SpritePtr SpriteLibrary::Load(const std::string& path)
             return file; // Resources keeps it
     SpritePtr sprite = fallback ? fallback(path) : nullptr;
     if (sprite == nullptr) {
-        std::fprintf(stderr, "[SpriteLibrary] no sprite at Resources/%s; drawing a placeholder\n", path.c_str());
+        Debug::LogWarning("[SpriteLibrary] no sprite at Resources/" + path + "; drawing a placeholder");
         sprite = MissingPicture(path);
     }
     sprites[path] = sprite;

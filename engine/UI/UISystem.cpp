@@ -78,24 +78,28 @@ void UISystem::FitCanvases()
     }
 }
 
-void UISystem::LayoutAll()
+void UISystem::LayoutAll() { Layout(); }
+
+UISystem::CanvasItems UISystem::Layout()
 {
     FitCanvases();
     LayoutSystem::RunAll();
     RectTrigger::UpdateOverlaps();
     Selectable::RefreshAll();
-    RebuildGraphics(CollectAll());
+    CanvasItems canvases = CollectAll();
+    RebuildGraphics(canvases);
+    return canvases;
 }
 
-std::vector<std::pair<Canvas*, std::vector<UIItem>>> UISystem::CollectAll()
+UISystem::CanvasItems UISystem::CollectAll()
 {
-    std::vector<std::pair<Canvas*, std::vector<UIItem>>> canvases;
+    CanvasItems canvases;
     for (Canvas* canvas : CanvasWalk::DrawOrder())
         canvases.emplace_back(canvas, CanvasWalk::Collect(*canvas));
     return canvases;
 }
 
-void UISystem::RebuildGraphics(const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
+void UISystem::RebuildGraphics(const CanvasItems& canvases)
 {
     for (const auto& [canvas, items] : canvases)
         for (const UIItem& item : items)
@@ -127,7 +131,7 @@ void UISystem::DrawCanvas(Canvas& canvas, const std::vector<UIItem>& items, Pain
 
 void UISystem::Render(RenderDevice& device) { Render(device, CollectAll()); }
 
-void UISystem::Render(RenderDevice& device, const std::vector<std::pair<Canvas*, std::vector<UIItem>>>& canvases)
+void UISystem::Render(RenderDevice& device, const CanvasItems& canvases)
 {
     device.Clear(Graphic::ToSdl(installation().clearColor, 1));
     const int height = device.OutputSize().height;
@@ -146,50 +150,13 @@ void UISystem::Render(RenderDevice& device, const std::vector<std::pair<Canvas*,
 
 void UISystem::LayoutAndRender()
 {
-    FitCanvases();
-    LayoutSystem::RunAll();
-    RectTrigger::UpdateOverlaps();
-    Selectable::RefreshAll();
-    const auto canvases = CollectAll();
-    RebuildGraphics(canvases);
+    const CanvasItems canvases = Layout();
     if (RenderDevice* device = installation().device) {
         Render(*device, canvases);
         ScreenCapture::WritePending(*device);
         device->Present();
     }
     Input::BeginFrame();
-}
-
-Vector2 UISystem::ScreenCentre(const GameObject& object)
-{
-    const auto corners = object.transform().GetWorldCorners();
-    return Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-}
-
-void UISystem::TapAt(Vector2 screenPoint)
-{
-    Input::InjectPointer(PointerAction::Move, screenPoint);
-    Input::InjectPointer(PointerAction::Down, screenPoint);
-    Input::InjectPointer(PointerAction::Up, screenPoint);
-}
-
-bool UISystem::Tap(const GameObject& object)
-{
-    if (!object.activeInHierarchy())
-        return false;
-    TapAt(ScreenCentre(object));
-    return true;
-}
-
-void UISystem::DragAlong(Vector2 from, Vector2 to, int steps)
-{
-    Input::InjectPointer(PointerAction::Move, from);
-    Input::InjectPointer(PointerAction::Down, from);
-    steps = steps < 1 ? 1 : steps;
-    for (int i = 1; i <= steps; ++i)
-        Input::InjectPointer(
-            PointerAction::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-    Input::InjectPointer(PointerAction::Up, to);
 }
 
 } // namespace engine

@@ -3,7 +3,6 @@
 // scaling, layout, mesh rebuilds, drawing and screenshots after LateUpdate. Installs itself into the
 // running engine when the first canvas is enabled; the desktop program also hands it a render device.
 #include "Math/Color.h"
-#include "Math/Vector2.h"
 #include "UI/CanvasWalk.h"
 
 #include <memory>
@@ -14,7 +13,6 @@ namespace engine {
 
 class Canvas;
 class Engine;
-class GameObject;
 class Painter;
 class RenderDevice;
 
@@ -36,12 +34,6 @@ public:
     static void LayoutAll();
     static void Render(RenderDevice& device);
 
-    // Test helpers: queue a tap (down and up) or a drag for the next frame's input.
-    static void TapAt(Vector2 screenPoint);
-    static bool Tap(const GameObject& object);
-    static Vector2 ScreenCentre(const GameObject& object);
-    static void DragAlong(Vector2 from, Vector2 to, int steps);
-
 private:
     static void FitCanvases();
     using CanvasItems = std::vector<std::pair<Canvas*, std::vector<UIItem>>>;
@@ -49,6 +41,7 @@ private:
     static void RebuildGraphics(const CanvasItems& canvases);
     static void Render(RenderDevice& device, const CanvasItems& canvases);
     static void DrawCanvas(Canvas& canvas, const std::vector<UIItem>& items, Painter& painter, int height);
+    static CanvasItems Layout();
     static void LayoutAndRender();
 };
 

@@ -66,7 +66,7 @@ protected:
 
     void Tap(engine::Vector2 screenPoint)
     {
-        engine::UISystem::TapAt(screenPoint);
+        engine::HeadlessEngine::TapAt(screenPoint);
         Frame();
     }
 };

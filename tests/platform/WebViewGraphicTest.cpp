@@ -87,7 +87,7 @@ TEST_F(WebViewGraphicTest, DragScrollsAndTapFollowsLinks)
     EXPECT_FALSE(web->LoadPage("missing.html"));
     ASSERT_TRUE(web->LoadPage("a.html"));
     headless.Step();
-    engine::UISystem::DragAlong(OnPage(250, 500), OnPage(250, 200), 10);
+    engine::HeadlessEngine::DragAlong(OnPage(250, 500), OnPage(250, 200), 10);
     headless.Step();
     EXPECT_NEAR(web->view()->ScrollY(), 300, 30) << "dragged up by 300 pixels";
     engine::Input::InjectPointer(engine::PointerAction::Move, OnPage(250, 300));
@@ -95,7 +95,7 @@ TEST_F(WebViewGraphicTest, DragScrollsAndTapFollowsLinks)
     headless.Step();
     EXPECT_NEAR(web->view()->ScrollY(), 420, 30) << "the wheel scrolls on";
     web->view()->ScrollTo(0);
-    engine::UISystem::TapAt(OnPage(40, 40));
+    engine::HeadlessEngine::TapAt(OnPage(40, 40));
     headless.Step();
     EXPECT_EQ(web->view()->CurrentPage(), "b.html");
 }

@@ -214,16 +214,23 @@ void SceneTransitionManager::ReturnToPrevScene(LoadType::Type type)
 
 // Routines
 
-engine::Routine SceneTransitionManager::SlideRoutine(Scenes::Type scene, TransitionType::Type type)
+std::string SceneTransitionManager::BeginTransition(Scenes::Type scene)
 {
-    const std::string name = Scenes::Name(scene);
+    std::string name = Scenes::Name(scene);
     Log("[SceneTransitionManager] load async scene: " + name);
-    prevSceneState = currentSceneState;
     onFadeInHandler = nullptr;
     addedLoading = false;
     inTransition = true;
+    return name;
+}
+
+engine::Routine SceneTransitionManager::SlideRoutine(Scenes::Type scene, TransitionType::Type type)
+{
+    const std::string name = BeginTransition(scene);
+    prevSceneState = currentSceneState;
     Fade().BlockAlpha();
-    slideInFlight = SlideInFlight {prevSceneType.IsDefined() ? std::optional(prevSceneType.Get()) : std::nullopt, name, false, nullptr};
+    slideInFlight = SlideInFlight {
+        prevSceneType.IsDefined() ? std::optional(prevSceneType.Get()) : std::nullopt, name, false, nullptr};
 
     Log("[SceneTransitionManager] load scene async");
     const auto targetLoad = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
@@ -256,11 +263,7 @@ engine::Routine SceneTransitionManager::SlideRoutine(Scenes::Type scene, Transit
 
 engine::Routine SceneTransitionManager::FadeRoutine(Scenes::Type scene, FadeColorType::Type color)
 {
-    const std::string name = Scenes::Name(scene);
-    Log("[SceneTransitionManager] load async scene: " + name);
-    onFadeInHandler = nullptr;
-    addedLoading = false;
-    inTransition = true;
+    const std::string name = BeginTransition(scene);
     Log("[SceneTransitionManager] fadeout overlay");
     co_await FadeOutStep(fadeOutSeconds, color);
 

@@ -122,6 +122,8 @@ private:
     void BeginEntry();
     void FinishCutOffSlide();
     static void DiscardScene(const std::string& name);
+    // The start both transitions share: logs the scene, drops a stale fade-in handler and marks the move.
+    std::string BeginTransition(Scenes::Type scene);
     engine::Routine SlideRoutine(Scenes::Type scene, TransitionType::Type type);
     engine::Routine FadeRoutine(Scenes::Type scene, FadeColorType::Type color);
     engine::Routine IdleHoldRoutine();

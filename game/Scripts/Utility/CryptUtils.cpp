@@ -86,116 +86,68 @@ std::span<const std::uint8_t> Utf8Bytes(const std::string& utf8) { return AsByte
 
 } // namespace
 
-CryptUtils::Bytes CryptUtils::Encrypt(std::span<const std::uint8_t> plain, std::string_view iv,
-    std::span<const std::uint8_t> key, int keySize, int blockSize)
+CryptUtils::Bytes CryptUtils::Encrypt(
+    std::span<const std::uint8_t> plain, std::string_view iv, Key key, int keySize, int blockSize)
 {
-    CheckSettings(key, iv, keySize, blockSize);
+    CheckSettings(key.bytes, iv, keySize, blockSize);
     const std::size_t pad = BlockBytes - plain.size() % BlockBytes;
     Bytes padded(plain.begin(), plain.end());
     padded.insert(padded.end(), pad, static_cast<std::uint8_t>(pad));
-    auto cipher = platform::Rijndael256::EncryptCbc(padded, key, AsBytes(iv));
+    auto cipher = platform::Rijndael256::EncryptCbc(padded, key.bytes, AsBytes(iv));
     if (!cipher)
         throw CryptographicError("the cipher could not run");
     return std::move(*cipher);
 }
 
-CryptUtils::Bytes CryptUtils::Encrypt(
-    std::span<const std::uint8_t> plain, std::string_view iv, std::string_view key, int keySize, int blockSize)
+CryptUtils::Bytes CryptUtils::Decrypt(
+    std::span<const std::uint8_t> cipher, std::string_view iv, Key key, int keySize, int blockSize)
 {
-    return Encrypt(plain, iv, AsBytes(key), keySize, blockSize);
-}
-
-CryptUtils::Bytes CryptUtils::Decrypt(std::span<const std::uint8_t> cipher, std::string_view iv,
-    std::span<const std::uint8_t> key, int keySize, int blockSize)
-{
-    CheckSettings(key, iv, keySize, blockSize);
+    CheckSettings(key.bytes, iv, keySize, blockSize);
     if (cipher.empty() || cipher.size() % BlockBytes != 0)
         throw CryptographicError("the input is not whole 32-byte blocks");
-    auto plain = platform::Rijndael256::DecryptCbc(cipher, key, AsBytes(iv));
+    auto plain = platform::Rijndael256::DecryptCbc(cipher, key.bytes, AsBytes(iv));
     if (!plain)
         throw CryptographicError("the cipher could not run");
     RemovePadding(*plain);
     return std::move(*plain);
 }
 
-CryptUtils::Bytes CryptUtils::Decrypt(
-    std::span<const std::uint8_t> cipher, std::string_view iv, std::string_view key, int keySize, int blockSize)
-{
-    return Decrypt(cipher, iv, AsBytes(key), keySize, blockSize);
-}
-
 CryptUtils::Bytes CryptUtils::EncryptString(
-    std::u16string_view text, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize)
+    std::u16string_view text, std::string_view iv, Key key, int keySize, int blockSize)
 {
     const std::string utf8 = engine::ToUtf8(text);
     return Encrypt(Utf8Bytes(utf8), iv, key, keySize, blockSize);
 }
 
-CryptUtils::Bytes CryptUtils::EncryptString(
-    std::u16string_view text, std::string_view iv, std::string_view key, int keySize, int blockSize)
-{
-    return EncryptString(text, iv, AsBytes(key), keySize, blockSize);
-}
-
-std::u16string CryptUtils::DecryptString(std::span<const std::uint8_t> cipher, std::string_view iv,
-    std::span<const std::uint8_t> key, int keySize, int blockSize)
+std::u16string CryptUtils::DecryptString(
+    std::span<const std::uint8_t> cipher, std::string_view iv, Key key, int keySize, int blockSize)
 {
     const Bytes plain = Decrypt(cipher, iv, key, keySize, blockSize);
     return engine::ToUtf16(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
 }
 
-std::u16string CryptUtils::DecryptString(
-    std::span<const std::uint8_t> cipher, std::string_view iv, std::string_view key, int keySize, int blockSize)
-{
-    return DecryptString(cipher, iv, AsBytes(key), keySize, blockSize);
-}
-
-std::u16string CryptUtils::EncryptToBase64(std::span<const std::uint8_t> plain, std::string_view iv,
-    std::span<const std::uint8_t> key, int keySize, int blockSize)
+std::u16string CryptUtils::EncryptToBase64(
+    std::span<const std::uint8_t> plain, std::string_view iv, Key key, int keySize, int blockSize)
 {
     return ToBase64(Encrypt(plain, iv, key, keySize, blockSize));
 }
 
-std::u16string CryptUtils::EncryptToBase64(
-    std::span<const std::uint8_t> plain, std::string_view iv, std::string_view key, int keySize, int blockSize)
-{
-    return EncryptToBase64(plain, iv, AsBytes(key), keySize, blockSize);
-}
-
 CryptUtils::Bytes CryptUtils::DecryptFromBase64(
-    std::u16string_view base64, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize)
+    std::u16string_view base64, std::string_view iv, Key key, int keySize, int blockSize)
 {
     return Decrypt(FromBase64(base64), iv, key, keySize, blockSize);
 }
 
-CryptUtils::Bytes CryptUtils::DecryptFromBase64(
-    std::u16string_view base64, std::string_view iv, std::string_view key, int keySize, int blockSize)
-{
-    return DecryptFromBase64(base64, iv, AsBytes(key), keySize, blockSize);
-}
-
 std::u16string CryptUtils::EncryptStringToBase64(
-    std::u16string_view text, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize)
+    std::u16string_view text, std::string_view iv, Key key, int keySize, int blockSize)
 {
     return ToBase64(EncryptString(text, iv, key, keySize, blockSize));
 }
 
-std::u16string CryptUtils::EncryptStringToBase64(
-    std::u16string_view text, std::string_view iv, std::string_view key, int keySize, int blockSize)
-{
-    return EncryptStringToBase64(text, iv, AsBytes(key), keySize, blockSize);
-}
-
 std::u16string CryptUtils::DecryptStringFromBase64(
-    std::u16string_view base64, std::string_view iv, std::span<const std::uint8_t> key, int keySize, int blockSize)
+    std::u16string_view base64, std::string_view iv, Key key, int keySize, int blockSize)
 {
     return DecryptString(FromBase64(base64), iv, key, keySize, blockSize);
-}
-
-std::u16string CryptUtils::DecryptStringFromBase64(
-    std::u16string_view base64, std::string_view iv, std::string_view key, int keySize, int blockSize)
-{
-    return DecryptStringFromBase64(base64, iv, AsBytes(key), keySize, blockSize);
 }
 
 } // namespace game

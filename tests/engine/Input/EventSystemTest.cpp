@@ -171,7 +171,7 @@ TEST_F(EventSystemTest, FullDragSequenceEndsWithDropOnTheTargetUnderThePointer)
     item->AddComponent<ClickOnly>();
     MakeImage("Bin", canvasObject, {150, 0}, {200, 200})->gameObject().AddComponent<DropOnly>();
 
-    UISystem::DragAlong(Centre + Vector2(-150, 0), Centre + Vector2(150, 0), 3);
+    HeadlessEngine::DragAlong(Centre + Vector2(-150, 0), Centre + Vector2(150, 0), 3);
     Frame();
     EXPECT_EQ(Log(),
         (std::vector<std::string> {
@@ -183,7 +183,7 @@ TEST_F(EventSystemTest, SmallMovesBelowTheThresholdStillClick)
     GameObject* list = &MakeImage("List", canvasObject, {0, 0}, {300, 300})->gameObject();
     list->AddComponent<DragOnly>();
     list->AddComponent<ClickOnly>();
-    UISystem::DragAlong(Centre, Centre + Vector2(4, 3), 2);
+    HeadlessEngine::DragAlong(Centre, Centre + Vector2(4, 3), 2);
     Frame();
     EXPECT_EQ(Log(), (std::vector<std::string> {"List.Click"}));
 }
@@ -195,7 +195,7 @@ TEST_F(EventSystemTest, EventTriggerBindsPointerEventsToListeners)
     for (EventTrigger::Type type :
         {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
         trigger->On(type).Add([&points](PointerEventData& data) { points.push_back(data.position); });
-    UISystem::DragAlong(Centre, Centre + Vector2(0, 40), 2);
+    HeadlessEngine::DragAlong(Centre, Centre + Vector2(0, 40), 2);
     Frame();
     EXPECT_EQ(points,
         (std::vector<Vector2> {Centre, Centre + Vector2(0, 20), Centre + Vector2(0, 40), Centre + Vector2(0, 40)}));

@@ -76,7 +76,7 @@ TEST_F(InputTest, HandlersSeeTouchZeroInThePhaseOfTheirEvent)
         {EventTrigger::Type::PointerDown, EventTrigger::Type::Drag, EventTrigger::Type::PointerUp})
         pad->On(type).Add([&](PointerEventData&) { phases.push_back(Input::GetTouch(0).phase); });
     // Press, two moves and release all within one frame, as a fast stroke arrives.
-    UISystem::DragAlong({320, 568}, {320, 668}, 2);
+    HeadlessEngine::DragAlong({320, 568}, {320, 668}, 2);
     Frame();
     EXPECT_EQ(
         phases, (std::vector<TouchPhase> {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));

@@ -1,9 +1,9 @@
 #include "Tweens/Tween.h"
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
-#include "engine/EngineFixture.h"
 #include "Log/Debug.h"
 #include "Time/Time.h"
+#include "engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

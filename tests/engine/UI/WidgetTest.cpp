@@ -87,7 +87,7 @@ protected:
 
     void Drag(float dy)
     {
-        UISystem::DragAlong(Centre, Centre + Vector2(0, dy), 4);
+        HeadlessEngine::DragAlong(Centre, Centre + Vector2(0, dy), 4);
         Frame();
     }
 };
@@ -97,7 +97,7 @@ TEST_F(ScrollRectTest, DragMovesTheContentAlongEnabledDirectionsOnly)
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
     std::vector<Vector2> reported;
     scroll->onValueChanged.Add([&](Vector2 p) { reported.push_back(p); });
-    UISystem::DragAlong(Centre, Centre + Vector2(80, 150), 4);
+    HeadlessEngine::DragAlong(Centre, Centre + Vector2(80, 150), 4);
     Frame();
     // The drag begins at the first step past the threshold (37.5 up) and follows the pointer from there.
     EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0);
@@ -189,8 +189,8 @@ TEST_F(WidgetTest, DropdownListsItsOptionsAndReportsTheChoice)
     const Text* label = item->transform().GetChild(0)->gameObject().GetComponent<Text>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->color(), caption->color()); // rows are written like the caption
-    EXPECT_NEAR(UISystem::ScreenCentre(*item).y, 568 + 200 - 30 - 2.5f * 60, 0.01f); // third row under the box
-    Tap(UISystem::ScreenCentre(*item));
+    EXPECT_NEAR(HeadlessEngine::ScreenCentre(*item).y, 568 + 200 - 30 - 2.5f * 60, 0.01f); // third row under the box
+    Tap(HeadlessEngine::ScreenCentre(*item));
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(chosen, std::vector<int> {2});
     EXPECT_EQ(caption->text(), u"家紋");
@@ -302,12 +302,12 @@ protected:
 
 TEST_F(NestedScrollTest, SidewaysSwipesMoveTheOuterViewAndUpwardSwipesTheList)
 {
-    UISystem::DragAlong(Centre, Centre + Vector2(-120, 0), 4);
+    HeadlessEngine::DragAlong(Centre, Centre + Vector2(-120, 0), 4);
     Frame();
     EXPECT_NEAR(pages->anchoredPosition().x, 200 - 90, 0.01f); // followed from the first step past the threshold
     EXPECT_NEAR(rows->anchoredPosition().y, -400, 0.01f);
 
-    UISystem::DragAlong(Centre, Centre + Vector2(0, 120), 4);
+    HeadlessEngine::DragAlong(Centre, Centre + Vector2(0, 120), 4);
     Frame();
     EXPECT_NEAR(rows->anchoredPosition().y, -400 + 90, 0.01f);
     EXPECT_NEAR(pages->anchoredPosition().x, 110, 0.01f);

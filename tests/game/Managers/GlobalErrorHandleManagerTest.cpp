@@ -53,7 +53,7 @@ TEST_P(ErrorPopupTest, AnExceptionInAFrameOpensTheErrorPopupWhoseOkReturnsToTitl
     switch (GetParam()) {
     case FaultAt::Update: title->fault = TestScreen::Fault::InUpdate; break;
     case FaultAt::Routine: title->fault = TestScreen::Fault::InRoutine; break;
-    case FaultAt::ButtonHandler: ASSERT_TRUE(engine::UISystem::Tap(FailingButton())); break;
+    case FaultAt::ButtonHandler: ASSERT_TRUE(engine::HeadlessEngine::Tap(FailingButton())); break;
     }
     world.Frames(3);
 
@@ -63,7 +63,7 @@ TEST_P(ErrorPopupTest, AnExceptionInAFrameOpensTheErrorPopupWhoseOkReturnsToTitl
     EXPECT_EQ(window->description->text(), u"予期せぬエラーが発生しました。");
     EXPECT_EQ(engine::Time::timeScale(), 0);
 
-    ASSERT_TRUE(engine::UISystem::Tap(window->transform().Find("Buttons/OkButton")->gameObject()));
+    ASSERT_TRUE(engine::HeadlessEngine::Tap(window->transform().Find("Buttons/OkButton")->gameObject()));
     world.Frames(1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(GameWorld::Transitions().IsTransition());
@@ -99,7 +99,7 @@ TEST(GlobalErrorHandleManagerTest, ClosingAnEarlierTimeStoppingPopupLeavesTimeSt
     quit->Close();
     world.Frames(2);
     EXPECT_EQ(engine::Time::timeScale(), 0) << "the error popup still holds time";
-    ASSERT_TRUE(engine::UISystem::Tap(ErrorWindow()->transform().Find("Buttons/OkButton")->gameObject()));
+    ASSERT_TRUE(engine::HeadlessEngine::Tap(ErrorWindow()->transform().Find("Buttons/OkButton")->gameObject()));
     world.Frames(1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
@@ -114,7 +114,7 @@ TEST(GlobalErrorHandleManagerTest, AScreenWhoseLoadingNeverFinishesLeadsToTheErr
     ASSERT_TRUE(world.RunUntil([] { return ErrorWindow() != nullptr; }, 30));
     EXPECT_EQ(world.CountLines("[SceneStateController] Help ended its loading without finishing it"), 1);
 
-    ASSERT_TRUE(engine::UISystem::Tap(ErrorWindow()->transform().Find("Buttons/OkButton")->gameObject()));
+    ASSERT_TRUE(engine::HeadlessEngine::Tap(ErrorWindow()->transform().Find("Buttons/OkButton")->gameObject()));
     world.Frames(1);
     ASSERT_TRUE(world.Settle());
     EXPECT_TRUE(GameWorld::IsLoaded(Type::Title));

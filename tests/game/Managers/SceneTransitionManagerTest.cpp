@@ -118,13 +118,13 @@ TEST(SceneTransitionManagerTest, TheInvisibleBlockerTakesTapsDuringASlide)
     engine::GameObject& object = UiLayout::Centred(*engine::GameObject::Find("Canvas"), "Button", {200, 80});
     int clicks = 0;
     UiLayout::Button(object, u"押す", UiLayout::ButtonStyle::Primary).onClick.Add([&] { ++clicks; });
-    engine::UISystem::Tap(object);
+    engine::HeadlessEngine::Tap(object);
     world.Frames(2);
     ASSERT_EQ(clicks, 1);
 
     GameWorld::Transitions().LoadAsyncAdditive(Type::Help, Transition::Right);
     world.Frames(3);
-    engine::UISystem::Tap(object);
+    engine::HeadlessEngine::Tap(object);
     world.Frames(2);
     EXPECT_EQ(clicks, 1);
 }
@@ -264,8 +264,8 @@ TEST(SceneTransitionManagerTest, SlideCutOffBeforeItsTargetLoadedLeavesNothingBe
     EXPECT_FALSE(GameWorld::IsLoaded(Type::Help));
     EXPECT_TRUE(GameWorld::IsLoaded(Type::Chronology));
     EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Type::Chronology));
-    EXPECT_EQ(TestScreen::journal, (std::vector<std::string> {"Title:ready", "Title:end", "Chronology:ready",
-                                       "Chronology:end"}))
+    EXPECT_EQ(TestScreen::journal,
+        (std::vector<std::string> {"Title:ready", "Title:end", "Chronology:ready", "Chronology:end"}))
         << "the cut-off screen never started";
     EXPECT_FALSE(GameWorld::Fade().IsFadeOut());
 }

@@ -66,7 +66,7 @@ protected:
     }
     static engine::Vector2 Centre(const Controller* button)
     {
-        return engine::UISystem::ScreenCentre(button->gameObject());
+        return engine::HeadlessEngine::ScreenCentre(button->gameObject());
     }
     static constexpr engine::Vector2 Away {600, 1100};
 

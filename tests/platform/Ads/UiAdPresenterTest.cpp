@@ -48,7 +48,7 @@ protected:
     void TapClose()
     {
         ASSERT_NE(headless.Find("AdPanel/Shade/Close"), nullptr);
-        EXPECT_TRUE(engine::UISystem::Tap(*headless.Find("AdPanel/Shade/Close")));
+        EXPECT_TRUE(engine::HeadlessEngine::Tap(*headless.Find("AdPanel/Shade/Close")));
         headless.Step(3);
     }
 

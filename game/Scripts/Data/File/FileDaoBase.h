@@ -12,7 +12,7 @@
 #include "Framework/Option.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Framework/Storage/File/IOException.h"
-#include "Framework/Storage/File/StorageLog.h"
+#include "Log/Debug.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/SceneMemoryStorageManager.h"
 
@@ -71,9 +71,9 @@ void FileDaoBase<T>::Save(Record data)
 {
     std::lock_guard guard(MyLockObject());
     const std::string path = RelativeFilePath();
-    StorageLog::Info("@@@ FileDaoBase の ファイル保存:" + path);
+    engine::Debug::Log("@@@ FileDaoBase の ファイル保存:" + path);
     if (!Storage().ExistsDirectory(RootDirectoryV120())) {
-        StorageLog::Info(
+        engine::Debug::Log(
             "@@@ FileDaoBase の ファイル保存 RootDirectory:" + RootDirectoryV120() + "が存在しないので作成");
         Storage().CreateDirectory(RootDirectoryV120(), false);
     }
@@ -94,7 +94,7 @@ bool FileDaoBase<T>::IsUnreadableOnDisk()
             const Option<Record> found = Storage().template LoadInObject<Record>(RelativeFilePath(), LoadHookIfCrypt());
             state = found.IsDefined() && found.Get() ? FileState::Readable : FileState::Unreadable;
         } catch (const std::exception& error) {
-            StorageLog::Error("@@@ FileDaoBase unreadable file before a save: " + std::string(error.what()));
+            engine::Debug::LogError("@@@ FileDaoBase unreadable file before a save: " + std::string(error.what()));
             state = FileState::Unreadable;
         }
         RememberState(state);
@@ -109,7 +109,7 @@ void FileDaoBase<T>::KeepUnreadableFileAside()
     const std::optional<std::string> aside = Storage().MoveAside(path, ".bad");
     if (!aside)
         throw IOException("cannot keep the unreadable " + path + " aside; it is not overwritten");
-    StorageLog::Error("@@@ FileDaoBase unreadable file kept as " + *aside);
+    engine::Debug::LogError("@@@ FileDaoBase unreadable file kept as " + *aside);
 }
 
 template <class T>
@@ -119,7 +119,7 @@ Option<typename FileDaoBase<T>::Record> FileDaoBase<T>::Load()
     if (ExistsInCache())
         return LoadFromCache();
     const std::string path = RelativeFilePath();
-    StorageLog::Info("@@@ FileDaoBase の ファイルロード:" + path);
+    engine::Debug::Log("@@@ FileDaoBase の ファイルロード:" + path);
     const bool exists = Exists();
     try {
         Option<Record> loaded = Storage().template LoadInObject<Record>(path, LoadHookIfCrypt());
@@ -132,8 +132,8 @@ Option<typename FileDaoBase<T>::Record> FileDaoBase<T>::Load()
         if (exists)
             throw MessagePackFormatError("the file holds no record");
     } catch (const std::exception& error) {
-        StorageLog::Error(std::string("load exception message: ") + error.what());
-        StorageLog::Error("load exception trace: " + path);
+        engine::Debug::LogError(std::string("load exception message: ") + error.what());
+        engine::Debug::LogError("load exception trace: " + path);
         RememberState(FileState::Unreadable);
     }
     return None<Record>();
@@ -187,7 +187,7 @@ template <class T>
 bool FileDaoBase<T>::Exists()
 {
     const bool result = Storage().Exists(RelativeFilePath());
-    StorageLog::Info(
+    engine::Debug::Log(
         "@@@ FileDaoBase ファイルの存在チェック:" + RelativeFilePath() + " Result:" + (result ? "True" : "False"));
     return result;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Framework/List.h"
-#include "Framework/Storage/File/StorageLog.h"
+#include "Log/Debug.h"
 
 namespace game {
 
@@ -16,7 +16,8 @@ public:
     {
         const int dropped = rows.RemoveAll([](const std::shared_ptr<Row>& row) { return row == nullptr; });
         if (dropped > 0)
-            StorageLog::Error("@@@ FileDaoBase " + fileName + ": dropped " + std::to_string(dropped) + " nil rows");
+            engine::Debug::LogError(
+                "@@@ FileDaoBase " + fileName + ": dropped " + std::to_string(dropped) + " nil rows");
         return dropped;
     }
 };

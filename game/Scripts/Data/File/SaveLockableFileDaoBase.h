@@ -11,9 +11,9 @@ public:
 
     void Save(Record data) override
     {
-        StorageLog::Info("@@@ UserDatas - UserDataの保存処理");
+        engine::Debug::Log("@@@ UserDatas - UserDataの保存処理");
         if (isDataSaveLocked) {
-            StorageLog::Info("@@@ UserDatas - UserDataの保存処理禁止中");
+            engine::Debug::Log("@@@ UserDatas - UserDataの保存処理禁止中");
             return;
         }
         FileDaoBase<T>::Save(std::move(data));

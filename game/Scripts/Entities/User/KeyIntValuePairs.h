@@ -7,7 +7,7 @@
 #include "Framework/Dictionary.h"
 #include "Framework/List.h"
 #include "Framework/NullableText.h"
-#include "Framework/Storage/File/StorageLog.h"
+#include "Log/Debug.h"
 #include "Text/Utf.h"
 
 namespace game {
@@ -29,8 +29,8 @@ public:
     }
 
     // defaultValue when the key is absent or has no value at its position.
-    static std::int32_t Get(const List<NullableText>& keys, const List<std::int32_t>& values,
-        const std::u16string& key, std::int32_t defaultValue)
+    static std::int32_t Get(const List<NullableText>& keys, const List<std::int32_t>& values, const std::u16string& key,
+        std::int32_t defaultValue)
     {
         const int index = keys.IndexOf(key);
         return index < 0 || index >= values.Count() ? defaultValue : values[index];
@@ -45,9 +45,9 @@ public:
         values.Clear();
         if (!source)
             return;
-        StorageLog::Info("@@@ " + step + " pairs:" + std::to_string(source->Count()));
+        engine::Debug::Log("@@@ " + step + " pairs:" + std::to_string(source->Count()));
         source->ForEach([&](const std::u16string& key, std::int32_t value) {
-            StorageLog::Info("@@@ " + step + " " + engine::ToUtf8(key) + ":" + std::to_string(value));
+            engine::Debug::Log("@@@ " + step + " " + engine::ToUtf8(key) + ":" + std::to_string(value));
             keys.Add(key);
             values.Add(value);
         });

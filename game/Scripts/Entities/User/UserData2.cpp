@@ -2,7 +2,7 @@
 
 #include "Entities/User/KeyIntValuePairs.h"
 #include "Entities/User/UserData.h"
-#include "Framework/Storage/File/StorageLog.h"
+#include "Log/Debug.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void UserData2::ConvertToPreviousFormatUserData(const UserData& srcData)
     SetLastStartedTime(srcData.lastStartedTime);
     SetBeforeStartedTime(srcData.beforeStartedTime);
     SetAdHideLimitTime(srcData.adHideLimitTime);
-    StorageLog::Info("@@@ ConvertToPreviousFormatUserData coin:" + std::to_string(coin) +
+    engine::Debug::Log("@@@ ConvertToPreviousFormatUserData coin:" + std::to_string(coin) +
         " completeCoin:" + std::to_string(completeCoin));
     KeyIntValuePairs::CopyFrom(srcData.keyValueIntPairs.get(), keyIntValuePairKeyList, keyIntValuePairValueList,
         "ConvertToPreviousFormatUserData");

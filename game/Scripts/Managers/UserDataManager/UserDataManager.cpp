@@ -1,7 +1,7 @@
 #include "Managers/UserDataManager/UserDataManager.h"
 
 #include "Commons/Const.h"
-#include "Framework/Storage/File/StorageLog.h"
+#include "Log/Debug.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Component/SceneComponentManager.h"
 
@@ -13,7 +13,7 @@ void UserDataManager::Awake()
     if (nfUserDatas->Exists()) {
         nfUserData = nfUserDatas->Get();
         if (!nfUserData) {
-            StorageLog::Info("@@@File UserData UserData2データファイルがロードできなかった");
+            engine::Debug::Log("@@@File UserData UserData2データファイルがロードできなかった");
             InitializeUserData2(false);
         }
     } else {
@@ -80,7 +80,7 @@ bool UserDataManager::CanSpend(int coins, const char* what) const
 {
     if (coins <= nfUserData->coin)
         return true;
-    StorageLog::Error(std::string("@@@ UserDataManager ") + what + " refused: " + std::to_string(coins) +
+    engine::Debug::LogError(std::string("@@@ UserDataManager ") + what + " refused: " + std::to_string(coins) +
         " coins asked, " + std::to_string(nfUserData->coin) + " held");
     return false;
 }

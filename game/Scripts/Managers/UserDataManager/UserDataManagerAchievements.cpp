@@ -2,7 +2,7 @@
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Entities/User/Achievement.h"
 #include "Framework/GameLog.h"
-#include "Framework/Storage/File/StorageLog.h"
+#include "Log/Debug.h"
 #include "Managers/OverlayUIManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Utility/AnalyticsUtility.h"
@@ -67,8 +67,7 @@ void UserDataManager::CheckAchievement(std::function<void(bool)> callback, int s
             StoreReached(*record, i);
             nfUserAchievements->Save(record);
             OverlayPopupWindow* popup = OpenRewardPopup(i);
-            AnalyticsUtility::ReportAchievementUnlocked(
-                i, nfUserData->playingDays, nfUserData->coin, nfUserData->mile);
+            AnalyticsUtility::ReportAchievementUnlocked(i, nfUserData->playingDays, nfUserData->coin, nfUserData->mile);
             if (popup) {
                 popup->OnCloseEvent.Add(*this, [this, callback, i] { CheckAchievement(callback, i + 1); });
                 return;
@@ -117,7 +116,7 @@ void UserDataManager::StoreReachedUnpaid(int startIndex)
     }
     if (!isStored)
         return;
-    StorageLog::Error("@@@ UserDataManager achievements reached over an unreadable record are stored unpaid");
+    engine::Debug::LogError("@@@ UserDataManager achievements reached over an unreadable record are stored unpaid");
     nfUserAchievements->Save(record);
 }
 

@@ -56,7 +56,7 @@ TEST_F(FreeHandLookTest, StrokesShowInThePenColourOverTheBoard)
     EXPECT_TRUE(Near(ScreenPixel(frame.get(), Screen({-100, 21})), pen)) << "on the first stroke";
     EXPECT_TRUE(Near(ScreenPixel(frame.get(), Screen({3, -100})), pen)) << "on the second stroke";
     EXPECT_TRUE(Near(ScreenPixel(frame.get(), Screen({-100, 120})), Theme::Ink)) << "the board beside them";
-    const engine::Vector2 clear = engine::UISystem::ScreenCentre(pad->clearButton->gameObject());
+    const engine::Vector2 clear = engine::HeadlessEngine::ScreenCentre(pad->clearButton->gameObject());
     EXPECT_TRUE(Near(ScreenPixel(frame.get(), clear + engine::Vector2(-50, 0)), Theme::PaperShade)) << "clear button";
     EXPECT_TRUE(Near(ScreenPixel(frame.get(), Screen({0, 260})), Theme::Paper)) << "outside the pad";
 }

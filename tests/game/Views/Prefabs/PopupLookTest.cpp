@@ -49,10 +49,10 @@ TEST_P(PopupLookTest, WindowIsCentredOnPaperWithAVermilionOk)
         device->SavePng(std::string(folder) + "/popup_" + GetParam().name + ".png");
 
     const engine::Vector2 ok =
-        engine::UISystem::ScreenCentre(window->transform().Find("Buttons/OkButton")->gameObject());
+        engine::HeadlessEngine::ScreenCentre(window->transform().Find("Buttons/OkButton")->gameObject());
     EXPECT_TRUE(
         Near(PixelAt(frame.get(), static_cast<int>(ok.x) - 60, 1136 - static_cast<int>(ok.y)), Theme::Vermilion));
-    const engine::Vector2 centre = engine::UISystem::ScreenCentre(window->gameObject());
+    const engine::Vector2 centre = engine::HeadlessEngine::ScreenCentre(window->gameObject());
     EXPECT_NEAR(centre.x, 320, 1) << "centred across";
     EXPECT_NEAR(centre.y, 568, 1) << "centred down";
     const auto outer = window->transform().GetWorldCorners();
@@ -110,8 +110,8 @@ TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(device->ReadPixels(), SDL_FreeSurface);
     if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
         device->SavePng(std::string(folder) + "/action_menu.png");
-    const engine::Vector2 item =
-        engine::UISystem::ScreenCentre(root->transform().Find("MenuButtonLayoutView/ActionMenuButton0")->gameObject());
+    const engine::Vector2 item = engine::HeadlessEngine::ScreenCentre(
+        root->transform().Find("MenuButtonLayoutView/ActionMenuButton0")->gameObject());
     EXPECT_TRUE(
         Near(PixelAt(frame.get(), static_cast<int>(item.x) - 200, 1136 - static_cast<int>(item.y)), Theme::Vermilion));
     EXPECT_TRUE(Near(PixelAt(frame.get(), 320, 1130), Theme::Paper)) << "the panel reaches the bottom edge";

@@ -4,9 +4,9 @@
 #include "Controllers/Commons/GameTimerGauge.h"
 #include "Controllers/Commons/UI/Popup/WebViewPopupWindow.h"
 #include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
-#include "LocalWebView.h"
 #include "Core/GameObject.h"
 #include "Data/PreferenceData.h"
+#include "LocalWebView.h"
 #include "Render/RenderDevice.h"
 #include "UI/Button.h"
 #include "UI/Text.h"
@@ -94,7 +94,7 @@ TEST_F(SceneWidgetsLookTest, ScreenOnItsOwnBackgroundWithButtonsAndGauge)
     EXPECT_TRUE(Near(PixelAtPoint(frame.get(), {40, 600}), Theme::Paper, 10)) << "the paper ground";
     EXPECT_EQ(gauge.TimerDispNo(), 1);
     EXPECT_EQ(gauge.answerTimerDisp->text(), u"9.0秒");
-    const engine::Vector2 fill = engine::UISystem::ScreenCentre(*gauge.answerTimerGaugeFillImageObject);
+    const engine::Vector2 fill = engine::HeadlessEngine::ScreenCentre(*gauge.answerTimerGaugeFillImageObject);
     EXPECT_TRUE(Near(PixelAtPoint(frame.get(), fill), Theme::Ochre, 16)) << "the fill in its half stage";
     EXPECT_FALSE(buttons[3]->button->enabled());
 }

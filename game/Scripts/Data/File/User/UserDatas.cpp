@@ -10,7 +10,7 @@ UserDatas::Record UserDatas::Get()
 
 void UserDatas::MarkStarted(DateTime now)
 {
-    StorageLog::Info("@@@File UserDatas MarkStarted");
+    engine::Debug::Log("@@@File UserDatas MarkStarted");
     const Record record = Get();
     record->beforeStartedTime = record->lastStartedTime;
     if (record->lastStartedTime.Date() < now.Date())

@@ -4,19 +4,19 @@ namespace game {
 
 UserDatas2::Record UserDatas2::Get(bool /*isCacheLoad*/)
 {
-    StorageLog::Info("@@@File ##### UserDatas - UserData.Load() #####");
+    engine::Debug::Log("@@@File ##### UserDatas - UserData.Load() #####");
     Option<Record> loaded = Load();
     if (!loaded.IsDefined()) {
-        StorageLog::Info("@@@File UserDatas ロードするUserDataが無かったので、NULL");
+        engine::Debug::Log("@@@File UserDatas ロードするUserDataが無かったので、NULL");
         return nullptr;
     }
-    StorageLog::Info("@@@File UserDatas ロードしたUserData");
+    engine::Debug::Log("@@@File UserDatas ロードしたUserData");
     return loaded.Get();
 }
 
 bool UserDatas2::MarkStarted(DateTime now)
 {
-    StorageLog::Info("@@@File UserDatas MarkStarted");
+    engine::Debug::Log("@@@File UserDatas MarkStarted");
     const Record record = Get();
     if (!record)
         return false;

@@ -7,7 +7,7 @@
 #include "AtomicFile.h"
 #include "DataFolder.h"
 #include "Framework/Storage/File/IOException.h"
-#include "Framework/Storage/File/StorageLog.h"
+#include "Log/Debug.h"
 
 namespace game {
 
@@ -24,9 +24,9 @@ const std::string& FileStorageManager::AbsoluteDataPath()
 void FileStorageManager::Initialize(const std::filesystem::path& persistentDataPath)
 {
     absoluteDataPath = persistentDataPath.string() + "/" + DataDirectory;
-    StorageLog::Info("@@@ FileStorageManager persistentDataPath:" + persistentDataPath.string());
-    StorageLog::Info("@@@ FileStorageManager DataDirectory:" + DataDirectory);
-    StorageLog::Info("@@@ FileStorageManager AbsoluteDataPath:" + absoluteDataPath);
+    engine::Debug::Log("@@@ FileStorageManager persistentDataPath:" + persistentDataPath.string());
+    engine::Debug::Log("@@@ FileStorageManager DataDirectory:" + DataDirectory);
+    engine::Debug::Log("@@@ FileStorageManager AbsoluteDataPath:" + absoluteDataPath);
     InitializeDirectory();
 }
 
@@ -35,11 +35,12 @@ void FileStorageManager::InitializeDirectory()
     std::error_code existsError;
     if (!std::filesystem::is_directory(absoluteDataPath, existsError)) {
         platform::AtomicFile::CreateFolder(absoluteDataPath);
-        StorageLog::Info("@@@ ディレクトリを作成したので、[/FDB],[/FDB2]とも存在しない");
+        engine::Debug::Log("@@@ ディレクトリを作成したので、[/FDB],[/FDB2]とも存在しない");
         return;
     }
     RemoveStaleTemporaries();
-    StorageLog::Info(std::string("@@@ [/FDB] exists: ") + (CheckPreviousSaveDataDirectoryExists() ? "true" : "false"));
+    engine::Debug::Log(
+        std::string("@@@ [/FDB] exists: ") + (CheckPreviousSaveDataDirectoryExists() ? "true" : "false"));
     LogDirectoryFiles("FDB2");
     LogDirectoryFiles("V120A");
 }
@@ -62,7 +63,7 @@ void FileStorageManager::LogDirectoryFiles(const std::string& relativePath)
         return;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(MakeAbsolutePath(relativePath), error))
-        StorageLog::Info("@@@ " + entry.path().string());
+        engine::Debug::Log("@@@ " + entry.path().string());
 }
 
 std::string FileStorageManager::MakeAbsolutePath(const std::string& relativePath)
@@ -130,7 +131,7 @@ std::optional<std::string> FileStorageManager::MoveAside(const std::string& rela
 void FileStorageManager::CreateDirectory(const std::string& relativePath, bool /*ignoreCloudBackup*/)
 {
     const std::string path = MakeAbsolutePath(relativePath);
-    StorageLog::Info("@@@ FileStorageManager 保存データのディレクトリ作成:" + path);
+    engine::Debug::Log("@@@ FileStorageManager 保存データのディレクトリ作成:" + path);
     if (!platform::AtomicFile::CreateFolder(path))
         throw IOException("cannot create " + path);
 }

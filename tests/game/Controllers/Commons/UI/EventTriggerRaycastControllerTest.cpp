@@ -62,7 +62,7 @@ protected:
 
     void TapAt(engine::Vector2 offset)
     {
-        engine::UISystem::TapAt(engine::Vector2 {320, 568} + offset);
+        engine::HeadlessEngine::TapAt(engine::Vector2 {320, 568} + offset);
         world.Frames(1);
     }
 

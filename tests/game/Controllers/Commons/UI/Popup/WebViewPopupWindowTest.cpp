@@ -40,8 +40,8 @@ TEST_F(WebViewPopupWindowTest, DraggingThePageUpScrollsItDown)
     WebViewPopupWindow* window = GameWorld::Popups().OpenLocalWebView(u"ヘルプ", "sample.html");
     world.Frames(2);
     ASSERT_NE(window->nativeWebView(), nullptr);
-    const engine::Vector2 centre = engine::UISystem::ScreenCentre(window->pageImage->gameObject());
-    engine::UISystem::DragAlong(centre, centre + engine::Vector2(0, 200), 10);
+    const engine::Vector2 centre = engine::HeadlessEngine::ScreenCentre(window->pageImage->gameObject());
+    engine::HeadlessEngine::DragAlong(centre, centre + engine::Vector2(0, 200), 10);
     world.Frames(15);
     EXPECT_GT(window->nativeWebView()->ScrollY(), 0);
 }
