@@ -47,7 +47,7 @@ RecognizerState& State()
 
 bool LoadModel(RecognizerState& state)
 {
-    if (state.model && state.model->IsOpen()) {
+    if (state.model && state.model->isOpen()) {
         return true;
     }
     state.model = std::make_unique<ZinniaModel>();
@@ -138,7 +138,7 @@ std::u16string HwRecgSysCore::exCallRecgSysRecognizeExec()
 {
     RecognizerState& state = State();
     std::lock_guard guard(state.lock);
-    if (state.users == 0 || !state.model || !state.model->IsOpen()) {
+    if (state.users == 0 || !state.model || !state.model->isOpen()) {
         return u"";
     }
     const CandidateFilter filter(state.mode, state.surrogatesEnabled);

@@ -54,8 +54,8 @@ public:
     // The visible part, drawn again only after a change; the surface belongs to the view.
     SDL_Surface* Render();
     bool IsDirty() const { return dirty_; }
-    int Width() const { return settings_.width; }
-    int Height() const { return settings_.height; }
+    int width() const { return settings_.width; }
+    int height() const { return settings_.height; }
     bool SavePng(const std::filesystem::path& file);
 
 private:

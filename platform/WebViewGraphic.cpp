@@ -44,7 +44,7 @@ void WebViewGraphic::Draw(engine::UIDrawContext& context)
     const engine::ScreenRect area = ScreenRectFor(context.screenHeight);
     const int width = std::max(1, static_cast<int>(std::lround(area.w)));
     const int height = std::max(1, static_cast<int>(std::lround(area.h)));
-    if (width != view_->Width() || height != view_->Height())
+    if (width != view_->width() || height != view_->height())
         Reopen(width, height);
     UpdateTexture();
     if (!texture_)

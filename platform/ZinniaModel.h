@@ -26,7 +26,7 @@ public:
 
     // False (and the reason in Error()) when the file is missing or not a model.
     bool Open(const std::string& path);
-    bool IsOpen() const { return open_; }
+    bool isOpen() const { return open_; }
     const std::string& Error() const { return error_; }
     std::size_t ClassCount() const;
 

@@ -55,7 +55,7 @@ void Waves(engine::PixelCanvas& canvas, engine::Color paper, float top, float st
 
 bool Save(engine::PixelCanvas& canvas, const std::string& file)
 {
-    if (IMG_SavePNG(canvas.Surface(), file.c_str()) != 0) {
+    if (IMG_SavePNG(canvas.surface(), file.c_str()) != 0) {
         std::fprintf(stderr, "background_art: cannot write %s: %s\n", file.c_str(), IMG_GetError());
         return false;
     }

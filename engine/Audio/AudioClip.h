@@ -24,18 +24,18 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    const std::string& Name() const { return name; }
-    float Length() const { return length; }
+    const std::string& name() const { return name_; }
+    float length() const { return length_; }
     // The chunk for the open device, or null when there is none.
     Mix_Chunk* Chunk();
 
 private:
-    std::string name;
-    std::vector<std::int16_t> samples;
-    int sampleRate = 0;
-    float length = 0;
-    Mix_Chunk* chunk = nullptr;
-    std::vector<std::uint8_t> wave; // the chunk's source when it was made from samples
+    std::string name_;
+    std::vector<std::int16_t> samples_;
+    int sampleRate_ = 0;
+    float length_ = 0;
+    Mix_Chunk* chunk_ = nullptr;
+    std::vector<std::uint8_t> wave_; // the chunk's source when it was made from samples
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

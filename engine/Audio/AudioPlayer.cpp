@@ -16,7 +16,7 @@ AudioPlayer& AudioPlayer::Shared()
 
 bool AudioPlayer::Open()
 {
-    if (open)
+    if (open_)
         return true;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("[AudioPlayer] no audio device (") + SDL_GetError() + "); sound is off");
@@ -28,27 +28,27 @@ bool AudioPlayer::Open()
         return false;
     }
     Mix_AllocateChannels(16);
-    open = true;
+    open_ = true;
     return true;
 }
 
 void AudioPlayer::Close()
 {
-    if (!open)
+    if (!open_)
         return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open = false;
+    open_ = false;
 }
 
 void AudioPlayer::Play(const AudioClipPtr& clip, float volume)
 {
     if (clip == nullptr)
         return;
-    ++playCount;
-    lastPlayed = clip->Name();
-    if (!open)
+    ++playCount_;
+    lastPlayed_ = clip->name();
+    if (!open_)
         return;
     Mix_Chunk* chunk = clip->Chunk();
     if (chunk == nullptr)
@@ -60,13 +60,13 @@ void AudioPlayer::Play(const AudioClipPtr& clip, float volume)
 
 void AudioPlayer::StopAll()
 {
-    if (open)
+    if (open_)
         Mix_HaltChannel(-1);
 }
 
 void AudioPlayer::SetPaused(bool paused)
 {
-    if (!open)
+    if (!open_)
         return;
     if (paused)
         Mix_Pause(-1);

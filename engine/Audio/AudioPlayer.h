@@ -14,13 +14,13 @@ public:
     // Opens the default device; false (with one log line) when there is none.
     bool Open();
     void Close();
-    bool IsOpen() const { return open; }
+    bool isOpen() const { return open_; }
 
     // Plays the clip once on a free channel at volume 0..1, over anything still playing.
     void Play(const AudioClipPtr& clip, float volume);
     void StopAll();
-    int PlayCount() const { return playCount; }
-    const std::string& LastPlayed() const { return lastPlayed; }
+    int playCount() const { return playCount_; }
+    const std::string& lastPlayed() const { return lastPlayed_; }
 
     // Pauses every channel (app in the background) and resumes them.
     void SetPaused(bool paused);
@@ -28,9 +28,9 @@ public:
 private:
     AudioPlayer() = default;
 
-    bool open = false;
-    int playCount = 0;
-    std::string lastPlayed;
+    bool open_ = false;
+    int playCount_ = 0;
+    std::string lastPlayed_;
 };
 
 } // namespace engine

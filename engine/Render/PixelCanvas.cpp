@@ -64,33 +64,33 @@ Bounds BoundsOf(const std::vector<Point2>& points, float margin)
 } // namespace
 
 PixelCanvas::PixelCanvas(int width, int height) :
-    width(std::max(width, 1)), height(std::max(height, 1)),
-    surface(SDL_CreateRGBSurfaceWithFormat(0, this->width, this->height, 32, SDL_PIXELFORMAT_RGBA32))
+    width_(std::max(width, 1)), height_(std::max(height, 1)),
+    surface_(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32))
 {
-    if (surface != nullptr)
-        SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * static_cast<size_t>(this->height));
+    if (surface_ != nullptr)
+        SDL_memset(surface_->pixels, 0, static_cast<size_t>(surface_->pitch) * static_cast<size_t>(this->height_));
 }
 
 PixelCanvas::~PixelCanvas()
 {
-    if (surface != nullptr)
-        SDL_FreeSurface(surface);
+    if (surface_ != nullptr)
+        SDL_FreeSurface(surface_);
 }
 
 SDL_Surface* PixelCanvas::Release()
 {
-    SDL_Surface* out = surface;
-    surface = nullptr;
+    SDL_Surface* out = surface_;
+    surface_ = nullptr;
     return out;
 }
 
 void PixelCanvas::Fill(SDL_Color color)
 {
-    if (surface == nullptr)
+    if (surface_ == nullptr)
         return;
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height_; ++y) {
+        auto* row = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch;
+        for (int x = 0; x < width_; ++x) {
             row[x * 4 + 0] = color.r;
             row[x * 4 + 1] = color.g;
             row[x * 4 + 2] = color.b;
@@ -101,14 +101,14 @@ void PixelCanvas::Fill(SDL_Color color)
 
 void PixelCanvas::Shade(float left, float top, float right, float bottom, const Distance& distance, SDL_Color color)
 {
-    if (surface == nullptr)
+    if (surface_ == nullptr)
         return;
     const int x0 = std::max(0, static_cast<int>(std::floor(left)) - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(top)) - 1);
-    const int x1 = std::min(width, static_cast<int>(std::ceil(right)) + 1);
-    const int y1 = std::min(height, static_cast<int>(std::ceil(bottom)) + 1);
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(right)) + 1);
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(bottom)) + 1);
     for (int y = y0; y < y1; ++y) {
-        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        auto* row = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch;
         for (int x = x0; x < x1; ++x) {
             const float coverage =
                 std::clamp(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);

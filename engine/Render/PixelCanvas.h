@@ -20,8 +20,8 @@ public:
     PixelCanvas(const PixelCanvas&) = delete;
     PixelCanvas& operator=(const PixelCanvas&) = delete;
 
-    int Width() const { return width; }
-    int Height() const { return height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     void Fill(SDL_Color color);
     void FillRoundedRect(float left, float top, float w, float h, float radius, SDL_Color color);
@@ -33,16 +33,16 @@ public:
 
     // Hands the surface over (RGBA32); the canvas is empty afterwards.
     SDL_Surface* Release();
-    SDL_Surface* Surface() const { return surface; }
+    SDL_Surface* surface() const { return surface_; }
 
 private:
     using Distance = std::function<float(float x, float y)>;
     // Blends colour over every pixel of the box by the coverage that the signed distance gives.
     void Shade(float left, float top, float right, float bottom, const Distance& distance, SDL_Color color);
 
-    int width;
-    int height;
-    SDL_Surface* surface;
+    int width_;
+    int height_;
+    SDL_Surface* surface_;
 };
 
 } // namespace engine

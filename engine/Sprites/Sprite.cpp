@@ -10,7 +10,7 @@
 namespace engine {
 
 Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border) :
-    name(std::move(name)), surface(surface), border(border)
+    name_(std::move(name)), surface_(surface), border_(border)
 {
 }
 
@@ -22,48 +22,48 @@ const std::vector<std::string>& Sprite::Extensions()
 
 std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::filesystem::path& file, const std::string& path)
 {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (surface == nullptr) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr) {
         Debug::LogError("[Sprite] cannot read " + file.string() + ": " + IMG_GetError());
         return nullptr;
     }
-    return std::make_shared<Sprite>(path, surface);
+    return std::make_shared<Sprite>(path, loaded);
 }
 
 Sprite::~Sprite()
 {
     RenderDevice* device = RenderDevice::Current();
-    if (texture != nullptr && device != nullptr && device->Generation() == textureGeneration)
-        SDL_DestroyTexture(texture);
-    if (argb != nullptr && argb != surface)
-        SDL_FreeSurface(argb);
-    if (surface != nullptr)
-        SDL_FreeSurface(surface);
+    if (texture_ != nullptr && device != nullptr && device->Generation() == textureGeneration_)
+        SDL_DestroyTexture(texture_);
+    if (argb_ != nullptr && argb_ != surface_)
+        SDL_FreeSurface(argb_);
+    if (surface_ != nullptr)
+        SDL_FreeSurface(surface_);
 }
 
 SDL_Surface* Sprite::ArgbSurface()
 {
-    if (argb != nullptr || surface == nullptr)
-        return argb;
-    argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-        ? surface
-        : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    return argb;
+    if (argb_ != nullptr || surface_ == nullptr)
+        return argb_;
+    argb_ = surface_->format->format == SDL_PIXELFORMAT_ARGB8888
+        ? surface_
+        : SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+    return argb_;
 }
 
 SDL_Texture* Sprite::Texture()
 {
     RenderDevice* device = RenderDevice::Current();
-    if (device == nullptr || surface == nullptr)
+    if (device == nullptr || surface_ == nullptr)
         return nullptr;
-    if (texture != nullptr && textureGeneration == device->Generation())
-        return texture;
+    if (texture_ != nullptr && textureGeneration_ == device->Generation())
+        return texture_;
     // One pixel format for every texture keeps blits on the renderer's direct path.
-    texture = SDL_CreateTextureFromSurface(device->Renderer(), ArgbSurface() != nullptr ? ArgbSurface() : surface);
-    textureGeneration = device->Generation();
-    if (texture != nullptr)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    texture_ = SDL_CreateTextureFromSurface(device->Renderer(), ArgbSurface() != nullptr ? ArgbSurface() : surface_);
+    textureGeneration_ = device->Generation();
+    if (texture_ != nullptr)
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    return texture_;
 }
 
 } // namespace engine

@@ -29,24 +29,24 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    const std::string& Name() const { return name; }
-    int Width() const { return surface != nullptr ? surface->w : 0; }
-    int Height() const { return surface != nullptr ? surface->h : 0; }
-    const SpriteBorder& Border() const { return border; }
-    void SetBorder(SpriteBorder value) { border = value; }
-    SDL_Surface* Surface() const { return surface; }
+    const std::string& name() const { return name_; }
+    int width() const { return surface_ != nullptr ? surface_->w : 0; }
+    int height() const { return surface_ != nullptr ? surface_->h : 0; }
+    const SpriteBorder& border() const { return border_; }
+    void SetBorder(SpriteBorder value) { border_ = value; }
+    SDL_Surface* surface() const { return surface_; }
     // The pixels as ARGB8888, converted once (for stretching into other surfaces).
     SDL_Surface* ArgbSurface();
     // The texture on the current render device, or null without one.
     SDL_Texture* Texture();
 
 private:
-    std::string name;
-    SDL_Surface* surface;
-    SpriteBorder border;
-    SDL_Surface* argb = nullptr;
-    SDL_Texture* texture = nullptr;
-    unsigned textureGeneration = 0;
+    std::string name_;
+    SDL_Surface* surface_;
+    SpriteBorder border_;
+    SDL_Surface* argb_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    unsigned textureGeneration_ = 0;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

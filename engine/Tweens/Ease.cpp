@@ -41,7 +41,7 @@ float (*InCurve(Ease ease))(float)
 
 } // namespace
 
-float Evaluate(Ease ease, float t)
+float EaseAt(Ease ease, float t)
 {
     t = Mathf::Clamp01(t);
     if (t >= 1)

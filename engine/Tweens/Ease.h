@@ -21,6 +21,6 @@ enum class Ease {
     InOutExpo,
 };
 
-float Evaluate(Ease ease, float t);
+float EaseAt(Ease ease, float t);
 
 } // namespace engine

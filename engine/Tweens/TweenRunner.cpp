@@ -39,7 +39,7 @@ void TweenRunner::Advance(Entry& entry)
     entry.elapsed += entry.realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     const bool finished = entry.seconds <= 0 || entry.elapsed >= entry.seconds;
     const float progress = finished ? 1.0f : entry.elapsed / entry.seconds;
-    Guarded([&] { entry.apply(Evaluate(entry.ease, progress)); });
+    Guarded([&] { entry.apply(EaseAt(entry.ease, progress)); });
     if (!finished || !Live(entry))
         return;
     entry.stopped = true;

@@ -13,7 +13,7 @@ void Button::OnPointerClick(PointerEventData& eventData)
 
 void Button::Press()
 {
-    if (!isActiveAndEnabled() || !IsInteractable())
+    if (!isActiveAndEnabled() || !interactableInHierarchy())
         return;
     onClick.Invoke();
 }

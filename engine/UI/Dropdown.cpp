@@ -98,7 +98,7 @@ void Dropdown::OnPointerClick(PointerEventData& eventData)
 
 void Dropdown::Show()
 {
-    if (!isActiveAndEnabled() || !IsInteractable() || IsExpanded() || options_.empty())
+    if (!isActiveAndEnabled() || !interactableInHierarchy() || IsExpanded() || options_.empty())
         return;
     Canvas* canvas = GetComponentInParent<Canvas>();
     if (canvas == nullptr)

@@ -42,7 +42,7 @@ void FilledPolygon::Draw(UIDrawContext& context)
         cachedKey_ = std::move(key);
     }
     const float x = mapping.originX + originX_, y = mapping.originY + originY_;
-    const float w = static_cast<float>(cached_->Width()), h = static_cast<float>(cached_->Height());
+    const float w = static_cast<float>(cached_->width()), h = static_cast<float>(cached_->height());
     const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     context.painter.Quad(cached_->Texture(), corners, uv, tint);

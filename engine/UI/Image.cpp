@@ -30,7 +30,7 @@ SDL_Surface* Stretch(Sprite& sprite, int width, int height, bool sliced, bool fi
         SDL_SoftStretchLinear(source, nullptr, target, nullptr);
         return target;
     }
-    const SpriteBorder& b = sprite.Border();
+    const SpriteBorder& b = sprite.border();
     const int sw = source->w, sh = source->h;
     const float fitX = std::min(1.0f, static_cast<float>(width) / std::max(1.0f, (b.left + b.right) * pixelsPerUnit));
     const float fitY = std::min(1.0f, static_cast<float>(height) / std::max(1.0f, (b.top + b.bottom) * pixelsPerUnit));
@@ -101,7 +101,7 @@ bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color
         baked_ = std::make_shared<Sprite>(
             "baked", Stretch(s, width, height, type_ == Type::Sliced, fillCenter_, key.pixelsPerUnit));
         bakedKey_ = key;
-        bakedOpaqueInset_ = OpaqueInset(baked_->Surface());
+        bakedOpaqueInset_ = OpaqueInset(baked_->surface());
     }
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const int d = bakedOpaqueInset_;
@@ -136,19 +136,19 @@ bool Image::DrawBaked(UIDrawContext& context, const Rect& local, SDL_Color color
 void Image::SetNativeSize()
 {
     if (const SpritePtr& s = overrideSprite())
-        transform().SetSizeDelta(Vector2(static_cast<float>(s->Width()), static_cast<float>(s->Height())));
+        transform().SetSizeDelta(Vector2(static_cast<float>(s->width()), static_cast<float>(s->height())));
 }
 
 float Image::preferredWidth() const
 {
     const SpritePtr& s = overrideSprite();
-    return s ? static_cast<float>(s->Width()) : 0.0f;
+    return s ? static_cast<float>(s->width()) : 0.0f;
 }
 
 float Image::preferredHeight() const
 {
     const SpritePtr& s = overrideSprite();
-    return s ? static_cast<float>(s->Height()) : 0.0f;
+    return s ? static_cast<float>(s->height()) : 0.0f;
 }
 
 void Image::Draw(UIDrawContext& context)
@@ -158,7 +158,7 @@ void Image::Draw(UIDrawContext& context)
         return;
     const Rect local = transform().rect();
     Sprite* s = overrideSprite().get();
-    if (s == nullptr || s->Width() == 0 || type_ == Type::Simple) {
+    if (s == nullptr || s->width() == 0 || type_ == Type::Simple) {
         DrawSimple(context, local, color, s);
         return;
     }
@@ -173,8 +173,8 @@ void Image::Draw(UIDrawContext& context)
 void Image::DrawSimple(UIDrawContext& context, const Rect& local, SDL_Color color, Sprite* s)
 {
     Rect r = local;
-    if (s != nullptr && preserveAspect_ && s->Width() > 0 && s->Height() > 0) {
-        const float aspect = static_cast<float>(s->Width()) / static_cast<float>(s->Height());
+    if (s != nullptr && preserveAspect_ && s->width() > 0 && s->height() > 0) {
+        const float aspect = static_cast<float>(s->width()) / static_cast<float>(s->height());
         if (r.width / r.height > aspect) {
             const float w = r.height * aspect;
             r = Rect(r.x + (r.width - w) / 2, r.y, w, r.height);
@@ -184,7 +184,7 @@ void Image::DrawSimple(UIDrawContext& context, const Rect& local, SDL_Color colo
         }
     }
     if (s != nullptr && !preserveAspect_ &&
-        (s->Width() != static_cast<int>(r.width) || s->Height() != static_cast<int>(r.height) ||
+        (s->width() != static_cast<int>(r.width) || s->height() != static_cast<int>(r.height) ||
             MappingFor(context.screenHeight).scaleX != 1) &&
         DrawBaked(context, r, color, *s))
         return;
@@ -194,8 +194,8 @@ void Image::DrawSimple(UIDrawContext& context, const Rect& local, SDL_Color colo
 
 void Image::DrawSliced(UIDrawContext& context, const Rect& r, SDL_Color color, Sprite& s)
 {
-    const SpriteBorder& b = s.Border();
-    const float w = static_cast<float>(s.Width()), h = static_cast<float>(s.Height());
+    const SpriteBorder& b = s.border();
+    const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
     // Borders shrink together when the rectangle is smaller than they are.
     const float fitX = (b.left + b.right) > r.width && r.width > 0 ? r.width / (b.left + b.right) : 1.0f;
     const float fitY = (b.bottom + b.top) > r.height && r.height > 0 ? r.height / (b.bottom + b.top) : 1.0f;
@@ -218,7 +218,7 @@ void Image::DrawSliced(UIDrawContext& context, const Rect& r, SDL_Color color, S
 
 void Image::DrawTiled(UIDrawContext& context, const Rect& r, SDL_Color color, Sprite& s)
 {
-    const float w = static_cast<float>(s.Width()), h = static_cast<float>(s.Height());
+    const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
     const ScreenMapping m = MappingFor(context.screenHeight);
     SDL_Texture* texture = s.Texture();
     constexpr int MaxTiles = 4096;

@@ -33,13 +33,16 @@ void Selectable::SetInteractable(bool value)
     EvaluateAndTransition(false);
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::interactableInHierarchy() const
+{
+    return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic_.get()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const
 {
-    if (!IsInteractable())
+    if (!interactableInHierarchy())
         return SelectionState::Disabled;
     if (pointerDown_)
         return SelectionState::Pressed;

@@ -41,10 +41,11 @@ public:
     enum class Transition { None, ColorTint, SpriteSwap, Animation };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
-    bool interactable() const { return interactable_; }
+    // The selectable's own flag, whatever the canvas groups above it say.
+    bool interactableSelf() const { return interactable_; }
     void SetInteractable(bool value);
     // Interactable itself and under canvas groups that allow interaction.
-    bool IsInteractable() const;
+    bool interactableInHierarchy() const;
 
     Transition transition() const { return transition_; }
     void SetTransition(Transition value) { transition_ = value; }

@@ -11,7 +11,7 @@ SpritePtr Shape::Rasterise(const Key& key, float pixelsPerUnit) const
 {
     PixelCanvas canvas(key.width, key.height);
     const float w = static_cast<float>(key.width), h = static_cast<float>(key.height);
-    const float line = key.outlineSize * pixelsPerUnit;
+    const float line = key.outlineWidth * pixelsPerUnit;
     const SDL_Color fill = ToSdl(key.fill, 1), outline = ToSdl(key.outline, 1);
     const float radius = key.type == ShapeType::RoundedRectangle ? key.radius * pixelsPerUnit : 0.0f;
     if (key.type == ShapeType::Ellipse) {
@@ -38,7 +38,7 @@ void Shape::Draw(UIDrawContext& context)
         return;
     const float pixelsPerUnit = screen.w / local.width;
     const Key key {static_cast<int>(std::ceil(screen.w)), static_cast<int>(std::ceil(screen.h)), type_, fill_, outline_,
-        outlineSize_, cornerRadius_};
+        outlineWidth_, cornerRadius_};
     if (cached_ == nullptr || !(key == cachedKey_)) {
         cached_ = Rasterise(key, pixelsPerUnit);
         cachedKey_ = key;

@@ -16,8 +16,8 @@ public:
     void SetFillColor(Color value) { fill_ = value; }
     Color outlineColor() const { return outline_; }
     void SetOutlineColor(Color value) { outline_ = value; }
-    float outlineSize() const { return outlineSize_; }
-    void SetOutlineSize(float value) { outlineSize_ = value; }
+    float outlineWidth() const { return outlineWidth_; }
+    void SetOutlineWidth(float value) { outlineWidth_ = value; }
     float cornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float value) { cornerRadius_ = value; }
 
@@ -28,7 +28,7 @@ private:
         int width = 0, height = 0;
         ShapeType type = ShapeType::Rectangle;
         Color fill, outline;
-        float outlineSize = 0, radius = 0;
+        float outlineWidth = 0, radius = 0;
         bool operator==(const Key&) const = default;
     };
     SpritePtr Rasterise(const Key& key, float pixelsPerUnit) const;
@@ -36,7 +36,7 @@ private:
     ShapeType type_ = ShapeType::Rectangle;
     Color fill_ {1, 1, 1, 1};
     Color outline_ {0, 0, 0, 1};
-    float outlineSize_ = 0;
+    float outlineWidth_ = 0;
     float cornerRadius_ = 12;
     Key cachedKey_;
     SpritePtr cached_;

@@ -123,13 +123,13 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData)
 void Slider::OnPointerDown(PointerEventData& eventData)
 {
     Selectable::OnPointerDown(eventData);
-    if (IsInteractable() && eventData.button == PointerEventData::InputButton::Left)
+    if (interactableInHierarchy() && eventData.button == PointerEventData::InputButton::Left)
         UpdateFromPointer(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData)
 {
-    if (isActiveAndEnabled() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left)
+    if (isActiveAndEnabled() && interactableInHierarchy() && eventData.button == PointerEventData::InputButton::Left)
         UpdateFromPointer(eventData);
 }
 

@@ -210,7 +210,7 @@ bool Text::DrawComposed(Painter& painter, const ScreenMapping& mapping, float al
         return false;
     const float x = std::round(mapping.originX) + static_cast<float>(composedOffsetX_);
     const float y = std::round(mapping.originY) + static_cast<float>(composedOffsetY_);
-    const float w = static_cast<float>(composed_->Width()), h = static_cast<float>(composed_->Height());
+    const float w = static_cast<float>(composed_->width()), h = static_cast<float>(composed_->height());
     const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     painter.Quad(

@@ -51,7 +51,7 @@ void Toggle::ShowGraphic()
 
 void Toggle::OnPointerClick(PointerEventData& eventData)
 {
-    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable())
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !interactableInHierarchy())
         return;
     SetIsOn(!isOn_);
 }

@@ -25,7 +25,7 @@ void JustifyText::ModifyMesh(std::vector<engine::UIVertex>& stream)
 {
     if (textComponent() == nullptr)
         return;
-    Spread(stream, GetLineInfo(), Width(), bothEnds, JoinsPrevious());
+    Spread(stream, GetLineInfo(), width(), bothEnds, JoinsPrevious());
 }
 
 std::vector<JustifyText::LineInfo> JustifyText::GetLineInfo() const

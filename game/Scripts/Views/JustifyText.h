@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::Text> targetText;
 
     engine::Text* textComponent() const { return targetText.get(); }
-    float Width() const { return transform().sizeDelta().x; }
+    float width() const { return transform().sizeDelta().x; }
 
     void ModifyMesh(std::vector<engine::UIVertex>& stream) override;
 

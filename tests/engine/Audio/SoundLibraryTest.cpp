@@ -20,27 +20,27 @@ TEST(SoundLibraryTest, TheFallbackServesItsKeysAndEveryOtherKeyGetsTheNeutralTon
             return nullptr;
         return ToneSynth().AddNote(0, {440, 440, 1.5f, 0.3f}).ToClip(path);
     });
-    EXPECT_NEAR(library.Load("Sounds/SE/long")->Length(), 1.5f, 1e-3f);
+    EXPECT_NEAR(library.Load("Sounds/SE/long")->length(), 1.5f, 1e-3f);
     const AudioClipPtr other = library.Load("Sounds/SE/se_maru");
-    EXPECT_NEAR(other->Length(), 0.1f, 1e-3f); // the engine's one short beep
-    EXPECT_EQ(other->Name(), "Sounds/SE/se_maru");
+    EXPECT_NEAR(other->length(), 0.1f, 1e-3f); // the engine's one short beep
+    EXPECT_EQ(other->name(), "Sounds/SE/se_maru");
 
     library.SetFallback(nullptr); // forgets what the old fallback made
-    EXPECT_NEAR(library.Load("Sounds/SE/long")->Length(), 0.1f, 1e-3f);
+    EXPECT_NEAR(library.Load("Sounds/SE/long")->length(), 0.1f, 1e-3f);
     library.Clear();
 }
 
 TEST(SoundLibraryTest, SoundsPlaySilentlyWithoutADevice)
 {
     AudioPlayer& player = AudioPlayer::Shared();
-    ASSERT_FALSE(player.IsOpen());
-    const int before = player.PlayCount();
+    ASSERT_FALSE(player.isOpen());
+    const int before = player.playCount();
     for (const char* key : {"se_botan", "jingle_normal", "something_else"}) {
         AudioClipPtr clip = SoundLibrary::Shared().Load(std::string("Sounds/SE/") + key);
         ASSERT_NE(clip, nullptr);
         player.Play(clip, 1);
     }
-    EXPECT_EQ(player.PlayCount(), before + 3);
+    EXPECT_EQ(player.playCount(), before + 3);
     SoundLibrary::Shared().Clear();
 }
 

@@ -115,7 +115,7 @@ TEST_F(RenderTest, ShapesPolygonsAndStrokesFillWhatTheyCover)
     ellipse->SetShapeType(Shape::ShapeType::Ellipse);
     ellipse->SetFillColor(Color(1, 0, 0, 1));
     ellipse->SetOutlineColor(Color(0, 0, 1, 1));
-    ellipse->SetOutlineSize(16);
+    ellipse->SetOutlineWidth(16);
     auto* radar = MakeRect("Radar", canvasObject, {0, 0}, {0, 0})->AddComponent<FilledPolygon>();
     radar->SetPoints({{0, 100}, {100, 0}, {0, -100}, {-100, 0}});
     radar->SetFillColor(Color(0, 1, 0, 1));

@@ -48,18 +48,18 @@ TEST_F(SpriteLibraryTest, AFileBeatsTheFallbackAndTheMissingPictureTakesWhatNeit
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
         return std::make_shared<Sprite>(path, surface);
     });
-    EXPECT_EQ(library.Load("Textures/maru")->Width(), 3); // the file
+    EXPECT_EQ(library.Load("Textures/maru")->width(), 3); // the file
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(library.Load("Textures/drawn")->Width(), 7); // the fallback's
+    EXPECT_EQ(library.Load("Textures/drawn")->width(), 7); // the fallback's
     EXPECT_EQ(library.Load("Textures/drawn").get(), library.Load("Textures/drawn").get()); // drawn once
     EXPECT_EQ(asked, 1);
 
     testing::internal::CaptureStderr();
     const SpritePtr missing = library.Load("Textures/batsu");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no sprite at Resources/Textures/batsu"), std::string::npos);
-    EXPECT_EQ(missing->Width(), 96);
-    EXPECT_EQ(missing->Border().left, 24); // sliced, so it fills any box
-    EXPECT_EQ(library.Load("../escape")->Width(), 96); // never outside the folder
+    EXPECT_EQ(missing->width(), 96);
+    EXPECT_EQ(missing->border().left, 24); // sliced, so it fills any box
+    EXPECT_EQ(library.Load("../escape")->width(), 96); // never outside the folder
 }
 
 TEST_F(SpriteLibraryTest, WithoutAFallbackEveryPathWithoutAFileIsTheNeutralMissingPicture)
@@ -69,7 +69,7 @@ TEST_F(SpriteLibraryTest, WithoutAFallbackEveryPathWithoutAFileIsTheNeutralMissi
     const SpritePtr panelLike = library.Load("UI/popup_window");
     testing::internal::GetCapturedStderr();
     for (const SpritePtr& sprite : {maruLike, panelLike}) {
-        ASSERT_EQ(sprite->Width(), 96);
+        ASSERT_EQ(sprite->width(), 96);
         SDL_Surface* argb = sprite->ArgbSurface();
         const Uint32 centre = static_cast<const Uint32*>(argb->pixels)[48 * argb->pitch / 4 + 20];
         Uint8 r = 0, g = 0, b = 0;
@@ -89,9 +89,9 @@ TEST_F(SpriteLibraryTest, ADamagedFileIsLoggedAndServedLikeAMissingOne)
         return std::make_shared<Sprite>(path, SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32));
     });
     testing::internal::CaptureStderr();
-    EXPECT_EQ(library.Load("Textures/broken")->Width(), 7);
+    EXPECT_EQ(library.Load("Textures/broken")->width(), 7);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
-    EXPECT_EQ(library.Load("Textures/maru")->Width(), 3);
+    EXPECT_EQ(library.Load("Textures/maru")->width(), 3);
     EXPECT_EQ(library.UnloadUnused(), 1); // the drawn one; the file went from Resources
     EXPECT_EQ(Resources::cachedCount(), 0u);
 }

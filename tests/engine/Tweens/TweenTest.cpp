@@ -205,10 +205,10 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndBendTheRightWay)
         {Ease::InOutExpo, 0.015625f, 0.5f},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(Evaluate(c.ease, 0), 0) << static_cast<int>(c.ease);
-        EXPECT_FLOAT_EQ(Evaluate(c.ease, 1), 1) << static_cast<int>(c.ease);
-        EXPECT_NEAR(Evaluate(c.ease, 0.25f), c.atQuarter, 1e-5f) << static_cast<int>(c.ease);
-        EXPECT_NEAR(Evaluate(c.ease, 0.5f), c.atHalf, 1e-5f) << static_cast<int>(c.ease);
+        EXPECT_FLOAT_EQ(EaseAt(c.ease, 0), 0) << static_cast<int>(c.ease);
+        EXPECT_FLOAT_EQ(EaseAt(c.ease, 1), 1) << static_cast<int>(c.ease);
+        EXPECT_NEAR(EaseAt(c.ease, 0.25f), c.atQuarter, 1e-5f) << static_cast<int>(c.ease);
+        EXPECT_NEAR(EaseAt(c.ease, 0.5f), c.atHalf, 1e-5f) << static_cast<int>(c.ease);
     }
 }
 

@@ -37,7 +37,7 @@ protected:
         UiFixture::TearDown();
     }
 
-    std::string Shown() const { return icon->sprite() ? icon->sprite()->Name() : "none"; }
+    std::string Shown() const { return icon->sprite() ? icon->sprite()->name() : "none"; }
 
     std::filesystem::path folder;
     std::unique_ptr<platform::PreferenceStore> store;

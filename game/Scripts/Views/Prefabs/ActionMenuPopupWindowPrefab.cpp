@@ -36,7 +36,7 @@ void ActionMenuPopupWindowPrefab::Build(
     ground.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
     ground.SetFillColor(Theme::Paper);
     ground.SetOutlineColor(Theme::Rule);
-    ground.SetOutlineSize(Theme::Outline);
+    ground.SetOutlineWidth(Theme::Outline);
     ground.SetCornerRadius(Theme::WindowCorner);
     menu->menuButtonLayoutView = &panel;
 

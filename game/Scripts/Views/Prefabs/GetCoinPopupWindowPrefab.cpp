@@ -23,7 +23,7 @@ void CoinRow(engine::GameObject& row, GetCoinPopupWindow& window)
     coin.SetShapeType(engine::Shape::ShapeType::Ellipse);
     coin.SetFillColor(Theme::Ochre);
     coin.SetOutlineColor(Theme::VermilionDeep);
-    coin.SetOutlineSize(Theme::Outline);
+    coin.SetOutlineWidth(Theme::Outline);
     engine::Text& mark =
         UiLayout::Label(UiLayout::Fill(coin.gameObject(), "Mark"), u"円", Theme::BodyFontSize, Theme::Paper);
     mark.SetFontStyle(engine::FontStyle::Bold);

@@ -44,7 +44,7 @@ void ReleaseKanjiGamePopupWindowPrefab::Build(engine::GameObject& root)
     border.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
     border.SetFillColor(Theme::PaperShade);
     border.SetOutlineColor(Theme::Ochre);
-    border.SetOutlineSize(Theme::Outline * 2);
+    border.SetOutlineWidth(Theme::Outline * 2);
     border.SetCornerRadius(Theme::WindowCorner);
     engine::GameObject& pictureObject = UiLayout::Fill(frameObject, "GameImage");
     pictureObject.transform().SetSizeDelta({-2 * PictureInset, -2 * PictureInset});

@@ -2,13 +2,13 @@
 // views and their waits, watched answers and passes, hints and the clear button.
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/ListJson.h"
-#include "Json/JsonUtility.h"
 #include "Models/DictationQuestion/ReadQuestion.h"
 #include "Models/DictationQuestion/WriteQuestion.h"
 #include "UI/Button.h"
 #include "UI/Text.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
+#include "Json/JsonUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,7 @@ TEST_F(WriteQuestionAnswerTest, CandidatesBecomeOneCharacter)
         {u"漢猫犬", u"漢"}, // best candidate
         {u"猫漢犬", u"漢"}, // second best
         {u"猫犬漢", u"猫"}, // third: the best that the font can show
-        {u"\U00020B9F漢", u"漢"},
-        {u"ゐ猫犬", u"猫"}, // the best is not in the font's list
+        {u"\U00020B9F漢", u"漢"}, {u"ゐ猫犬", u"猫"}, // the best is not in the font's list
         {u"漢", u"漢"}, // one candidate alone
     };
     for (const Case& c : cases) {
@@ -170,7 +169,7 @@ TEST_F(WriteQuestionAnswerTest, AnswerButtonTwicePasses)
 TEST_F(WriteQuestionAnswerTest, HintEntersHalfTheAnswer)
 {
     screen.SetCoins(5);
-    EXPECT_TRUE(ui().hintButton->interactable());
+    EXPECT_TRUE(ui().hintButton->interactableSelf());
     EXPECT_EQ(ui().hintButtonText->text(), u"5");
     Show(Write("[(一石二鳥):{いっせきにちょう}]だ"));
     ui().OnCkickHintButton();
@@ -179,10 +178,10 @@ TEST_F(WriteQuestionAnswerTest, HintEntersHalfTheAnswer)
     Show(Write("[(漢):{かん}]"));
     ui().OnCkickHintButton();
     EXPECT_EQ(StateNow(), State::JudgeView) << "a one-character answer is completed";
-    EXPECT_FALSE(ui().hintButton->interactable());
+    EXPECT_FALSE(ui().hintButton->interactableSelf());
     screen.SetCoins(4);
     Show(Write("[(漢):{かん}]"));
-    EXPECT_FALSE(ui().hintButton->interactable()) << "fewer coins than a hint costs";
+    EXPECT_FALSE(ui().hintButton->interactableSelf()) << "fewer coins than a hint costs";
 }
 
 TEST_F(WriteQuestionAnswerTest, HintOnTheDerivedScreensShowsTheTriangle)

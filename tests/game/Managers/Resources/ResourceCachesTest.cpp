@@ -2,11 +2,11 @@
 // oldest stored entry, misses that are never cached, and the sound setting's volume.
 #include "Audio/AudioPlayer.h"
 #include "Data/PreferenceData.h"
+#include "Log/Debug.h"
 #include "Managers/Resources/AudioManager.h"
 #include "Managers/Resources/BackgroundResourcesManager.h"
 #include "Managers/Resources/ResourcesManager.h"
 #include "Managers/Resources/SEResourcesManager.h"
-#include "Log/Debug.h"
 #include "Resources/Resources.h"
 #include "Sprites/SpriteLibrary.h"
 #include "game/Support/GameWorld.h"
@@ -58,7 +58,7 @@ TEST_F(ResourceCachesTest, EveryKeyHasItsPackagedSoundAndPicture)
         EXPECT_TRUE(engine::SpriteLibrary::HasFile(path)) << path;
         const engine::SpritePtr picture = BackgroundResourcesManager::Instance().LoadDefault(key);
         ASSERT_NE(picture, nullptr) << path;
-        EXPECT_GE(picture->Width(), 320) << "a whole screen, not a swatch";
+        EXPECT_GE(picture->width(), 320) << "a whole screen, not a swatch";
     }
 }
 
@@ -87,23 +87,23 @@ TEST_F(ResourceCachesTest, MissingPictureIsNoneAndNeverFillsTheCache)
 TEST_F(ResourceCachesTest, SoundOffStillPlaysTheEffectSilently)
 {
     AudioManager& audio = AudioManager::Instance();
-    const int before = engine::AudioPlayer::Shared().PlayCount();
+    const int before = engine::AudioPlayer::Shared().playCount();
     PreferenceData::SetSe(false);
     audio.PlaySE(SE::se_seikai);
     EXPECT_EQ(audio.seSource->volume(), 0);
     PreferenceData::SetSe(true);
     audio.PlaySE(SE::se_pass);
     EXPECT_EQ(audio.seSource->volume(), 1);
-    EXPECT_EQ(engine::AudioPlayer::Shared().PlayCount(), before + 2);
-    EXPECT_EQ(engine::AudioPlayer::Shared().LastPlayed(), "Sounds/SE/se_pass");
+    EXPECT_EQ(engine::AudioPlayer::Shared().playCount(), before + 2);
+    EXPECT_EQ(engine::AudioPlayer::Shared().lastPlayed(), "Sounds/SE/se_pass");
 }
 
 TEST_F(ResourceCachesTest, MissingClipIsLoggedAndSkipped)
 {
     engine::Debug::SetLoggerEnabled(true); // boot switched it off
-    const int before = engine::AudioPlayer::Shared().PlayCount();
+    const int before = engine::AudioPlayer::Shared().playCount();
     AudioManager::Instance().PlaySE(static_cast<SE>(55));
-    EXPECT_EQ(engine::AudioPlayer::Shared().PlayCount(), before);
+    EXPECT_EQ(engine::AudioPlayer::Shared().playCount(), before);
     EXPECT_EQ(world.CountLines("not found audio clip"), 1);
 }
 
@@ -115,7 +115,7 @@ TEST_F(ResourceCachesTest, AsynchronousLoadDeliversTheResourceAFrameLater)
     EXPECT_EQ(delivered, nullptr);
     world.Frames(2);
     ASSERT_NE(delivered, nullptr);
-    EXPECT_EQ(delivered->Name(), "Textures/Backgrounds/bg_color_03");
+    EXPECT_EQ(delivered->name(), "Textures/Backgrounds/bg_color_03");
 }
 
 TEST_F(ResourceCachesTest, BackgroundTypeIsTheStoredIndexUnchecked)

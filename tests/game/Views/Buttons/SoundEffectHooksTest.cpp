@@ -24,8 +24,8 @@ class SoundEffectHooksTest : public testing::Test {
 protected:
     void SetUp() override { world.BootToTitle(); }
 
-    int Plays() const { return engine::AudioPlayer::Shared().PlayCount() - start; }
-    void Count() { start = engine::AudioPlayer::Shared().PlayCount(); }
+    int Plays() const { return engine::AudioPlayer::Shared().playCount() - start; }
+    void Count() { start = engine::AudioPlayer::Shared().playCount(); }
     // A toggle with its sound component set up before the component's creation step.
     static engine::Toggle* MakeToggle(engine::ToggleGroup* group, bool isToggleGroup)
     {
@@ -56,7 +56,7 @@ TEST_F(SoundEffectHooksTest, ToggleGroupPlaysOnePerChoiceAndNoneWhileSkipping)
     Count();
     toggles[2]->SetIsOn(true);
     EXPECT_EQ(Plays(), 1) << "the one switched off is silent";
-    EXPECT_EQ(engine::AudioPlayer::Shared().LastPlayed(), "Sounds/SE/se_botan");
+    EXPECT_EQ(engine::AudioPlayer::Shared().lastPlayed(), "Sounds/SE/se_botan");
 
     for (engine::Toggle* toggle : toggles)
         toggle->GetComponent<ToggleSE>()->SetIsSkip(true);
@@ -82,14 +82,14 @@ TEST_F(SoundEffectHooksTest, ButtonAndDropdownPlayTheirKey)
     Count();
     button->Press();
     EXPECT_EQ(Plays(), 1);
-    EXPECT_EQ(engine::AudioPlayer::Shared().LastPlayed(), "Sounds/SE/se_kesu");
+    EXPECT_EQ(engine::AudioPlayer::Shared().lastPlayed(), "Sounds/SE/se_kesu");
 
     engine::GameObject* list = engine::GameObject::Create("Dropdown");
     auto* dropdown = list->AddComponent<engine::Dropdown>();
     list->AddComponent<DropdownSE>()->SetKey(SE::se_toujyou);
     dropdown->onValueChanged.Invoke(1);
     EXPECT_EQ(Plays(), 2);
-    EXPECT_EQ(engine::AudioPlayer::Shared().LastPlayed(), "Sounds/SE/se_toujyou");
+    EXPECT_EQ(engine::AudioPlayer::Shared().lastPlayed(), "Sounds/SE/se_toujyou");
 }
 
 } // namespace

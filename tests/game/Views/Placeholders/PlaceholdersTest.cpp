@@ -49,9 +49,9 @@ TEST(PlaceholderSpritesTest, RecipesGoByTheNameAndPaintInTheThemesColours)
     for (const Case& c : cases) {
         const engine::SpritePtr sprite = PlaceholderSprites::Draw(c.path);
         ASSERT_NE(sprite, nullptr) << c.path;
-        EXPECT_EQ(sprite->Name(), c.path);
-        EXPECT_EQ(sprite->Width(), c.size) << c.path;
-        EXPECT_EQ(sprite->Border().top, c.border) << c.path;
+        EXPECT_EQ(sprite->name(), c.path);
+        EXPECT_EQ(sprite->width(), c.size) << c.path;
+        EXPECT_EQ(sprite->border().top, c.border) << c.path;
     }
     EXPECT_EQ(PlaceholderSprites::Draw("Textures/Unheard/of_thing"), nullptr); // left to the engine
 
@@ -66,26 +66,26 @@ TEST(PlaceholderSoundsTest, EveryGameSoundHasATuneOfItsOwnAndOtherKeysAreLeftToT
     for (const char* key : GameSoundKeys) {
         const engine::AudioClipPtr clip = PlaceholderSounds::Synthesise(std::string("Sounds/SE/") + key);
         ASSERT_NE(clip, nullptr) << key;
-        EXPECT_GT(clip->Length(), 0.05f) << key;
-        EXPECT_LT(clip->Length(), 2.0f) << key;
+        EXPECT_GT(clip->length(), 0.05f) << key;
+        EXPECT_LT(clip->length(), 2.0f) << key;
     }
-    EXPECT_NEAR(PlaceholderSounds::Synthesise("Sounds/BGM/jingle_success")->Length(), 1.13f, 0.01f);
+    EXPECT_NEAR(PlaceholderSounds::Synthesise("Sounds/BGM/jingle_success")->length(), 1.13f, 0.01f);
     EXPECT_EQ(PlaceholderSounds::Synthesise("Sounds/SE/something_else"), nullptr);
 }
 
 TEST(PlaceholdersTest, InstallingTheGameGivesTheLibrariesItsPicturesAndSoundsAndTheScreenItsPaper)
 {
     test::GameWorld world;
-    EXPECT_EQ(engine::SpriteLibrary::Shared().Load("Textures/batsu")->Width(), 128);
+    EXPECT_EQ(engine::SpriteLibrary::Shared().Load("Textures/batsu")->width(), 128);
     std::set<float> lengths;
     for (const char* key : GameSoundKeys) { // each through its own recipe, none left to the neutral tone
         const std::string path = std::string("Sounds/SE/") + key;
-        const float length = engine::SoundLibrary::Shared().Load(path)->Length();
-        EXPECT_FLOAT_EQ(length, PlaceholderSounds::Synthesise(path)->Length()) << key;
+        const float length = engine::SoundLibrary::Shared().Load(path)->length();
+        EXPECT_FLOAT_EQ(length, PlaceholderSounds::Synthesise(path)->length()) << key;
         lengths.insert(length);
     }
     EXPECT_GT(lengths.size(), 6u);
-    EXPECT_NEAR(engine::SoundLibrary::Shared().Load("Sounds/SE/se_seikai")->Length(), 0.49f, 0.01f);
+    EXPECT_NEAR(engine::SoundLibrary::Shared().Load("Sounds/SE/se_seikai")->length(), 0.49f, 0.01f);
     EXPECT_EQ(engine::UISystem::clearColor(), Theme::Paper);
 }
 

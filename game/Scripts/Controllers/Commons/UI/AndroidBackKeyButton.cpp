@@ -25,10 +25,7 @@ namespace {
 
 void Log(const std::string& line) { engine::Debug::Log("[AndroidBackKeyButton] " + line); }
 
-std::string PointText(engine::Vector3 p)
-{
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
+std::string PointText(engine::Vector3 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
 bool IsTransition()
 {
@@ -75,7 +72,7 @@ void AndroidBackKeyButton::OnDisable()
 
 bool AndroidBackKeyButton::IsCanExecute()
 {
-    if (!gameObject().activeInHierarchy() || !button || !button->IsInteractable() || IsTransition())
+    if (!gameObject().activeInHierarchy() || !button || !button->interactableInHierarchy() || IsTransition())
         return false;
     if (IsBlockedByOverlay())
         return false;

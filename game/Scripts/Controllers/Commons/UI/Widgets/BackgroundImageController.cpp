@@ -18,7 +18,7 @@ void BackgroundImageController::LoadBackground(BGKeyType targetKey, bool isCompe
     engine::SpritePtr picture = BackgroundResourcesManager::Instance().LoadDefault(targetKey);
     if (picture == nullptr || !backgroundImage)
         return;
-    const bool tiled = picture->Name().find("tiling_BG") != std::string::npos;
+    const bool tiled = picture->name().find("tiling_BG") != std::string::npos;
     backgroundImage->SetSprite(std::move(picture));
     backgroundImage->SetType(tiled ? engine::Image::Type::Tiled : engine::Image::Type::Simple);
 }

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace game::test {
 namespace {
 
@@ -56,7 +55,7 @@ TEST_F(SceneWidgetsTest, BackgroundFollowsTheSetting)
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(static_cast<int>(background->bgType), c.setting);
         ASSERT_NE(background->backgroundImage->sprite(), nullptr);
-        EXPECT_EQ(background->backgroundImage->sprite()->Name(), c.shown);
+        EXPECT_EQ(background->backgroundImage->sprite()->name(), c.shown);
         EXPECT_EQ(background->backgroundImage->type(), engine::Image::Type::Simple);
     }
 }
@@ -66,16 +65,16 @@ TEST_F(SceneWidgetsTest, ForcedBackgroundAndMissingPicture)
     PreferenceData::SetBackgroundValue(3);
     BackgroundImageController* background = MakeBackground(BG::bg_color_05);
     background->LoadBackground(BG::bg_color_07, false);
-    EXPECT_EQ(background->backgroundImage->sprite()->Name(), "Textures/Backgrounds/bg_color_02") << "not forced";
+    EXPECT_EQ(background->backgroundImage->sprite()->name(), "Textures/Backgrounds/bg_color_02") << "not forced";
     background->LoadBackground(BG::bg_color_07, true);
-    EXPECT_EQ(background->backgroundImage->sprite()->Name(), "Textures/Backgrounds/bg_color_07");
+    EXPECT_EQ(background->backgroundImage->sprite()->name(), "Textures/Backgrounds/bg_color_07");
     background->LoadBackground(BackgroundResourcesManager::BGKey::GetType(11), true);
-    EXPECT_EQ(background->backgroundImage->sprite()->Name(), "Textures/Backgrounds/bg_color_07")
+    EXPECT_EQ(background->backgroundImage->sprite()->name(), "Textures/Backgrounds/bg_color_07")
         << "a missing picture shows nothing new";
 
     PreferenceData::SetBackgroundValue(11);
     background->ReLoad();
-    EXPECT_EQ(background->backgroundImage->sprite()->Name(), "Textures/Backgrounds/bg_color_07");
+    EXPECT_EQ(background->backgroundImage->sprite()->name(), "Textures/Backgrounds/bg_color_07");
 }
 
 class MenuButtonTest : public SceneWidgetsTest {
@@ -88,7 +87,8 @@ protected:
         menu = object->AddComponent<MenuButtonController>();
         menu->targetText = engine::GameObject::Create("Text", object)->AddComponent<engine::Text>();
         menu->targetIconImage = engine::GameObject::Create("Icon", object)->AddComponent<engine::Image>();
-        for (engine::SpritePtr* sprite : {&menu->starSprite, &menu->crownSprite, &menu->lockSprite, &menu->subMenuSprite})
+        for (engine::SpritePtr* sprite :
+            {&menu->starSprite, &menu->crownSprite, &menu->lockSprite, &menu->subMenuSprite})
             *sprite = engine::SpriteLibrary::MissingPicture("icon");
     }
 
