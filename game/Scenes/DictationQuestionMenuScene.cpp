@@ -29,9 +29,11 @@ constexpr float ButtonStep = 116;
 void BuildRateBar(engine::GameObject& sheet, Controller& menu)
 {
     engine::GameObject& bar = Rows::TopRow(sheet, "RateBar", 208, {Rows::RowWidth - 48, 18});
-    UiLayout::Panel(bar, Theme::PaperShade).SetRaycastTarget(false);
+    // Square ends: a rounded fill would spill past the bar's start at low rates.
+    UiLayout::Backdrop(bar, "Track", Theme::PaperShade);
     engine::GameObject& fill = UiLayout::Fill(bar, "Fill");
-    UiLayout::Panel(fill, Theme::Vermilion).SetRaycastTarget(false);
+    fill.AddComponent<engine::Image>()->SetColor(Theme::Vermilion);
+    fill.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& slider = *bar.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
     slider.SetMinValue(0);

@@ -79,7 +79,7 @@ void BuildFirstView(engine::GameObject& content, RememberQuestionSceneStateContr
 {
     engine::GameObject& view = UiLayout::Fill(content, "FirstView");
     auto& first = *view.AddComponent<RememberFirstViewController>();
-    Instruction(view, ViewTop + 24, u"8つの漢字を、並んだ順番どおりに覚えてください。", nullptr);
+    Instruction(view, ViewTop + 24, u"8つの漢字を、順番どおりに覚えてください。", nullptr);
     engine::GameObject& timerRow = Rows::TopRow(view, "TimerRow", ViewTop + 112, {Rows::RowWidth, 72});
     SceneWidgetPrefabs::TimerGauge(timerRow, first.answerTimerScript, {Rows::RowWidth - 170, 36}, {-85, 0});
     engine::GameObject& right = UiLayout::Centred(timerRow, "RightButton", {150, 72}, {Rows::RowWidth / 2 - 75, 0});

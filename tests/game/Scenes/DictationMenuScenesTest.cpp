@@ -6,7 +6,10 @@
 #include "DataFolder.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Entities/User/UserData2.h"
+#include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
+#include "Models/DictationQuestion/UserDictationQuestionStatus.h"
+#include "Services/DictationQuestion/ReadWriteQuestionService.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Render/RenderDevice.h"
@@ -57,6 +60,12 @@ protected:
 TEST_F(DictationMenuScenesTest, MenusAndMemoryQuestion)
 {
     UserDataManager::Instance().UserData()->coin = 1250;
+    auto records = ApplicationComponentManager::Instance().Get<ReadWriteQuestionService>();
+    auto status = records->LoadUserDictationQuestionStatus();
+    status->SetDiagnoseCount(3);
+    status->SetTotalizerQuestionCount(48);
+    status->SetTotalizerRightAnswerCount(35);
+    records->SaveUserStatus(status);
     ASSERT_TRUE(game->Open(Scenes::Type::DictationQuestionMenu));
     Shot("dictation_menu");
     ASSERT_TRUE(game->Open(Scenes::Type::DictationReviewQuestionMenu));

@@ -7,6 +7,7 @@
 #include "Controllers/DictationQuestion/WriteQuestionUIController.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/GameRandom.h"
+#include "Log/Debug.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
@@ -54,6 +55,7 @@ DictationMenus::DictationMenus(bool realQuestionScreen) : world(TestScreens(real
     FakeRecognizer::candidates.clear();
     HwRecgSysCoreObject::SetFactory([] { return std::make_unique<FakeRecognizer>(); });
     world.BootToTitle();
+    engine::Debug::SetLoggerEnabled(true); // the tests read the screens' log lines
     SeeEveryPage();
 }
 

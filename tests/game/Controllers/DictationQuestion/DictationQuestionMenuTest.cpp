@@ -3,6 +3,7 @@
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/SimplePopupWindow.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionMenuStateController.h"
+#include "Controllers/DictationQuestion/RememberChoiceButtonCellController.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
 #include "Entities/User/UserData2.h"
@@ -20,7 +21,15 @@
 #include "UI/Text.h"
 #include "game/Controllers/DictationQuestion/DictationMenus.h"
 
+#include "AnalyticsClient.h"
+#include "Utility/AnalyticsUtility.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -105,6 +114,35 @@ TEST(DictationQuestionMenuTest, EachStartLeavesItsKeysAndSlidesOn)
         EXPECT_EQ(Store().PopLoad<std::int32_t>(Keys::Question::READ_QUESTION_MAX).GetOrElse(0), c.maxima ? 8 : 0);
         EXPECT_EQ(Store().PopLoad<std::int32_t>(Keys::Question::WRITE_QUESTION_MAX).GetOrElse(0), c.maxima ? 8 : 0);
     }
+}
+
+// The names of the start events of a total test started from the menu after diagnoseCount tests.
+std::vector<std::string> TotalStartEvents(int diagnoseCount)
+{
+    DictationMenus game(false);
+    platform::AnalyticsClient client(game.world.dataFolder.path / "events.jsonl");
+    AnalyticsUtility::SetClient(&client);
+    auto status = Records()->LoadUserDictationQuestionStatus();
+    status->SetDiagnoseCount(diagnoseCount);
+    Records()->SaveUserStatus(status);
+    EXPECT_TRUE(game.Open(Scenes::Type::DictationQuestionMenu));
+    std::filesystem::remove(client.File());
+    game.Press("TotalQuestionButton");
+    AnalyticsUtility::SetClient(nullptr);
+    std::vector<std::string> names;
+    std::ifstream in(client.File());
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = nlohmann::json::parse(line)["event"].get<std::string>();
+        if (name != "screen_visit") // the slide's own
+            names.push_back(name);
+    }
+    return names;
+}
+
+TEST(DictationQuestionMenuTest, OnlyTheFirstTotalTestStartsTheTutorial)
+{
+    EXPECT_EQ(TotalStartEvents(0), (std::vector<std::string> {"game_start", "tutorial_start"}));
+    EXPECT_EQ(TotalStartEvents(1), (std::vector<std::string> {"game_start"}));
 }
 
 // A total test suspended in its recall half.

@@ -129,7 +129,7 @@ TEST(RememberQuestionTest, WatchingTheAnswerScoresNothingAndDiagnosesOnNext)
     const auto condition = game.OpenRecall();
     ASSERT_NE(condition, nullptr);
     RememberAnswerEntryViewController& recall = game.Recall();
-    game.Press("AnswerEntryView/RightButton");
+    game.Press("RightButton");
     EXPECT_TRUE(condition->rememberUseWatchAnswer);
     EXPECT_EQ(condition->rememberPoint, 0);
     EXPECT_FALSE(recall.rightAnswerViewObj->activeSelf()) << "no mark routine";
@@ -176,7 +176,7 @@ TEST(RememberQuestionTest, TheDisplayMovesOnExactlyOnce)
     EXPECT_EQ(first.answerTimerScript.AnswerLimitTimer(), 180.0f);
     first.answerTimerScript.setKanjiGameAnswerLimitTime(0.5f);
     game.world.RunUntil([&] { return first.HasMovedOn(); }, 120);
-    game.Press("FirstView/TimerRow/RightButton"); // a press as the limit is reached
+    game.Press("RightButton"); // a press as the limit is reached
     game.Press("BottomButton");
     game.world.Settle();
     EXPECT_EQ(game.world.CountLines("制限時間終了"), 1);
