@@ -35,6 +35,7 @@ constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color Veil {1, 1, 1, 0.35f};
 // The three pen colours of the settings, in index order: white, yellow, red.
 constexpr int PenColorCount = 3;
+constexpr float AddPointX = 170;
 constexpr engine::Color PenColors[PenColorCount] {{1, 1, 1, 1}, {1, 1, 0.43f, 1}, {1, 0.43f, 0.43f, 1}};
 
 // A child anchored at the top centre of its parent, top pixels down.
@@ -84,14 +85,15 @@ void BuildRightAnswerView(engine::GameObject& panel, WriteQuestionUIController& 
     view.SetActive(false);
 }
 
-void BuildAddPoint(engine::GameObject& panel, WriteQuestionUIController& screen)
+// The "+1" of an answer written out after watching it, rising between the hint and pen buttons.
+void BuildAddPoint(engine::GameObject& row, WriteQuestionUIController& screen)
 {
-    engine::GameObject& popup = UiLayout::Centred(panel, "AddPoint", {160, 80}, {RowWidth / 2 - 100, 110});
+    engine::GameObject& popup = UiLayout::Centred(row, "AddPoint", {100, 80}, {AddPointX, 0});
     engine::Text& text = UiLayout::Label(popup, u"+1", Theme::NumberFontSize, Theme::Vermilion);
     text.SetFontStyle(engine::FontStyle::Bold);
     // "Run": rises 40 units and fades out over 1.2 s.
     auto clip = std::make_shared<engine::AnimationClip>("Run", 1.2f);
-    clip->AddCurve({{0, 110}, {1.2f, 150}}, [](engine::GameObject& target, float y) {
+    clip->AddCurve({{0, 0}, {1.2f, 40}}, [](engine::GameObject& target, float y) {
         target.transform().SetAnchoredPosition({target.transform().anchoredPosition().x, y});
     });
     clip->AddCurve({{0, 1}, {0.8f, 1}, {1.2f, 0}}, [](engine::GameObject& target, float alpha) {
@@ -128,6 +130,7 @@ void BuildSentence(engine::GameObject& content, WriteQuestionUIController& scree
     engine::RectTransform& lineRect = line.transform();
     lineRect.SetAnchorMin({0.5f, 0.5f});
     lineRect.SetAnchorMax({0.5f, 0.5f});
+    lineRect.SetPivot({0, 0.5f}); // from the first character's left edge, however many it spans
     lineRect.SetSizeDelta({static_cast<float>(Self::SentenceFontSize), 5});
     // Under the first line's glyphs; the controller moves it down for a later line.
     const float firstLineCentre = Self::SentenceTextHeight / 2 - Self::SentenceFontSize * Self::SentenceLineSpacing / 2;
@@ -141,7 +144,6 @@ void BuildSentence(engine::GameObject& content, WriteQuestionUIController& scree
     engine::GameObject& description = TopRow(panel, "QuestionDescription", Self::SentenceHeight - 64, {RowWidth - 40, 48});
     screen.questionDescriptionText = &UiLayout::Label(description, u"", Theme::BodyFontSize, Theme::InkSoft);
     BuildRightAnswerView(panel, screen);
-    BuildAddPoint(panel, screen);
 }
 
 // The pen-colour icon: a disc of the pen's colour on the pad's ink.
@@ -199,6 +201,7 @@ void BuildButtons(engine::GameObject& content, WriteQuestionUIController& screen
             screen.freeHand->SetLineColor(lineColor.AutoChangeColor());
     });
     screen.lineColor = &lineColor;
+    BuildAddPoint(row, screen);
 }
 
 void BuildPad(engine::GameObject& content, WriteQuestionUIController& screen)

@@ -67,6 +67,17 @@ TEST_F(WriteQuestionSceneTest, WriteQuestionWithFuriganaAndThenJudged)
     Shot("write_question_judged");
 }
 
+TEST_F(WriteQuestionSceneTest, WatchedAnswerThenWrittenOut)
+{
+    screen->OpenTest(Enums::Category::TotalQuestion, QuestionScreen::Mode::KanjiReadQuestion);
+    screen->ui().OnCkickWatchAnswerButton();
+    screen->world.Frames(3);
+    Shot("read_question_watched");
+    screen->AnswerRight();
+    screen->world.Run(0.3f);
+    Shot("read_question_written_out");
+}
+
 TEST_F(WriteQuestionSceneTest, ReadQuestionOfTheTotalTest)
 {
     screen->OpenTest(Enums::Category::TotalQuestion, QuestionScreen::Mode::KanjiReadQuestion);

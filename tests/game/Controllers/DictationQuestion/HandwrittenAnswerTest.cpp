@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,24 @@ TEST_F(HandwrittenAnswerTest, DrawnKanaAreJudgedRight)
         engine::JsonUtility::FromJson<ReadQuestion>(R"({"question":"髪を[(櫛):{くし}]でとかす"})")));
     WriteAll(u"くし");
     EXPECT_EQ(screen.condition().currenState, State::JudgeView) << engine::ToUtf8(screen.condition().currentAnswer);
+}
+
+TEST_F(HandwrittenAnswerTest, CharacterShowsOneFrameAfterTheRecognitionDelay)
+{
+    screen.OpenTest(Enums::Category::WriteQuestion, Mode::KanjiWriteQuestion);
+    screen.ui().SettingQuestion(std::make_shared<WriteQuestion>(
+        engine::JsonUtility::FromJson<WriteQuestion>(R"({"question":"[(一):{いち}]番"})")));
+    const HandwrittenCharacter& one = QuestionScreen::Handwritten(u"一");
+    screen.Stroke({{-150, 0}, {-50, 0}, {50, 0}, {150, 0}});
+    const float frame = screen.world.headless.fixedDelta();
+    const int delayFrames = static_cast<int>(std::ceil(FreeHand::RecognizeDelaySeconds / frame));
+    int frames = 0;
+    while (screen.condition().currentAnswer == u"○" && frames <= delayFrames + 2) {
+        screen.world.Frames(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, delayFrames + 1) << "pen-up to the character on screen";
+    EXPECT_EQ(screen.condition().currentAnswer, one.character);
 }
 
 } // namespace

@@ -151,6 +151,14 @@ TEST(WriteQuestionScreenTest, ResumeContinuesTheSavedQuestionInItsMode)
     EXPECT_EQ(ui.watchAnswerButtonText->text(), u"パス");
 }
 
+TEST(WriteQuestionScreenTest, RecogniserThatDidNotStartIsShown)
+{
+    QuestionScreen screen;
+    FakeRecognizer::startFails = true;
+    screen.OpenTest(Category::WriteQuestion, Mode::KanjiWriteQuestion);
+    EXPECT_TRUE(screen.ui().recognizerUnavailableView->activeSelf());
+}
+
 TEST(WriteQuestionScreenTest, MissingCategoryIsAnError)
 {
     QuestionScreen screen;
@@ -285,12 +293,12 @@ protected:
 TEST_F(WriteQuestionSuspendTest, QuestionIsSuspendedOnPauseAndTheFileDroppedOnReturn)
 {
     screen.OpenTest(Category::WriteQuestion, Mode::KanjiWriteQuestion);
-    screen.ui().OnAppPause(true);
+    screen.world.headless.engine().PauseApp(true);
     const auto saved = Transactions().LoadCondition();
     ASSERT_TRUE(saved.IsDefined());
     EXPECT_EQ(saved.Get()->sceneType, Scenes::Type::WriteQuestion);
     EXPECT_EQ(saved.Get()->writeQuestioningCount, 1);
-    screen.ui().OnAppPause(false);
+    screen.world.headless.engine().PauseApp(false);
     EXPECT_FALSE(Transactions().LoadCondition().IsDefined());
 }
 
