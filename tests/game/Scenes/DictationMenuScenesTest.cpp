@@ -88,7 +88,9 @@ TEST_F(DictationMenuScenesTest, MemoryDisplay)
 {
     ApplicationMemoryStorageManager::Instance().Save(Keys::Question::CATEGORY, Enums::Category::TotalQuestion);
     ASSERT_TRUE(game->Open(Scenes::Type::RememberQuestion));
+    game->world.headless.SetFixedDelta(0.5f); // 40 seconds in few frames
     game->world.Run(40);
+    game->world.headless.SetFixedDelta(1.0f / 60);
     Shot("memory_display");
 }
 
