@@ -1,6 +1,9 @@
 #include "GameScenes.h"
 
 #include "BootScene.h"
+#include "DictationQuestionMenuScene.h"
+#include "DictationReviewQuestionMenuScene.h"
+#include "RememberQuestionScene.h"
 #include "WriteQuestionScene.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
@@ -30,6 +33,11 @@ void GameScenes::Install(engine::Engine& engine)
     using Scenes = SceneTransitionManager::Scenes;
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Boot), BootScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::WriteQuestion), WriteQuestionScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DictationQuestionMenu), DictationQuestionMenuScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DictationReviewQuestionMenu), DictationReviewQuestionMenuScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::RememberQuestion), RememberQuestionScene::Build);
     // Until the title screen has its own builder, Title is an empty paper screen.
     if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
