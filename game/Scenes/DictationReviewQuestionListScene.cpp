@@ -68,16 +68,15 @@ void BuildRow(engine::GameObject& root)
     cell.noText = &UiLayout::Label(
         number, u"", Theme::BodyFontSize - 4, Theme::InkSoft, engine::TextAnchor::MiddleLeft);
 
-    engine::GameObject& sentence = LeftNode(face, "Question", {RowWidth - 160, RowHeight - 30}, 76);
+    engine::GameObject& sentence = LeftNode(face, "Question", {RowWidth - 148, RowHeight - 30}, 76);
     engine::Text& text = UiLayout::Label(sentence, u"", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
     text.SetLineSpacing(1.9f);
     cell.questionText = &text;
     auto& ruby = *sentence.AddComponent<ruby_text>();
-    ruby.SetIsRemoveTemporalyColorTag(true);
     ruby.SetOffsetScale(0.6f);
     cell.ruby = &ruby;
 
-    engine::GameObject& box = LeftNode(face, "CheckToggle", {BoxSize, BoxSize}, RowWidth - BoxSize - 16);
+    engine::GameObject& box = LeftNode(face, "CheckToggle", {BoxSize, BoxSize}, RowWidth - BoxSize - 12);
     engine::Image& frame = UiLayout::Panel(box, Theme::PaperShade);
     auto& toggle = *box.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&frame);

@@ -70,6 +70,8 @@ void DictationReviewQuestionCellController::SetData(int count, ReviewData data)
     if (questionText)
         questionText->SetText(sentence);
     if (ruby) {
+        // A coloured base is laid out without its tags first; a coloured reading keeps its tags.
+        ruby->SetIsRemoveTemporalyColorTag(reviewData && reviewData->Mode() == Enums::DictationQuestionMode::Write);
         ruby->SetEnabled(false);
         ruby->SetEnabled(true);
     }
