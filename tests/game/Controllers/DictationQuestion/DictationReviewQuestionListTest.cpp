@@ -122,6 +122,26 @@ TEST_F(DictationReviewQuestionListTest, RowsShowNumberAndTheAnswerInBlueAndFiles
     EXPECT_FALSE(screen->allSelectButton->gameObject().activeSelf());
 }
 
+TEST_F(DictationReviewQuestionListTest, ALongListScrollsToItsLastRowWithNineRowObjects)
+{
+    std::vector<std::pair<int, int>> entries;
+    for (int i = 0; i < 300; ++i)
+        entries.emplace_back(i % 10, i % 60);
+    OpenWriteList(entries);
+    InfiniteScroll& scroll = *list->infiniteScroll;
+    EXPECT_FLOAT_EQ(scroll.rectTransform().sizeDelta().y, scroll.itemScale() * 300) << "the content holds every row";
+    for (int row = 0; row <= 296; row += 3) {
+        scroll.SetAnchoredPosition(-scroll.itemScale() * static_cast<float>(row));
+        world.Frames(1);
+    }
+    const std::vector<Cell*> rows = Rows();
+    EXPECT_EQ(scroll.ItemList().size(), 9u);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()->noText->text(), u"300.");
+    EXPECT_LT(static_cast<int>(rows.size()), 9) << "row objects past the last row hide";
+    Draw("end");
+}
+
 TEST_F(DictationReviewQuestionListTest, EditModeDeletesMarkedRowsFromTheHighestIndexDown)
 {
     OpenWriteList({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});

@@ -6,6 +6,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Input/EventHandlers.h"
 #include "Input/PointerEventData.h"
 #include "UI/ScrollRect.h"
 #include "Views/Scroll/IInfiniteScrollSetup.h"
@@ -184,6 +185,41 @@ TEST(PositionAdjustNestedScrollRectTest, PageSearchTable)
         EXPECT_EQ(PositionAdjustNestedScrollRect::PageAt(pages, c.x), c.page) << c.x;
     EXPECT_EQ(PositionAdjustNestedScrollRect::PageAt({-50}, -400), 0) << "a single page has no neighbour to look for";
     EXPECT_EQ(PositionAdjustNestedScrollRect::PageAt({}, 10), 0);
+}
+
+// Counts the drags that reach it from a nested scroll view below.
+class DragRecorder : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IDragHandler,
+                     public engine::IEndDragHandler {
+public:
+    int begins = 0, drags = 0, ends = 0;
+    void OnBeginDrag(engine::PointerEventData&) override { ++begins; }
+    void OnDrag(engine::PointerEventData&) override { ++drags; }
+    void OnEndDrag(engine::PointerEventData&) override { ++ends; }
+};
+
+class NestedScrollRectTest : public SaveFolderFixture {};
+
+TEST_F(NestedScrollRectTest, ADragAcrossTheListGoesToTheViewsAround)
+{
+    engine::GameObject* outer = engine::GameObject::Create("Pager");
+    auto* recorder = outer->AddComponent<DragRecorder>();
+    engine::GameObject* inner = engine::GameObject::Create("List", outer);
+    auto* nested = inner->AddComponent<NestedScrollRect>();
+    nested->SetHorizontal(false);
+    engine::PointerEventData swipe;
+    swipe.delta = {12, 3};
+    nested->OnBeginDrag(swipe);
+    nested->OnDrag(swipe);
+    EXPECT_TRUE(nested->RouteToParent());
+    nested->OnEndDrag(swipe);
+    EXPECT_FALSE(nested->RouteToParent());
+    EXPECT_EQ((std::vector<int> {recorder->begins, recorder->drags, recorder->ends}), (std::vector<int> {1, 1, 1}));
+
+    swipe.delta = {2, -14};
+    nested->OnBeginDrag(swipe);
+    nested->OnDrag(swipe);
+    nested->OnEndDrag(swipe);
+    EXPECT_EQ(recorder->begins, 1) << "a drag along the list scrolls the list";
 }
 
 class PagedScrollTest : public SaveFolderFixture {
