@@ -206,6 +206,26 @@ TEST_F(KanjiGamePlayRecordServiceTest, TotalsEntriesAndNamedScores)
     EXPECT_FALSE(japan.ContainsKey(u"HighScorePrefecturesMiddle"));
 }
 
+TEST_F(KanjiGamePlayRecordServiceTest, PreviousFormatTotalsLookUpTheirEntries)
+{
+    KanjiGameTotalPlayRecord previous;
+    auto entry = previous.gamePlayRecordData(4);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(previous.GameRecordDataList().Count(), 5);
+    EXPECT_EQ(entry->HighClearStageNo(), -1);
+    EXPECT_EQ(entry->GetKeyValue(u"HighScoreYamanotesenAdvanced"), -2147483648);
+    entry->keyValuePairs = nullptr;
+    EXPECT_EQ(entry->KeyValuePairs().Count(), 0) << "made on first access";
+    entry->SetKeyValue(u"k", 3);
+    entry->incPlayCount();
+    entry->addGamePlayTime(2);
+    previous.updateAllGamePlayCount();
+    previous.updateAllGamePlayTime();
+    EXPECT_EQ(entry->GetKeyValue(u"k"), 3);
+    EXPECT_EQ(previous.AllGamesPlayCount(), 1);
+    EXPECT_EQ(previous.gamePlayRecordData(-3), nullptr);
+}
+
 TEST_F(KanjiGamePlayRecordServiceTest, IdiomGridsHaveTheirSizesAndKeepTheBest)
 {
     auto four = Service().LoadFourIdiomWriteScoreRecord();
