@@ -2,6 +2,7 @@
 
 #include "BootScene.h"
 #include "DictationQuestionMenuScene.h"
+#include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "RememberQuestionScene.h"
 #include "WriteQuestionScene.h"
@@ -38,6 +39,8 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DictationReviewQuestionMenu), DictationReviewQuestionMenuScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::RememberQuestion), RememberQuestionScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DictationReviewQuestionList), DictationReviewQuestionListScene::Build);
     // Until the title screen has its own builder, Title is an empty paper screen.
     if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
