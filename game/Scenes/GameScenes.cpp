@@ -5,29 +5,19 @@
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "RememberQuestionScene.h"
+#include "TitleScene.h"
 #include "WriteQuestionScene.h"
 #include "Core/Engine.h"
-#include "Core/GameObject.h"
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Scene/SceneManager.h"
-#include "UI/Image.h"
 #include "UI/UISystem.h"
 #include "Views/Placeholders/PlaceholderSounds.h"
 #include "Views/Placeholders/PlaceholderSprites.h"
 #include "Views/Prefabs/OverlayUIPrefab.h"
 #include "Views/Theme/Theme.h"
-#include "Views/Theme/UiLayout.h"
 
 namespace game {
-namespace {
-void EmptyTitle(engine::Scene)
-{
-    engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
-    UiLayout::ScreenCanvas(canvas);
-    UiLayout::Backdrop(canvas, "Background", Theme::Paper);
-}
-} // namespace
 
 void GameScenes::Install(engine::Engine& engine)
 {
@@ -41,9 +31,7 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::RememberQuestion), RememberQuestionScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DictationReviewQuestionList), DictationReviewQuestionListScene::Build);
-    // Until the title screen has its own builder, Title is an empty paper screen.
-    if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
-        engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), TitleScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();
