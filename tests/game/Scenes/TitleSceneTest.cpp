@@ -2,14 +2,17 @@
 // day, the next day and a clock set back; the buttons of screens not in this build; the back key; and
 // the title and the bonus popup drawn at 640 x 1136 (to QUORRIN_SCREENSHOT_DIR when it is set).
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Controllers/Title/LoginBonusPopupWindow.h"
 #include "Controllers/Title/LoginBonusRewardCellController.h"
 #include "Controllers/Title/TittleSceneStateController.h"
 #include "DataFolder.h"
 #include "Input/Input.h"
+#include "Log/Debug.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Models/LoginBonus/LoginRewardFiveDays.h"
 #include "Render/RenderDevice.h"
+#include "Text/Utf.h"
 #include "Time/WallClock.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
@@ -66,6 +69,10 @@ protected:
         world = testTitle ? std::make_unique<GameWorld>() :
                             std::make_unique<GameWorld>(std::initializer_list<Scenes::Type> {Scenes::Type::WriteQuestion});
         world->BootToTitle();
+        engine::Debug::SetLoggerEnabled(true);
+        // The menu's how-to page would stop game time on the first visit.
+        UserDataManager::Instance().SetOpendOperatingInstruction(
+            engine::ToUtf16(SceneOperatingInstructionController::Pages::DictationMenu), 1);
     }
 
     LoginBonusPopupWindow* Popup() const
@@ -231,8 +238,9 @@ TEST_F(TitleSceneTest, ScreensNotInThisBuildShowComingAndStayPut)
         SCOPED_TRACE(name);
         auto* button = world->headless.FindComponent<engine::Button>(name);
         ASSERT_NE(button, nullptr);
-        auto* badge = world->headless.Find(std::string(name) + "/ComingBadge", true);
-        ASSERT_NE(badge, nullptr);
+        engine::RectTransform* badgeRect = button->transform().Find("ComingBadge");
+        ASSERT_NE(badgeRect, nullptr);
+        engine::GameObject* badge = &badgeRect->gameObject();
         EXPECT_EQ(button->IsInteractable(), !badge->activeSelf());
         button->Press();
         world->Frames(2);
