@@ -177,7 +177,7 @@ TEST_F(TitleSceneTest, PopupFillsTheBlockOfThePlayingDay)
             EXPECT_EQ(popup->messageText->text(), day.message);
         for (int k = 0; k < 5; ++k) {
             const LoginBonusRewardCellController& cell = *popup->loginBonusRewardCells[k];
-            EXPECT_EQ(cell.stampIconImage->gameObject().activeSelf(), k <= day.stampedUpTo) << k;
+            EXPECT_EQ(cell.stampIconImage->gameObject().activeInHierarchy(), k <= day.stampedUpTo) << k;
             EXPECT_EQ(cell.filterImage->gameObject().activeSelf(), k < day.stampedUpTo) << k;
             EXPECT_EQ(cell.dayCountText->text(), std::u16string(1, static_cast<char16_t>(u'1' + k)) + u"日目");
         }

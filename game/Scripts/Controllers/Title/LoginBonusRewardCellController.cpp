@@ -23,10 +23,18 @@ void LoginBonusRewardCellController::SetDayCount(int count)
         dayCountText->SetText(TextFormat::Format(u"{0}日目", count));
 }
 
+// The stamp is its picture with everything its animation moves.
+engine::GameObject* LoginBonusRewardCellController::StampObject() const
+{
+    if (stampAnimator)
+        return &stampAnimator->gameObject();
+    return stampIconImage ? &stampIconImage->gameObject() : nullptr;
+}
+
 void LoginBonusRewardCellController::SetEnableStampIcon(bool value)
 {
-    if (stampIconImage)
-        stampIconImage->gameObject().SetActive(value);
+    if (engine::GameObject* stamp = StampObject())
+        stamp->SetActive(value);
 }
 
 void LoginBonusRewardCellController::SetEnableFilter(bool value)
@@ -38,10 +46,12 @@ void LoginBonusRewardCellController::SetEnableFilter(bool value)
 void LoginBonusRewardCellController::PlayStampAnimator()
 {
     // Unseen until its animation brings it in.
-    if (stampIconImage) {
-        engine::Color color = stampIconImage->color();
-        color.a = 0;
-        stampIconImage->SetColor(color);
+    if (engine::GameObject* stamp = StampObject()) {
+        for (auto* graphic : stamp->GetComponentsInChildren<engine::Graphic>()) {
+            engine::Color color = graphic->color();
+            color.a = 0;
+            graphic->SetColor(color);
+        }
     }
     WaitAction(StampDelay, [this] {
         if (stampAnimator)

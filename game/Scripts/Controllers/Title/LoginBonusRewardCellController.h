@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class GameObject;
 class Image;
 class Text;
 } // namespace engine
@@ -38,6 +39,9 @@ public:
     void SetEnableStampIcon(bool value);
     void SetEnableFilter(bool value);
     void PlayStampAnimator();
+
+private:
+    engine::GameObject* StampObject() const;
 };
 
 } // namespace game

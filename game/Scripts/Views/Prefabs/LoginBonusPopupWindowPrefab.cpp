@@ -21,7 +21,7 @@ constexpr float CellsHeight = 156;
 constexpr float CellWidth = 92;
 constexpr float CellGap = 11;
 constexpr float TodayHeight = 84;
-constexpr float MaximHeight = 236;
+constexpr float MaximHeight = 204;
 constexpr float StampSize = 84;
 constexpr engine::Color White {1, 1, 1, 1};
 constexpr engine::Color PastFilter {0, 0, 0, 0.28f};
@@ -78,15 +78,22 @@ LoginBonusRewardCellController& Cell(engine::GameObject& row, int index)
     engine::GameObject& num = UiLayout::Centred(cellObject, "Num", {CellWidth, 36}, {0, -50});
     cell.numText = &UiLayout::Label(num, u"×0", Theme::BodyFontSize - 4, Theme::Ink);
     cell.numText->SetFontStyle(engine::FontStyle::Bold);
-    engine::GameObject& filter = UiLayout::Fill(cellObject, "Filter");
-    cell.filterImage = &UiLayout::Panel(filter, PastFilter);
     engine::GameObject& stamp = UiLayout::Centred(cellObject, "Stamp", {StampSize, StampSize}, {0, 0});
-    cell.stampIconImage = stamp.AddComponent<engine::Image>();
+    // Paper under the seal, so that the stamp covers the coin it marks.
+    engine::Shape& paper = *UiLayout::Fill(stamp, "Paper").AddComponent<engine::Shape>();
+    paper.SetShapeType(engine::Shape::ShapeType::Ellipse);
+    paper.SetFillColor(Theme::Paper);
+    paper.SetRaycastTarget(false);
+    engine::GameObject& ring = UiLayout::Fill(stamp, "Ring");
+    cell.stampIconImage = ring.AddComponent<engine::Image>();
     cell.stampIconImage->SetSprite(engine::SpriteLibrary::Shared().Load("Textures/LoginBonus/stamp"));
     cell.stampIconImage->SetRaycastTarget(false);
     engine::Text& seal = UiLayout::Label(UiLayout::Fill(stamp, "Seal"), u"済", 40, Theme::Vermilion);
     seal.SetFontStyle(engine::FontStyle::Bold);
     cell.stampAnimator = &StampAnimator(stamp);
+    // Over the stamp too: a past day is dimmed as a whole.
+    engine::GameObject& filter = UiLayout::Fill(cellObject, "Filter");
+    cell.filterImage = &UiLayout::Panel(filter, PastFilter);
     filter.SetActive(false);
     stamp.SetActive(false);
     return cell;
@@ -108,9 +115,9 @@ void TodayRow(engine::GameObject& row, LoginBonusPopupWindow& window)
 void MaximBox(engine::GameObject& box, LoginBonusPopupWindow& window)
 {
     UiLayout::Panel(box, White);
-    engine::GameObject& caption = UiLayout::Centred(box, "Caption", {Theme::WindowWidth - 110, 40}, {0, 92});
+    engine::GameObject& caption = UiLayout::Centred(box, "Caption", {Theme::WindowWidth - 110, 40}, {0, 76});
     UiLayout::Label(caption, u"今日の名言", Theme::BodyFontSize - 4, Theme::Vermilion, engine::TextAnchor::MiddleLeft);
-    engine::GameObject& text = UiLayout::Centred(box, "MaximText", {Theme::WindowWidth - 110, 170}, {0, -20});
+    engine::GameObject& text = UiLayout::Centred(box, "MaximText", {Theme::WindowWidth - 110, 140}, {0, -22});
     window.maximText = &UiLayout::Label(text, u"", Theme::BodyFontSize - 4, Theme::Ink, engine::TextAnchor::UpperLeft);
     window.maximText->SetLineSpacing(Theme::LineSpacing);
 }
@@ -124,6 +131,7 @@ void LoginBonusPopupWindowPrefab::Build(engine::GameObject& root)
     PopupWindowFrame frame(root, Theme::WindowWidth);
     frame.Title(u"ログインボーナス");
     window->messageText = &frame.Body("Message", u"", MessageHeight);
+    window->messageText->SetFontSize(Theme::BodyFontSize - 2); // a greeting of 21 characters on one line
     engine::GameObject& cells = frame.column().Row("Cells", CellsHeight);
     for (int k = 0; k < 5; ++k)
         window->loginBonusRewardCells.emplace_back(&Cell(cells, k));
