@@ -1,5 +1,6 @@
 #include "SceneRows.h"
 
+#include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Core/GameObject.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
@@ -47,6 +48,8 @@ engine::Button& SceneRows::Header(engine::GameObject& content, const std::u16str
     engine::Button& button = UiLayout::Button(left, leftLabel, UiLayout::ButtonStyle::Secondary);
     UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
     button.onClick.Add(owner, std::move(onLeft));
+    // The back key goes back through the same button.
+    left.AddComponent<AndroidBackKeyButton>();
     return button;
 }
 
