@@ -5,7 +5,9 @@
 #include "Core/GameObject.h"
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
+#include "NameEntryScene.h"
 #include "Scene/SceneManager.h"
+#include "ScoreRankingScene.h"
 #include "UI/Image.h"
 #include "UI/UISystem.h"
 #include "Views/Placeholders/PlaceholderSounds.h"
@@ -28,6 +30,8 @@ void GameScenes::Install(engine::Engine& engine)
 {
     using Scenes = SceneTransitionManager::Scenes;
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Boot), BootScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::NameEntry), NameEntryScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
     // Until the title screen has its own builder, Title is an empty paper screen.
     if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
