@@ -20,6 +20,8 @@ namespace {
 
 constexpr float CandidateWidth = 84;
 constexpr int CandidateFontSize = 40;
+// Four-character labels ("一字消す") keep a margin in a quarter of the window's width.
+constexpr int KeyFontSize = 26;
 
 engine::Image& WhiteBox(engine::GameObject& object)
 {
@@ -61,7 +63,7 @@ engine::GameObject& NameEntryEditorPrefab::Cell(engine::GameObject& row, std::st
 engine::GameObject& NameEntryEditorPrefab::Key(engine::GameObject& parent, std::string name, const std::u16string& label)
 {
     engine::GameObject& key = UiLayout::Fill(parent, std::move(name));
-    UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary);
+    UiLayout::ButtonLabel(UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary)).SetFontSize(KeyFontSize);
     return key;
 }
 
@@ -143,8 +145,9 @@ void NameEntryEditorPrefab::Keys(UiColumn& column, NameEntryEditor& editor)
     editor.spaceButtonText = &UiLayout::ButtonLabel(*space.GetComponent<engine::Button>());
     space.GetComponent<engine::Button>()->onClick.Add(editor, [&editor] { editor.OnClickSpaceButton(); });
     engine::GameObject& decide = UiLayout::Fill(Cell(row, "DecisionButton", 3, 4, gap), "Key");
-    UiLayout::Button(decide, u"決定", UiLayout::ButtonStyle::Primary)
-        .onClick.Add(editor, [&editor] { editor.OnClickDecisionButton(); });
+    engine::Button& decision = UiLayout::Button(decide, u"決定", UiLayout::ButtonStyle::Primary);
+    UiLayout::ButtonLabel(decision).SetFontSize(KeyFontSize);
+    decision.onClick.Add(editor, [&editor] { editor.OnClickDecisionButton(); });
 }
 
 } // namespace game

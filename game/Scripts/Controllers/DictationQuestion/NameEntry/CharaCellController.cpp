@@ -19,6 +19,8 @@ void CharaCellController::SetButtonNormalColor(engine::Color color)
     engine::ColorBlock colors = button->colors();
     colors.normalColor = color;
     button->SetColors(colors);
+    // Setting the graphic again shows the state in the new colours at once.
+    button->SetTargetGraphic(button->targetGraphic());
 }
 
 } // namespace game
