@@ -1,6 +1,6 @@
 // The score ranking and the name entry drawn headless at 640 x 1136: the ranking after a result
-// with its newest row, the rename window over it, and the name entry screen with candidates. With
-// QUORRIN_LOOK_DIR set, the frames are also written there as PNG files.
+// with its newest row, the rename window over it, and the name entry screen with candidates and
+// its mode panel open. With QUORRIN_LOOK_DIR set, the frames are also written there as PNG files.
 #include "Controllers/DictationQuestion/NameEntry/NameEntryUIController.h"
 #include "Controllers/DictationQuestion/NameEntry/NameEntryWindowController.h"
 #include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingUIController.h"
@@ -122,6 +122,12 @@ TEST_F(RankingLookTest, NameEntryScreenWithCandidates)
     const engine::Vector2 pad = engine::UISystem::ScreenCentre(editor->freeHand->gameObject());
     EXPECT_TRUE(Near(PixelAtPoint(written.get(), pad + engine::Vector2(0, 150)), Theme::Ink)) << "the pad's board";
     EXPECT_EQ(editor->spaceButtonText->text(), u"次候補");
+
+    Tap("RecgModeAllButton");
+    const Frame modes = Draw("name_entry_modes");
+    ASSERT_NE(modes, nullptr);
+    const engine::Vector2 symbol = engine::UISystem::ScreenCentre(*engine::GameObject::Find("RecgMode4"));
+    EXPECT_TRUE(Near(PixelAtPoint(modes.get(), symbol + engine::Vector2(-50, 0)), Theme::PaperShade)) << "the mode key";
 }
 
 } // namespace
