@@ -9,7 +9,9 @@
 #include "Core/GameObject.h"
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
+#include "NameEntryScene.h"
 #include "Scene/SceneManager.h"
+#include "ScoreRankingScene.h"
 #include "UI/Image.h"
 #include "UI/UISystem.h"
 #include "Views/Placeholders/PlaceholderSounds.h"
@@ -38,6 +40,8 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DictationReviewQuestionMenu), DictationReviewQuestionMenuScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::RememberQuestion), RememberQuestionScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::NameEntry), NameEntryScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
     // Until the title screen has its own builder, Title is an empty paper screen.
     if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
