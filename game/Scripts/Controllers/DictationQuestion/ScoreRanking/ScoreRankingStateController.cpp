@@ -1,5 +1,6 @@
 #include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingStateController.h"
 
+#include "Ad/AdExchangeInterstitial.h"
 #include "Framework/GameLog.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Managers/Storage/Keys.h"
@@ -37,9 +38,8 @@ engine::Routine ScoreRankingStateController::LoadRoutine()
 void ScoreRankingStateController::OnReady()
 {
     GameLog::Log(u"[ScoreRankingStateController] isShowAdInterstitial={0}", isShowAdInterstitial);
-    // The stand-in ad behind the screens shows nothing; the ad wrapper's Show takes this place.
     if (isShowAdInterstitial)
-        GameLog::Log(u"[ScoreRankingStateController] show interstitial");
+        AdExchangeInterstitial::Instance().Show();
 }
 
 void ScoreRankingStateController::OnEndLoading()
