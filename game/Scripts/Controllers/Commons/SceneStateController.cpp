@@ -1,6 +1,6 @@
 #include "Controllers/Commons/SceneStateController.h"
 
-#include "Ad/InterstitialAdStub.h"
+#include "Ad/AdExchangeInterstitial.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Commons/UI/Popup/SimplePopupWindow.h"
 #include "Core/GameObject.h"
@@ -133,9 +133,9 @@ engine::Routine SceneStateController::LoadAdRoutine()
     };
     isAdClosed = false;
     const auto startTime = engine::WallClock::Now();
-    InterstitialAdStub& ad = InterstitialAdStub::Instance();
+    AdExchangeInterstitial& ad = AdExchangeInterstitial::Instance();
     auto waiting = std::make_shared<Waiting>();
-    waiting->isFailed = ad.isFailed;
+    waiting->isFailed = ad.IsFailed();
     engine::Ref<SceneStateController> self(this);
     ad.OnAdLoadedHandler = [waiting] { waiting->isLoaded = true; };
     ad.OnAdFailedToLoadHandler = [waiting] { waiting->isFailed = true; };

@@ -3,6 +3,7 @@
 #include "Controllers/Commons/UI/Popup/ActionMenuPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Core/GameObject.h"
+#include "Entities/User/Achievement.h"
 #include "Render/RenderDevice.h"
 #include "UI/Button.h"
 #include "UI/Graphic.h"
@@ -75,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PopupLookTest,
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* { return popups.OpenGetCoin(20, 1240); }},
         LookCase {"GetCoinAchievement",
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                return popups.OpenGetCoinAchievement(u"診断テストを初めて受けた", 50, 1290);
+                return popups.OpenGetCoinAchievement(Achievement::AchievementList()[0], 50, 1290);
             }},
         LookCase {"ReleaseKanjiGame",
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                return popups.OpenReleaseKanjiGame(u"漢字診断で三級に合格した", 0);
+                return popups.OpenReleaseKanjiGame(Achievement::AchievementList()[7]);
             }},
         LookCase {"WebView",
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
