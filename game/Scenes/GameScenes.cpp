@@ -1,6 +1,7 @@
 #include "GameScenes.h"
 
 #include "BootScene.h"
+#include "WriteQuestionResultScene.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Managers/GameManager.h"
@@ -28,6 +29,8 @@ void GameScenes::Install(engine::Engine& engine)
 {
     using Scenes = SceneTransitionManager::Scenes;
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Boot), BootScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::WriteQuestionResult), WriteQuestionResultScene::Build);
     // Until the title screen has its own builder, Title is an empty paper screen.
     if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);
