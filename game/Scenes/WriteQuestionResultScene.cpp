@@ -33,6 +33,7 @@ constexpr float Margin = 20;
 constexpr float RowWidth = ScreenWidth - 2 * Margin;
 constexpr engine::Color ChartFill {Theme::Vermilion.r, Theme::Vermilion.g, Theme::Vermilion.b, 0.35f};
 constexpr engine::Color Clear {1, 1, 1, 0};
+constexpr int CommentFontSize = 24;
 const std::array<std::u16string, RadarChart::AxisCount> AxisLabels {u"読み", u"書き", u"スピード", u"正確さ", u"記憶力"};
 
 // A child anchored at the top centre of its parent, top units down.
@@ -94,7 +95,7 @@ void BuildComment(engine::GameObject& list, ResultSceneStateController& screen)
     engine::GameObject& block = ListBlock(list, "DiagnosePanel", Self::CommentPanelHeight);
     TopLabel(block, "DiagnoseTitle", 14, 34, 22, Theme::InkSoft).SetText(u"診断コメント");
     engine::GameObject& comment = TopRow(block, "DiagnoseText", 52, {RowWidth - 48, Self::CommentPanelHeight - 66});
-    screen.diagnoseText = &UiLayout::Label(comment, u"", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::UpperLeft);
+    screen.diagnoseText = &UiLayout::Label(comment, u"", CommentFontSize, Theme::Ink, engine::TextAnchor::UpperLeft);
     screen.totalResultViews.emplace_back(&block);
 }
 
@@ -111,7 +112,8 @@ engine::FilledPolygon& Polygon(engine::GameObject& parent, std::string name, std
 
 void BuildWeb(engine::GameObject& chartObject, const RadarChart& chart)
 {
-    for (int ring = 1; ring <= 4; ++ring) {
+    // Outermost first: its paper ground lies under the inner rings.
+    for (int ring = 4; ring >= 1; --ring) {
         std::vector<engine::Vector2> points;
         for (int axis = 0; axis < RadarChart::AxisCount; ++axis)
             points.push_back(chart.PointOf(axis, ring / 4.0f));

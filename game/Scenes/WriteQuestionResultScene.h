@@ -18,7 +18,7 @@ public:
     static constexpr float BottomBarHeight = 150;
     static constexpr float ChartPanelHeight = 400;
     static constexpr float ChartRadius = 130;
-    static constexpr float CommentPanelHeight = 170;
+    static constexpr float CommentPanelHeight = 200;
 
     static void Build(engine::Scene scene);
 };

@@ -1,5 +1,5 @@
 // The result screen drawn off screen at 640 x 1136: the total test with its comment and radar chart,
-// its rows further down the list, and a write test. The pictures go to QUORRIN_SCREENSHOT_DIR when it
+// its rows further down the list, and a write test with the ad note. The pictures go to QUORRIN_SCREENSHOT_DIR when it
 // is set.
 #include "Controllers/WriteQuestionResult/ResultTotalRaderChartController.h"
 #include "DataFolder.h"
@@ -31,7 +31,6 @@ protected:
         ASSERT_NE(device, nullptr);
         engine::UISystem::SetDevice(device.get());
         result = std::make_unique<ResultScreen>();
-        ResultScreen::HideAds();
     }
 
     void TearDown() override
@@ -54,6 +53,7 @@ protected:
 
 TEST_F(WriteQuestionResultSceneTest, TheTotalTestWithItsRadarChartAndRows)
 {
+    ResultScreen::HideAds();
     auto condition = ResultScreen::Play(Enums::Category::TotalQuestion,
         {true, true, true, false, true, true, false, true}, {true, false, true, true, true, false, true, true});
     condition->useEraseCount = 5;
@@ -77,7 +77,7 @@ TEST_F(WriteQuestionResultSceneTest, TheTotalTestWithItsRadarChartAndRows)
     Shot("result_total_rows");
 }
 
-TEST_F(WriteQuestionResultSceneTest, AWriteTest)
+TEST_F(WriteQuestionResultSceneTest, AWriteTestWhileAdsAreShown)
 {
     result->Open(ResultScreen::Play(Enums::Category::WriteQuestion, {}, {true, true, false, true, true, true}));
     result->world.Frames(3);

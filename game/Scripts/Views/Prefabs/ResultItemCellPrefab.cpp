@@ -2,6 +2,7 @@
 
 #include "Controllers/WriteQuestionResult/ResultItemCellController.h"
 #include "Core/GameObject.h"
+#include "Render/PixelCanvas.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
@@ -15,6 +16,8 @@
 #include "Views/Theme/UiLayout.h"
 #include "Views/ruby_text.h"
 
+#include <memory>
+
 namespace game {
 namespace {
 using Self = ResultItemCellPrefab;
@@ -25,6 +28,19 @@ constexpr float ToggleWidth = 88;
 constexpr float SentenceLeft = NoWidth + JudgeSize + 12;
 constexpr float SentenceWidth = Self::RowWidth - SentenceLeft - ToggleWidth - 8;
 constexpr float CheckBoxSize = 44;
+
+// The toggle's check: a white tick on a vermilion square.
+engine::SpritePtr CheckSprite()
+{
+    constexpr int size = 72;
+    const auto channel = [](float value) { return static_cast<Uint8>(value * 255.0f + 0.5f); };
+    const engine::Color accent = Theme::Vermilion;
+    engine::PixelCanvas canvas(size, size);
+    canvas.Fill({0, 0, 0, 0});
+    canvas.FillRoundedRect(0, 0, size, size, 12, {channel(accent.r), channel(accent.g), channel(accent.b), 255});
+    canvas.StrokePolyline({{16, 37}, {30, 51}, {56, 22}}, 9, false, {255, 255, 255, 255});
+    return std::make_shared<engine::Sprite>("result_review_check", canvas.Release());
+}
 
 // A child anchored at the row's left edge, left units in, centred vertically.
 engine::GameObject& AtLeft(engine::GameObject& row, std::string name, float left, engine::Vector2 size)
@@ -66,10 +82,10 @@ void BuildReviewToggle(engine::GameObject& root, ResultItemCellController& cell)
     frame.SetOutlineColor(Theme::InkSoft);
     frame.SetOutlineSize(Theme::Outline);
     frame.SetRaycastTarget(false);
-    engine::GameObject& mark = UiLayout::Centred(box, "Checkmark", {CheckBoxSize - 8, CheckBoxSize - 8});
+    engine::GameObject& mark = UiLayout::Centred(box, "Checkmark", {CheckBoxSize, CheckBoxSize});
     engine::Image& check = *mark.AddComponent<engine::Image>();
-    check.SetSprite(engine::SpriteLibrary::Shared().Load("Textures/Marks/maru"));
-    check.SetColor(Theme::Vermilion);
+    static const engine::SpritePtr checkSprite = CheckSprite();
+    check.SetSprite(checkSprite);
     check.SetRaycastTarget(false);
     engine::GameObject& label = UiLayout::Centred(object, "Label", {ToggleWidth, 30}, {0, -28});
     UiLayout::Label(label, u"復習", 20, Theme::InkSoft);

@@ -109,7 +109,7 @@ TEST_F(ResultSceneStateControllerTest, AWriteTestEndingAtTheTopLevelAfterAWatche
     ResultSceneStateController& screen = result.Open(condition);
     EXPECT_EQ(screen.GetReadWriteLastLevel(), 9);
     EXPECT_EQ(TextOf(screen.rankText), u"書き" + DictationQuestionDiagnose::GradeOf(9));
-    EXPECT_EQ(TextOf(screen.resultPointText), u"8問中6問正解75点");
+    EXPECT_EQ(TextOf(screen.resultPointText), TextFormat::Format(u"8問中6問正解{0}点", condition->Point()));
     for (const auto& view : screen.totalResultViews)
         EXPECT_FALSE(view->activeSelf());
 }
