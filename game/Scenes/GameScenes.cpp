@@ -2,6 +2,7 @@
 
 #include "BootScene.h"
 #include "WriteQuestionResultScene.h"
+#include "WriteQuestionScene.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Managers/GameManager.h"
@@ -29,6 +30,7 @@ void GameScenes::Install(engine::Engine& engine)
 {
     using Scenes = SceneTransitionManager::Scenes;
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Boot), BootScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::WriteQuestion), WriteQuestionScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::WriteQuestionResult), WriteQuestionResultScene::Build);
     // Until the title screen has its own builder, Title is an empty paper screen.

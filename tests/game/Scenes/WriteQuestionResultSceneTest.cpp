@@ -1,8 +1,6 @@
 // The result screen drawn off screen at 640 x 1136: the total test with its comment and radar chart,
-// its rows further down the list, and a write test with the ad note. The pictures go to QUORRIN_SCREENSHOT_DIR when it
-// is set.
+// its rows further down the list, and a write test with the ad note. The pictures go to QUORRIN_LOOK_DIR when it is set.
 #include "Controllers/WriteQuestionResult/ResultTotalRaderChartController.h"
-#include "DataFolder.h"
 #include "Render/RenderDevice.h"
 #include "UI/ScrollRect.h"
 #include "UI/UISystem.h"
@@ -41,10 +39,8 @@ protected:
 
     void Shot(const std::string& name) const
     {
-        const char* folder = std::getenv("QUORRIN_SCREENSHOT_DIR");
-        const std::filesystem::path base = folder ? std::filesystem::path(folder) : platform::DataFolder::Path();
-        std::filesystem::create_directories(base);
-        EXPECT_TRUE(device->SavePng((base / (name + ".png")).string()));
+        if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
+            EXPECT_TRUE(device->SavePng((std::filesystem::path(folder) / (name + ".png")).string()));
     }
 
     std::unique_ptr<engine::RenderDevice> device;

@@ -20,6 +20,7 @@
 #include "Services/DictationQuestion/ReadWriteQuestionService.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
+#include "UI/UISystem.h"
 #include "Views/RadarChart/RadarChart.h"
 #include "game/Controllers/WriteQuestionResult/ResultScreen.h"
 #include "game/Support/TempPreferences.h"
@@ -159,7 +160,7 @@ TEST_F(ResultSceneStateControllerTest, TheNextButtonEntersTheRankingAndSlidesToT
     auto& transactions = *ApplicationComponentManager::Instance().Get<DictationQuestionTransactionService>();
     transactions.SaveCondition(condition, Scenes::Type::WriteQuestionResult);
 
-    screen.OnClickNextButton();
+    ASSERT_TRUE(engine::UISystem::Tap(*result.world.headless.Find("NextButton")));
     EXPECT_FALSE(Memory().Exists(Keys::Question::DICTATION_QUESTION_CONDITION));
     EXPECT_FALSE(transactions.LoadCondition().IsDefined()) << "the suspend file is gone";
     EXPECT_TRUE(Memory().Load<bool>(Keys::Common::IS_ENTRY_RANKING).GetOrElse(false));
@@ -219,7 +220,7 @@ TEST_F(ResultSceneStateControllerTest, ARowOpensItsQuestionAsACheckAndTheWayBack
     ResultItemCellController& row = *result.screen().resultItemListController->Cell(1);
     EXPECT_EQ(row.noText->text(), u"2.");
     EXPECT_NE(row.questionText->text().find(u"<color=blue>"), std::u16string::npos);
-    row.OnClickCell();
+    ASSERT_TRUE(engine::UISystem::Tap(row.gameObject()));
     EXPECT_EQ(Memory().Load<WriteQuestionScreen::Mode>(Keys::Question::QUESTION_MODE).Get(),
         WriteQuestionScreen::Mode::KanjiWriteCheck);
     EXPECT_EQ(Memory().Load<std::shared_ptr<WriteQuestion>>(Keys::Question::CHECK_WRITE_QUESTION).Get(),

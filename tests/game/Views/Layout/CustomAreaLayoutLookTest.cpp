@@ -8,29 +8,19 @@
 #include "UI/UISystem.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
+#include "game/Support/FramePixels.h"
 #include "game/Support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
 namespace game::test {
 namespace {
 
-SDL_Color PixelAt(SDL_Surface* surface, int x, int y)
-{
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * 4, 4);
-    SDL_Color color;
-    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
-    return color;
-}
-
-bool IsVermilion(SDL_Color pixel) { return pixel.r > 190 && pixel.g < 110 && pixel.b < 80; }
+bool IsVermilion(SDL_Color pixel) { return Near(pixel, Theme::Vermilion); }
 
 TEST(CustomAreaLayoutLookTest, TheGameAreaEndsWhereTheBannerBegins)
 {
