@@ -1,8 +1,8 @@
 #include "WriteQuestionResultScene.h"
 
-#include "Controllers/WriteQuestionResult/ResultItemListController.h"
-#include "Controllers/WriteQuestionResult/ResultSceneStateController.h"
-#include "Controllers/WriteQuestionResult/ResultTotalRaderChartController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemListController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultSceneStateController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultTotalRaderChartController.h"
 #include "Core/GameObject.h"
 #include "Scene/Scene.h"
 #include "UI/Button.h"

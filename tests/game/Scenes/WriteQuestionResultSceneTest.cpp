@@ -1,12 +1,13 @@
 // The result screen drawn off screen at 640 x 1136: the total test with its comment and radar chart,
-// its rows further down the list, and a write test with the ad note. The pictures go to QUORRIN_LOOK_DIR when it is set.
-#include "Controllers/WriteQuestionResult/ResultTotalRaderChartController.h"
+// its rows further down the list, and a write test with the ad note. The pictures go to
+// QUORRIN_LOOK_DIR when it is set.
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultTotalRaderChartController.h"
 #include "Render/RenderDevice.h"
 #include "UI/ScrollRect.h"
 #include "UI/UISystem.h"
 #include "Views/RadarChart/RadarChart.h"
 #include "Views/Theme/Theme.h"
-#include "game/Controllers/WriteQuestionResult/ResultScreen.h"
+#include "game/Controllers/DictationQuestion/WriteQuestionResult/ResultScreen.h"
 #include "game/Support/FramePixels.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,9 @@ protected:
 
     void Shot(const std::string& name) const
     {
-        if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
+        if (const char* folder = std::getenv("QUORRIN_LOOK_DIR")) {
             EXPECT_TRUE(device->SavePng((std::filesystem::path(folder) / (name + ".png")).string()));
+        }
     }
 
     std::unique_ptr<engine::RenderDevice> device;

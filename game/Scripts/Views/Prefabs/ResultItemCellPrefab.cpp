@@ -1,6 +1,6 @@
 #include "Views/Prefabs/ResultItemCellPrefab.h"
 
-#include "Controllers/WriteQuestionResult/ResultItemCellController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemCellController.h"
 #include "Core/GameObject.h"
 #include "Render/PixelCanvas.h"
 #include "Sprites/SpriteLibrary.h"

@@ -1,4 +1,4 @@
-#include "game/Controllers/WriteQuestionResult/ResultScreen.h"
+#include "game/Controllers/DictationQuestion/WriteQuestionResult/ResultScreen.h"
 
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"

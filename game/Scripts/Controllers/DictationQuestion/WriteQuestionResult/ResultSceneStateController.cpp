@@ -1,8 +1,8 @@
-#include "Controllers/WriteQuestionResult/ResultSceneStateController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultSceneStateController.h"
 
 #include "Ad/AdExchangeInterstitial.h"
-#include "Controllers/WriteQuestionResult/ResultItemListController.h"
-#include "Controllers/WriteQuestionResult/ResultTotalRaderChartController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemListController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultTotalRaderChartController.h"
 #include "Core/GameObject.h"
 #include "Data/PreferenceData.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
@@ -48,6 +48,24 @@ std::shared_ptr<Record> Filled(std::shared_ptr<Record> record, int point, const 
     record->SetFinishTime(DateTime::Now());
     record->SetDegree(degree);
     return record;
+}
+template <class Answer>
+using ReviewEdit = void (ReadWriteQuestionService::*)(UserReviewDictationQuestion&, const Answer&);
+
+// Marks every wrong answer (with addWrong) and unmarks every right one (with removeRight) in review.
+template <class Answer>
+void MarkAnswers(ReadWriteQuestionService& service, UserReviewDictationQuestion& review,
+    const List<std::shared_ptr<Answer>>& answers, bool addWrong, bool removeRight, ReviewEdit<Answer> add,
+    ReviewEdit<Answer> remove)
+{
+    for (const auto& answer : answers) {
+        if (!answer)
+            continue;
+        if (!answer->isRightAnswer && addWrong)
+            (service.*add)(review, *answer);
+        else if (answer->isRightAnswer && removeRight)
+            (service.*remove)(review, *answer);
+    }
 }
 } // namespace
 
@@ -121,22 +139,12 @@ void ResultSceneStateController::SetReviewData()
     GameLog::Log(u"SetReviewData()");
     const bool addWrong = PreferenceData::AutoReivewOn();
     const bool removeRight = PreferenceData::AutoReivewOff();
-    for (const auto& answer : condition->readQuestionAnswers) {
-        if (!answer)
-            continue;
-        if (!answer->isRightAnswer && addWrong)
-            rwQuestionService->AddListOfUserReviewReadQuestion(*userReviewRead, *answer);
-        else if (answer->isRightAnswer && removeRight)
-            rwQuestionService->RemoveListOfUserReviewReadQuestion(*userReviewRead, *answer);
-    }
-    for (const auto& answer : condition->writeQuestionAnswers) {
-        if (!answer)
-            continue;
-        if (!answer->isRightAnswer && addWrong)
-            rwQuestionService->AddListOfUserReviewWriteQuestion(*userReviewWrite, *answer);
-        else if (answer->isRightAnswer && removeRight)
-            rwQuestionService->RemoveListOfUserReviewWriteQuestion(*userReviewWrite, *answer);
-    }
+    MarkAnswers(*rwQuestionService, *userReviewRead, condition->readQuestionAnswers, addWrong, removeRight,
+        &ReadWriteQuestionService::AddListOfUserReviewReadQuestion,
+        &ReadWriteQuestionService::RemoveListOfUserReviewReadQuestion);
+    MarkAnswers(*rwQuestionService, *userReviewWrite, condition->writeQuestionAnswers, addWrong, removeRight,
+        &ReadWriteQuestionService::AddListOfUserReviewWriteQuestion,
+        &ReadWriteQuestionService::RemoveListOfUserReviewWriteQuestion);
 }
 
 void ResultSceneStateController::SetView()

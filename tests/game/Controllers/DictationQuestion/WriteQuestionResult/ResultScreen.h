@@ -3,7 +3,7 @@
 // opens it, over a play state made of real questions; the screens it leads to are test screens.
 #include "AnalyticsClient.h"
 #include "Commons/Enums.h"
-#include "Controllers/WriteQuestionResult/ResultSceneStateController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultSceneStateController.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "game/Support/GameWorld.h"
 

@@ -1,4 +1,4 @@
-#include "Controllers/WriteQuestionResult/ResultItemCellController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemCellController.h"
 
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
 #include "Framework/TextFormat.h"

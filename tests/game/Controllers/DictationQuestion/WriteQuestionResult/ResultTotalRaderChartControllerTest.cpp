@@ -1,4 +1,4 @@
-#include "Controllers/WriteQuestionResult/ResultTotalRaderChartController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultTotalRaderChartController.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Ad/AdExchangeInterstitial.h"
-#include "Controllers/WriteQuestionResult/ResultItemCellController.h"
-#include "Controllers/WriteQuestionResult/ResultItemListController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemCellController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemListController.h"
 #include "Controllers/Overlay/ImageFadeController.h"
-#include "Controllers/WriteQuestionResult/ResultTotalRaderChartController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultTotalRaderChartController.h"
 #include "Core/GameObject.h"
 #include "Data/File/DictationQuestion/UserReviewWriteQuestions.h"
 #include "Data/File/DictationQuestion/UserTotalQuestionResults.h"
@@ -22,7 +22,7 @@
 #include "UI/Toggle.h"
 #include "UI/UISystem.h"
 #include "Views/RadarChart/RadarChart.h"
-#include "game/Controllers/WriteQuestionResult/ResultScreen.h"
+#include "game/Controllers/DictationQuestion/WriteQuestionResult/ResultScreen.h"
 #include "game/Support/TempPreferences.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +161,7 @@ TEST_F(ResultSceneStateControllerTest, TheNextButtonEntersTheRankingAndSlidesToT
     transactions.SaveCondition(condition, Scenes::Type::WriteQuestionResult);
 
     ASSERT_TRUE(engine::UISystem::Tap(*result.world.headless.Find("NextButton")));
+    result.world.Frames(1);
     EXPECT_FALSE(Memory().Exists(Keys::Question::DICTATION_QUESTION_CONDITION));
     EXPECT_FALSE(transactions.LoadCondition().IsDefined()) << "the suspend file is gone";
     EXPECT_TRUE(Memory().Load<bool>(Keys::Common::IS_ENTRY_RANKING).GetOrElse(false));
@@ -221,6 +222,7 @@ TEST_F(ResultSceneStateControllerTest, ARowOpensItsQuestionAsACheckAndTheWayBack
     EXPECT_EQ(row.noText->text(), u"2.");
     EXPECT_NE(row.questionText->text().find(u"<color=blue>"), std::u16string::npos);
     ASSERT_TRUE(engine::UISystem::Tap(row.gameObject()));
+    result.world.Frames(1);
     EXPECT_EQ(Memory().Load<WriteQuestionScreen::Mode>(Keys::Question::QUESTION_MODE).Get(),
         WriteQuestionScreen::Mode::KanjiWriteCheck);
     EXPECT_EQ(Memory().Load<std::shared_ptr<WriteQuestion>>(Keys::Question::CHECK_WRITE_QUESTION).Get(),

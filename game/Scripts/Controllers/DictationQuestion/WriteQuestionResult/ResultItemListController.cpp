@@ -1,6 +1,6 @@
-#include "Controllers/WriteQuestionResult/ResultItemListController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemListController.h"
 
-#include "Controllers/WriteQuestionResult/ResultItemCellController.h"
+#include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemCellController.h"
 #include "Core/GameObject.h"
 #include "Framework/GameLog.h"
 #include "Managers/Component/ApplicationComponentManager.h"
