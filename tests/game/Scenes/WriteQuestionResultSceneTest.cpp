@@ -1,6 +1,6 @@
 // The result screen drawn off screen at 640 x 1136: the total test with its comment and radar chart,
-// its rows further down the list, and a write test with the ad note. The pictures go to
-// QUORRIN_LOOK_DIR when it is set.
+// its rows further down the list, a write test with the ad note, and a review test. The pictures go
+// to QUORRIN_LOOK_DIR when it is set.
 #include "Controllers/DictationQuestion/WriteQuestionResult/ResultTotalRaderChartController.h"
 #include "Render/RenderDevice.h"
 #include "UI/ScrollRect.h"
@@ -80,6 +80,13 @@ TEST_F(WriteQuestionResultSceneTest, AWriteTestWhileAdsAreShown)
     result->Open(ResultScreen::Play(Enums::Category::WriteQuestion, {}, {true, true, false, true, true, true}));
     result->world.Frames(3);
     Shot("result_write");
+}
+
+TEST_F(WriteQuestionResultSceneTest, AReviewTest)
+{
+    result->Open(ResultScreen::Play(Enums::Category::ReviewReadQuestion, {true, false, true, true, false}, {}));
+    result->world.Frames(3);
+    Shot("result_review");
 }
 
 } // namespace

@@ -48,8 +48,8 @@ void ResultItemCellController::SetData(
     readQuestionAnswer = nullptr;
     WriteQuestion& question = *writeQuestionAnswer->writeQuestion;
     const std::u16string kanji = GameManager::Instance().ConvertSurrogateAndFilter(question.KanjiChara(), u"");
-    ShowRow(itemCount, WithBlueAnswer(question.KanjiSentence(), question.DefaultAnswer(), kanji), isExistsReview,
-        writeQuestionAnswer->isRightAnswer);
+    ShowRow(itemCount, WithBlueAnswer(question.KanjiSentence(), question.DefaultAnswer(), kanji), true,
+        isExistsReview, writeQuestionAnswer->isRightAnswer);
 }
 
 void ResultItemCellController::SetData(
@@ -58,12 +58,13 @@ void ResultItemCellController::SetData(
     readQuestionAnswer = std::move(answer);
     writeQuestionAnswer = nullptr;
     ReadQuestion& question = *readQuestionAnswer->readQuestion;
+    // The blue answer is the reading itself: kept in the reading, not laid out without its colour.
     ShowRow(itemCount, WithBlueAnswer(question.KanjiSentence(), question.DefaultAnswer(), question.YomiString()),
-        isExistsReview, readQuestionAnswer->isRightAnswer);
+        false, isExistsReview, readQuestionAnswer->isRightAnswer);
 }
 
-void ResultItemCellController::ShowRow(
-    int itemCount, const std::u16string& sentence, bool isExistsReview, bool isRightAnswer)
+void ResultItemCellController::ShowRow(int itemCount, const std::u16string& sentence, bool isColouredBase,
+    bool isExistsReview, bool isRightAnswer)
 {
     if (noText)
         noText->SetText(TextFormat::Format(u"{0}.", itemCount + 1));
@@ -71,7 +72,7 @@ void ResultItemCellController::ShowRow(
         questionText->SetText(sentence);
     if (ruby) {
         ruby->SetOffsetScale(RubyOffsetScale);
-        ruby->SetIsRemoveTemporalyColorTag(true);
+        ruby->SetIsRemoveTemporalyColorTag(isColouredBase);
         ruby->SetEnabled(false);
         ruby->SetEnabled(true);
     }

@@ -53,7 +53,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowRow(int itemCount, const std::u16string& sentence, bool isExistsReview, bool isRightAnswer);
+    // isColouredBase: the coloured answer stands in a base, laid out once without its colour first.
+    void ShowRow(int itemCount, const std::u16string& sentence, bool isColouredBase, bool isExistsReview,
+        bool isRightAnswer);
 
     std::shared_ptr<game::WriteQuestionAnswer> writeQuestionAnswer;
     std::shared_ptr<game::ReadQuestionAnswer> readQuestionAnswer;
