@@ -110,7 +110,7 @@ void SceneStateController::StartTween(engine::Vector2 from, engine::Vector2 to, 
     tween.ease = engine::Ease::Linear;
     tween.onUpdate = [this](engine::Vector2 pos) { SetMoveValue(pos); };
     tween.onComplete = [this] { OnComplete(); };
-    engine::Tween::Value(gameObject(), tween);
+    engine::Tween::Value(*this, tween);
 }
 
 void SceneStateController::SetAlphaCanvasGroup(float alpha)
