@@ -1,7 +1,8 @@
 // The score ranking: browsing the three rankings from the menu, the newest row after a result that
 // entered its ranking (blinking, the only tappable row), and renaming it in the handwritten window,
 // saved on OK only.
-#include "Ad/InterstitialAdStub.h"
+#include "Ad/AdExchangeInterstitial.h"
+#include "Ads/MobileAds.h"
 #include "Controllers/Commons/UI/Popup/WebViewPopupWindow.h"
 #include "Controllers/DictationQuestion/NameEntry/NameEntryWindowController.h"
 #include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingStateController.h"
@@ -235,21 +236,22 @@ TEST_F(ScoreRankingTest, TheHowToPageWaitsForARequestedInterstitialToClose)
 {
     UserDataManager::Instance().SetOpendOperatingInstruction(
         engine::ToUtf16(SceneOperatingInstructionController::Pages::ScoreRanking), 0);
-    InterstitialAdStub::Instance().isFailed = false;
-    InterstitialAdStub::Instance().request = [](bool) { return true; };
     ApplicationMemoryStorageManager::Instance().Save(Keys::Common::IS_SHOW_AD_INTERSTITIAL, true);
     SlideTo(Scenes::Type::DictationQuestionMenu);
     OpenRanking();
     auto* howTo = engine::Object::FindObjectOfType<SceneOperatingInstructionController>();
     ASSERT_NE(howTo, nullptr);
     EXPECT_EQ(howTo->webViewPopup.get(), nullptr) << "the ad is still shown";
-    InterstitialAdStub::Instance().OnAdClosedHandler();
+    AdExchangeInterstitial::Instance().OnAdClosedHandler();
     world.Frames(2);
     EXPECT_NE(howTo->webViewPopup.get(), nullptr);
 }
 
 TEST_F(ScoreRankingTest, AnInterstitialThatFailsIsSkipped)
 {
+    platform::MobileAds::SetLoadsFail(true);
+    AdExchangeInterstitial::Instance().RequestInterstitial(false); // the result screen's request fails
+    world.Frames(2);
     ApplicationMemoryStorageManager::Instance().Save(Keys::Common::IS_SHOW_AD_INTERSTITIAL, true);
     SlideTo(Scenes::Type::DictationQuestionMenu);
     OpenRanking();

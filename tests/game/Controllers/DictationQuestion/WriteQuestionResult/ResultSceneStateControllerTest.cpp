@@ -1,8 +1,12 @@
 #include "Ad/AdExchangeInterstitial.h"
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
+#include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingCellController.h"
+#include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingListController.h"
+#include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingUIController.h"
 #include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemCellController.h"
 #include "Controllers/DictationQuestion/WriteQuestionResult/ResultItemListController.h"
-#include "Controllers/Overlay/ImageFadeController.h"
 #include "Controllers/DictationQuestion/WriteQuestionResult/ResultTotalRaderChartController.h"
+#include "Controllers/Overlay/ImageFadeController.h"
 #include "Core/GameObject.h"
 #include "Data/File/DictationQuestion/UserReviewWriteQuestions.h"
 #include "Data/File/DictationQuestion/UserTotalQuestionResults.h"
@@ -19,6 +23,8 @@
 #include "Services/DictationQuestion/DictationQuestionTransactionService.h"
 #include "Services/DictationQuestion/ReadWriteQuestionService.h"
 #include "UI/Text.h"
+#include "Text/Utf.h"
+#include "UI/Button.h"
 #include "UI/Toggle.h"
 #include "UI/UISystem.h"
 #include "Views/RadarChart/RadarChart.h"
@@ -250,6 +256,27 @@ TEST_F(ResultSceneStateControllerTest, GoingToTheBackgroundKeepsThePlayStateUnti
     EXPECT_EQ(saved.Get()->sceneType, Scenes::Type::WriteQuestionResult);
     screen.OnAppPause(false);
     EXPECT_FALSE(transactions.LoadCondition().IsDefined());
+}
+
+TEST(ResultToScoreRankingTest, TheEnteredRowIsTheRankingsBlinkingNewestRow)
+{
+    TempPreferences preferences;
+    ResultScreen result({Scenes::Type::Title, Scenes::Type::WriteQuestion});
+    ResultScreen::HideAds();
+    UserDataManager::Instance().SetOpendOperatingInstruction(
+        engine::ToUtf16(SceneOperatingInstructionController::Pages::ScoreRanking), 1);
+    auto condition = ResultScreen::Play(Category::WriteQuestion, {}, {true, true, false, true});
+    result.Open(condition);
+    ASSERT_TRUE(engine::UISystem::Tap(*result.world.headless.Find("NextButton")));
+    result.world.Frames(1);
+    result.world.Settle();
+    ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scenes::Type::ScoreRanking));
+    auto* ranking = engine::Object::FindObjectOfType<ScoreRankingUIController>();
+    ASSERT_NE(ranking, nullptr);
+    ScoreRankingCellController& top = *ranking->listController->Cells()[0];
+    EXPECT_EQ(top.userNameText->text(), Player().UserName());
+    EXPECT_NE(top.pointText->text().find(TextFormat::Format(u"{0}", condition->Point())), std::u16string::npos);
+    EXPECT_TRUE(top.button->interactable()) << "the newest row can be renamed";
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void Ask(DictationQuestionCondition& condition, Enums::DictationQuestionMode mod
 }
 } // namespace
 
-ResultScreen::ResultScreen()
+ResultScreen::ResultScreen(std::initializer_list<Scenes::Type> testScreens) : world(testScreens)
 {
     world.BootToTitle();
     analytics = std::make_unique<platform::AnalyticsClient>(world.dataFolder.path / "events.jsonl");

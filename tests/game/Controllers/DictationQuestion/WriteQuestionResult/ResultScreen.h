@@ -7,6 +7,7 @@
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "game/Support/GameWorld.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -16,11 +17,13 @@ class ResultScreen {
 public:
     using Scenes = SceneTransitionManager::Scenes;
 
-    ResultScreen();
+    // The scenes shown by test screens; the others are the game's own.
+    explicit ResultScreen(std::initializer_list<Scenes::Type> testScreens = {Scenes::Type::Title,
+                              Scenes::Type::WriteQuestion, Scenes::Type::ScoreRanking,
+                              Scenes::Type::DictationReviewQuestionMenu});
     ~ResultScreen();
 
-    GameWorld world {{Scenes::Type::Title, Scenes::Type::WriteQuestion, Scenes::Type::ScoreRanking,
-        Scenes::Type::DictationReviewQuestionMenu}};
+    GameWorld world;
     std::unique_ptr<platform::AnalyticsClient> analytics;
 
     // A finished test: one read question per readRights entry (right or not), then one write question
