@@ -86,9 +86,8 @@ int main(int argc, char** argv)
         engine::PixelCanvas canvas(Width, Height);
         canvas.Fill(ToSdl(paper));
         Waves(canvas, paper, Height * 0.72f, 0.04f, 0.22f);
-        char name[32];
-        std::snprintf(name, sizeof name, "/bg_color_%02zu.png", i);
-        ok = Save(canvas, folder + name) && ok;
+        const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+        ok = Save(canvas, folder + "/bg_color_" + number + ".png") && ok;
     }
     return ok ? 0 : 1;
 }

@@ -12,6 +12,8 @@ void Behaviour::SetEnabled(bool enabled)
     if (life_.enabled == enabled)
         return;
     life_.enabled = enabled;
+    if (!enabled)
+        ++life_.enableGeneration;
     Engine::Current().lifeCycle().OnEnabledChanged(*this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A component with an enabled flag and the life-cycle calls. Derive game scripts from it and override the
-// calls they need. Routines started here belong to this behaviour: they stop when it is disabled (its
-// flag or its object) or destroyed, and never run again after that.
+// calls they need. Routines and tweens started here belong to this behaviour: they stop when it is
+// disabled (its flag or its object) or destroyed, and never run again after that.
 #include "Core/Component.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
@@ -19,6 +19,10 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
+
+    // Changes whenever this behaviour is disabled: what it owns stops once the value it started with
+    // has changed.
+    int enableGeneration() const { return life_.enableGeneration; }
 
 protected:
     Behaviour() = default;
@@ -46,6 +50,7 @@ private:
         bool awaitingAwake = false; // added while a scene or template was being built
         bool queuedForStart = false;
         int routineGeneration = 0; // bumped whenever this behaviour's routines must stop
+        int enableGeneration = 0; // bumped whenever this behaviour is disabled
     };
     LifeState life_;
 };

@@ -57,14 +57,17 @@ void Engine::Step(double realDeltaSeconds)
         return;
     inFrame_ = true;
     Time::BeginFrame(realDeltaSeconds);
-    RunSystems(FrameStage::Input);
-    lifeCycle_->RunStarts();
-    lifeCycle_->RunUpdates();
-    routines_->ResumeAfterUpdate();
-    tweens_->Step();
-    lifeCycle_->RunLateUpdates();
-    RunSystems(FrameStage::LayoutAndRender);
-    routines_->ResumeAtEndOfFrame();
+    {
+        const LifeCycle::Walk walk(*lifeCycle_);
+        RunSystems(FrameStage::Input);
+        lifeCycle_->RunStarts();
+        lifeCycle_->RunUpdates();
+        routines_->ResumeAfterUpdate();
+        tweens_->Step();
+        lifeCycle_->RunLateUpdates();
+        RunSystems(FrameStage::LayoutAndRender);
+        routines_->ResumeAtEndOfFrame();
+    }
     EndFrame();
     inFrame_ = false;
     if (quitAtEndOfFrame_)
@@ -86,7 +89,7 @@ void Engine::Quit()
 {
     if (quit_)
         return;
-    if (inFrame_) {
+    if (inFrame_ || lifeCycle_->walking()) {
         quitAtEndOfFrame_ = true;
         quitRequested_ = true;
         return;

@@ -37,8 +37,9 @@ public:
 
     // OnAppPause(paused) to every enabled behaviour on an active object.
     void PauseApp(bool paused);
-    // OnApplicationQuit to every behaviour, then every object is destroyed (at the end of the frame when
-    // called during one). Idempotent. Destroying the engine without Quit sends no OnApplicationQuit.
+    // OnApplicationQuit to every behaviour, then every object is destroyed; called during a frame or from
+    // game code that the engine is calling, at the end of the (next) frame. Idempotent. Destroying the
+    // engine without Quit sends no OnApplicationQuit.
     void Quit();
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quitRequested_ = true; }

@@ -56,6 +56,8 @@ GameObject* GameObject::Create(std::string name, RectTransform* parent)
     if (parent) {
         object->transform_->AttachTo(parent);
         object->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        if (parent->gameObject().destroyPending_)
+            Engine::Current().lifeCycle().OnCreatedInDyingTree(*object);
     } else {
         scene.AddRoot(object);
     }

@@ -18,14 +18,26 @@ void LifeCycle::OnComponentAdded(Component& component)
         behaviour->life_.awaitingAwake = true;
         pendingAwake_.push_back(behaviour);
     } else if (component.gameObject().activeInHierarchy()) {
+        const Walk walk(*this);
         Activate(*behaviour);
     }
 }
 
+void LifeCycle::BeginBuild()
+{
+    ++buildDepth_;
+    ++walkDepth_;
+}
+
 void LifeCycle::EndBuild()
 {
-    if (--buildDepth_ > 0)
-        return;
+    if (--buildDepth_ == 0)
+        WakeBuilt();
+    --walkDepth_;
+}
+
+void LifeCycle::WakeBuilt()
+{
     const std::vector<Behaviour*> batch = std::move(pendingAwake_);
     pendingAwake_.clear();
     for (Behaviour* behaviour : batch) {
@@ -36,6 +48,34 @@ void LifeCycle::EndBuild()
 }
 
 void LifeCycle::RefreshActivity(GameObject& object)
+{
+    const Walk walk(*this);
+    UpdateActivity(object);
+}
+
+void LifeCycle::OnParentChanged(GameObject& object)
+{
+    const Walk walk(*this);
+    const RectTransform* parent = object.transform().parent();
+    if (object.destroyPending_ || (parent && parent->gameObject().destroyPending_)) {
+        ++dyingTreeEdits_;
+        std::vector<GameObject*> tree;
+        CollectTree(object, tree);
+        for (GameObject* node : tree) {
+            const RectTransform* above = node->transform().parent();
+            node->destroyPending_ = IsQueued(*node) || (above && above->gameObject().destroyPending_);
+        }
+    }
+    UpdateActivity(object);
+}
+
+void LifeCycle::OnCreatedInDyingTree(GameObject& object)
+{
+    object.destroyPending_ = true;
+    ++dyingTreeEdits_;
+}
+
+void LifeCycle::UpdateActivity(GameObject& object)
 {
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
@@ -53,12 +93,12 @@ void LifeCycle::RefreshActivity(GameObject& object)
             continue;
         for (Component* component : node->components()) {
             auto* behaviour = dynamic_cast<Behaviour*>(component);
-            if (!behaviour || behaviour->life_.awaitingAwake)
+            if (!behaviour)
                 continue;
-            if (node->activeInHierarchy_)
-                Activate(*behaviour);
-            else
+            if (!node->activeInHierarchy_)
                 Disable(*behaviour);
+            else if (!behaviour->life_.awaitingAwake)
+                Activate(*behaviour);
         }
     }
 }
@@ -67,6 +107,7 @@ void LifeCycle::OnEnabledChanged(Behaviour& behaviour)
 {
     if (!behaviour.life_.awoken || !behaviour.gameObject().activeInHierarchy())
         return;
+    const Walk walk(*this);
     if (behaviour.life_.enabled)
         Enable(behaviour);
     else
@@ -94,6 +135,7 @@ void LifeCycle::Enable(Behaviour& behaviour)
 
 void LifeCycle::Disable(Behaviour& behaviour)
 {
+    ++behaviour.life_.enableGeneration;
     if (!behaviour.life_.enableCalled)
         return;
     behaviour.life_.enableCalled = false;
@@ -116,6 +158,7 @@ bool LifeCycle::IsPending(const Behaviour& behaviour)
 
 void LifeCycle::RunStarts()
 {
+    const Walk walk(*this);
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* behaviour = pendingStart_[i];
         behaviour->life_.queuedForStart = false;
@@ -129,6 +172,7 @@ void LifeCycle::RunStarts()
 
 void LifeCycle::RunUpdates()
 {
+    const Walk walk(*this);
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours_[i];
@@ -139,6 +183,7 @@ void LifeCycle::RunUpdates()
 
 void LifeCycle::RunLateUpdates()
 {
+    const Walk walk(*this);
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours_[i];
@@ -167,6 +212,11 @@ void LifeCycle::RequestDestroy(Object& object)
     destroyQueue_.push_back(&object);
 }
 
+bool LifeCycle::IsQueued(const GameObject& object) const
+{
+    return std::find(destroyQueue_.begin(), destroyQueue_.end(), &object) != destroyQueue_.end();
+}
+
 void LifeCycle::MarkTreeDestroyPending(GameObject& root)
 {
     std::vector<GameObject*> tree;
@@ -177,8 +227,9 @@ void LifeCycle::MarkTreeDestroyPending(GameObject& root)
 
 void LifeCycle::SweepDestroyed()
 {
-    if (destroyQueue_.empty())
+    if (destroyQueue_.empty() || walking()) // a sweep never frees what a walk is visiting
         return;
+    const Walk walk(*this);
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* object = destroyQueue_[i];
         if (!object->IsAlive())
@@ -200,6 +251,7 @@ void LifeCycle::DestroyTree(GameObject& root)
 {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
+    const int edits = dyingTreeEdits_;
     for (GameObject* node : tree)
         for (Component* component : node->components())
             if (auto* behaviour = dynamic_cast<Behaviour*>(component))
@@ -209,6 +261,10 @@ void LifeCycle::DestroyTree(GameObject& root)
             if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && behaviour->life_.awoken)
                 Guarded([&] { behaviour->OnDestroy(); });
     root.transform().Detach();
+    if (edits != dyingTreeEdits_) { // the tree as its OnDisable and OnDestroy calls left it
+        tree.clear();
+        CollectTree(root, tree);
+    }
     for (GameObject* node : tree)
         MarkDead(*node);
 }
@@ -242,6 +298,7 @@ void LifeCycle::MarkDead(GameObject& object)
 
 void LifeCycle::SendAppPause(bool paused)
 {
+    const Walk walk(*this);
     const std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* behaviour : snapshot)
         if (behaviour->IsAlive() && behaviour->life_.enableCalled)
@@ -250,6 +307,7 @@ void LifeCycle::SendAppPause(bool paused)
 
 void LifeCycle::SendApplicationQuit()
 {
+    const Walk walk(*this);
     const std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* behaviour : snapshot)
         if (behaviour->IsAlive() && behaviour->life_.enableCalled)

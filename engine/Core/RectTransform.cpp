@@ -99,7 +99,7 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays)
             keep(worldScale.y, parentScale.y, localScale_.y), keep(worldScale.z, parentScale.z, localScale_.z)};
         SetPosition(worldPosition);
     }
-    Engine::Current().lifeCycle().RefreshActivity(gameObject());
+    Engine::Current().lifeCycle().OnParentChanged(gameObject());
 }
 
 void RectTransform::Detach()

@@ -27,7 +27,8 @@ public:
         const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
-    // Loads at once between frames (the first scene of a run, tests); during a frame, at its end.
+    // Loads at once between frames (the first scene of a run, tests); during a frame, at its end; from
+    // game code that the engine calls between frames (Awake, OnAppPause), at the end of the next frame.
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
     // Moves a root object (with its children) into another loaded scene; it then dies with that scene.

@@ -76,6 +76,10 @@ void SceneSystem::CompleteDue()
 
 bool SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode)
 {
+    if (lifeCycle_.walking()) { // never unloads the objects a walk is visiting
+        RequestLoad(name, mode, 0);
+        return Has(name);
+    }
     const auto builder = builders_.find(name);
     if (builder == builders_.end()) {
         Debug::LogError("LoadScene: no scene is registered as '" + name + "'");

@@ -32,6 +32,7 @@ public:
     // Done at the end of the frame `framesLater` frames from now.
     std::shared_ptr<AsyncOperation> RequestLoad(const std::string& name, LoadSceneMode mode, int framesLater = 1);
     std::shared_ptr<AsyncOperation> RequestUnload(const std::string& name);
+    // At once; asked for by game code that the engine is calling, at the end of the (next) frame.
     bool LoadNow(const std::string& name, LoadSceneMode mode);
     // End of frame: finishes the operations that are due, in the order asked.
     void CompleteDue();

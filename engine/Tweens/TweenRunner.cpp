@@ -1,5 +1,6 @@
 #include "Tweens/TweenRunner.h"
 
+#include "Core/Behaviour.h"
 #include "Core/Guarded.h"
 #include "Time/Time.h"
 
@@ -13,6 +14,13 @@ int TweenRunner::Add(Entry entry)
     entry.startFrame = Time::frameCount();
     entries_.push_back(std::make_unique<Entry>(std::move(entry)));
     return entries_.back()->id;
+}
+
+bool TweenRunner::Live(const Entry& entry)
+{
+    if (entry.stopped || !entry.targetAlive || !*entry.targetAlive)
+        return false;
+    return !entry.owner || (*entry.ownerAlive && entry.owner->enableGeneration() == entry.ownerGeneration);
 }
 
 void TweenRunner::Step()

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 
 class TweenRunner final {
@@ -19,6 +20,9 @@ public:
         std::string name;
         const GameObject* target = nullptr;
         std::shared_ptr<const bool> targetAlive;
+        const Behaviour* owner = nullptr; // null: no owner besides the target
+        std::shared_ptr<const bool> ownerAlive;
+        int ownerGeneration = 0;
         float seconds = 0;
         float elapsed = 0;
         Ease ease = Ease::Linear;
@@ -40,7 +44,7 @@ public:
     void Clear() { entries_.clear(); }
 
 private:
-    static bool Live(const Entry& entry) { return !entry.stopped && entry.targetAlive && *entry.targetAlive; }
+    static bool Live(const Entry& entry);
     void Advance(Entry& entry);
 
     std::vector<std::unique_ptr<Entry>> entries_;

@@ -1,12 +1,18 @@
 #include "GameScenes.h"
 
 #include "BootScene.h"
+#include "DictationQuestionMenuScene.h"
 #include "DictationReviewQuestionListScene.h"
+#include "DictationReviewQuestionMenuScene.h"
+#include "RememberQuestionScene.h"
+#include "WriteQuestionScene.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
+#include "NameEntryScene.h"
 #include "Scene/SceneManager.h"
+#include "ScoreRankingScene.h"
 #include "UI/Image.h"
 #include "UI/UISystem.h"
 #include "Views/Placeholders/PlaceholderSounds.h"
@@ -29,8 +35,16 @@ void GameScenes::Install(engine::Engine& engine)
 {
     using Scenes = SceneTransitionManager::Scenes;
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Boot), BootScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::WriteQuestion), WriteQuestionScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DictationQuestionMenu), DictationQuestionMenuScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DictationReviewQuestionMenu), DictationReviewQuestionMenuScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DictationReviewQuestionList), DictationReviewQuestionListScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::RememberQuestion), RememberQuestionScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::NameEntry), NameEntryScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
     // Until the title screen has its own builder, Title is an empty paper screen.
     if (!engine::SceneManager::IsRegistered(Scenes::Name(Scenes::Type::Title)))
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), EmptyTitle);

@@ -14,7 +14,7 @@ constexpr float ExitSeconds = 0.15f;
 template <class T>
 int GameBonusScoreController::RunTween(engine::TweenSpec<T> spec)
 {
-    return engine::Tween::Value(gameObject(), std::move(spec));
+    return engine::Tween::Value(*this, std::move(spec));
 }
 
 void GameBonusScoreController::Start()

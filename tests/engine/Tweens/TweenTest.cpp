@@ -2,6 +2,7 @@
 #include "Core/Behaviour.h"
 #include "Core/Ref.h"
 #include "Headless/HeadlessEngine.h"
+#include "Log/Debug.h"
 #include "Time/Time.h"
 
 #include <gmock/gmock.h>
@@ -80,6 +81,84 @@ TEST_F(TweenTest, StopByIdNameOrTargetEndsWithoutFurtherCalls)
         EXPECT_FALSE(Tween::IsRunning(id)) << c.what;
     }
     EXPECT_EQ(completions, 0);
+}
+
+// A behaviour that tweens one of its own fields, as the game's controllers do.
+class Fader final : public Behaviour {
+public:
+    float alpha = 0;
+    int* steps = nullptr;
+    int* completions = nullptr;
+
+    int Begin(float seconds)
+    {
+        return Tween::Value(*this,
+            TweenSpec<float> {.from = 0,
+                .to = 1,
+                .seconds = seconds,
+                .onUpdate =
+                    [this](float v) {
+                        alpha = v;
+                        ++*steps;
+                    },
+                .onComplete = [this] { ++*completions; }});
+    }
+};
+
+TEST_F(TweenTest, OwnedTweenStopsWhenItsBehaviourIsDisabledOrDestroyedMidTween)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Fader& owner, GameObject& parent)> end;
+        int stepsUntilGone; // a destroyed owner goes at the end of the frame
+    };
+    const Case cases[] = {
+        {"component destroyed", [](Fader& owner, GameObject&) { Destroy(owner); }, 1},
+        {"object destroyed", [](Fader& owner, GameObject&) { Destroy(owner.gameObject()); }, 1},
+        {"parent destroyed", [](Fader&, GameObject& parent) { Destroy(parent); }, 1},
+        {"disabled", [](Fader& owner, GameObject&) { owner.SetEnabled(false); }, 0},
+        {"object deactivated", [](Fader& owner, GameObject&) { owner.gameObject().SetActive(false); }, 0},
+        {"parent deactivated", [](Fader&, GameObject& parent) { parent.SetActive(false); }, 0},
+    };
+    for (const Case& c : cases) {
+        int fades = 0;
+        GameObject* parent = GameObject::Create("Parent");
+        Fader* owner = GameObject::Create(c.what, parent)->AddComponent<Fader>();
+        owner->steps = &fades;
+        owner->completions = &completions;
+        Ref<Fader> handle = owner;
+        const int id = owner->Begin(1);
+        headless.Step();
+        c.end(*owner, *parent);
+        headless.Step(6); // the destroyed owner's memory is freed after the first of these frames
+        const int steps = 1 + c.stepsUntilGone;
+        EXPECT_EQ(fades, steps) << c.what;
+        EXPECT_FALSE(Tween::IsRunning(id)) << c.what;
+        if (Fader* alive = handle.get()) {
+            alive->gameObject().SetActive(true);
+            parent->SetActive(true);
+            alive->SetEnabled(true);
+            headless.Step(6);
+            EXPECT_EQ(fades, steps) << c.what << ": not resumed when enabled again";
+        }
+    }
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, OwnedTweenOfADisabledBehaviourDoesNotStart)
+{
+    std::vector<std::string> errors;
+    Debug::SetSink([&errors](LogType, std::string_view line) { errors.emplace_back(line); });
+    int fades = 0;
+    Fader* owner = target->AddComponent<Fader>();
+    owner->steps = &fades;
+    owner->completions = &completions;
+    owner->SetEnabled(false);
+    EXPECT_EQ(owner->Begin(1), 0);
+    headless.Step(3);
+    EXPECT_EQ(fades, 0);
+    EXPECT_EQ(errors.size(), 1u);
+    Debug::SetSink(nullptr);
 }
 
 TEST_F(TweenTest, VectorAndColourTweensInterpolateEachChannel)

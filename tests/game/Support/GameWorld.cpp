@@ -1,6 +1,6 @@
 #include "game/Support/GameWorld.h"
 
-#include "Ad/InterstitialAdStub.h"
+#include "Ads/MobileAds.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Overlay/ImageFadeController.h"
 #include "DataFolder.h"
@@ -37,7 +37,7 @@ GameWorld::DataFolder::~DataFolder()
 GameWorld::GameWorld(std::initializer_list<Scenes::Type> testScreens)
 {
     TestScreen::Reset();
-    InterstitialAdStub::Instance().Reset();
+    platform::MobileAds::Reset();
     engine::UISystem::Install(headless.engine());
     GameScenes::Install(headless.engine());
     for (Scenes::Type scene : testScreens)

@@ -31,6 +31,11 @@ public:
         std::filesystem::path path;
     };
 
+private:
+    // Before the engine: the log lines it writes while it ends still have somewhere to go.
+    std::vector<std::string> lines;
+
+public:
     DataFolder dataFolder;
     engine::HeadlessEngine headless;
 
@@ -57,7 +62,6 @@ public:
     int CountLines(const std::string& line) const;
 
 private:
-    std::vector<std::string> lines;
     bool booted = false;
 };
 

@@ -7,7 +7,6 @@
 #include "Headless/HeadlessEngine.h"
 #include "Input/EventSystem.h"
 #include "Input/Input.h"
-#include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
 #include "UI/Screen.h"
 #include "UI/UISystem.h"
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../TempFolder.h"
+#include "engine/ScopedRenderDevice.h"
 
 namespace platform {
 namespace {
@@ -104,9 +104,8 @@ TEST_F(UiAdPresenterTest, RewardOnlyAfterTheVideoRanItsTime)
 
 TEST_F(UiAdPresenterTest, PanelCoversTheScreenAboveTheBanner)
 {
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    const enginetest::ScopedRenderDevice device({640, 1136});
+    ASSERT_TRUE(device);
     test::TempFolder temp;
     engine::ScreenCapture::SetBaseFolder(temp.Path().string());
 
@@ -128,7 +127,6 @@ TEST_F(UiAdPresenterTest, PanelCoversTheScreenAboveTheBanner)
     SDL_FreeSurface(shot);
 
     engine::ScreenCapture::SetBaseFolder("");
-    engine::UISystem::SetDevice(nullptr);
     presenter->Panel()->Close();
     banner->Destroy();
     headless.Step();

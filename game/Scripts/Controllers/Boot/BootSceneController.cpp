@@ -1,6 +1,7 @@
 #include "Controllers/Boot/BootSceneController.h"
 
 #include "Ads/MobileAds.h"
+#include "Ads/UiAdPresenter.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Input/Input.h"
 #include "Log/Debug.h"
@@ -33,6 +34,7 @@ void BootSceneController::Start()
     engine::Debug::SetLoggerEnabled(false);
     GameManager::CreateInstance();
     platform::MobileAds::Initialize([] {});
+    platform::UiAdPresenter::Install();
     FileStorageManager& files = FileStorageManager::Instance();
     engine::Debug::Log("[BootSceneController] previous save data directory exists: " +
         std::string(files.CheckPreviousSaveDataDirectoryExists() ? "true" : "false"));

@@ -1,6 +1,6 @@
 #include "Controllers/Commons/SceneStateController.h"
 
-#include "Ad/InterstitialAdStub.h"
+#include "Ad/AdExchangeInterstitial.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Commons/UI/Popup/SimplePopupWindow.h"
 #include "Core/GameObject.h"
@@ -110,7 +110,7 @@ void SceneStateController::StartTween(engine::Vector2 from, engine::Vector2 to, 
     tween.ease = engine::Ease::Linear;
     tween.onUpdate = [this](engine::Vector2 pos) { SetMoveValue(pos); };
     tween.onComplete = [this] { OnComplete(); };
-    engine::Tween::Value(gameObject(), tween);
+    engine::Tween::Value(*this, tween);
 }
 
 void SceneStateController::SetAlphaCanvasGroup(float alpha)
@@ -133,9 +133,9 @@ engine::Routine SceneStateController::LoadAdRoutine()
     };
     isAdClosed = false;
     const auto startTime = engine::WallClock::Now();
-    InterstitialAdStub& ad = InterstitialAdStub::Instance();
+    AdExchangeInterstitial& ad = AdExchangeInterstitial::Instance();
     auto waiting = std::make_shared<Waiting>();
-    waiting->isFailed = ad.isFailed;
+    waiting->isFailed = ad.IsFailed();
     engine::Ref<SceneStateController> self(this);
     ad.OnAdLoadedHandler = [waiting] { waiting->isLoaded = true; };
     ad.OnAdFailedToLoadHandler = [waiting] { waiting->isFailed = true; };

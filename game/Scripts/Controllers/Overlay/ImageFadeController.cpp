@@ -109,7 +109,7 @@ void ImageFadeController::RunTween(float from, float to, float seconds, void (Im
     tween.ease = engine::Ease::OutExpo;
     tween.onUpdate = [this](float alpha) { SetFadeValue(alpha); };
     tween.onComplete = [this, complete] { (this->*complete)(); };
-    engine::Tween::Value(gameObject(), tween);
+    engine::Tween::Value(*this, tween);
 }
 
 } // namespace game

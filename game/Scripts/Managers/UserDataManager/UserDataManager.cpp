@@ -174,22 +174,6 @@ void UserDataManager::SetOpendOperatingInstruction(const std::u16string& htmlNam
     SetKeyValueInt(OperatingInstructionKey(htmlName), value);
 }
 
-GetCoinPopupWindow* UserDataManager::ShowGetCoinPopup(
-    int getCoin, const std::u16string& /*message*/, bool isAdd, std::function<void(bool)> callback)
-{
-    if (isAdd)
-        AddCoin(getCoin);
-    CheckAchievement(std::move(callback), 0);
-    return rewardGetCoinPopup;
-}
-
-void UserDataManager::CheckAchievement(std::function<void(bool)> callback, int startIndex)
-{
-    // No achievement is reached without the table: the walk ends at once.
-    if (callback)
-        callback(startIndex > 0);
-}
-
 void UserDataManager::ChangeUserDataSaveLocked(bool isLocked) { nfUserDatas->SetIsDataSaveLocked(isLocked); }
 
 void UserDataManager::SaveUserData() { nfUserDatas->Save(nfUserData); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Ref.h"
 #include "Data/File/User/UserAchievements.h"
 #include "Data/File/User/UserAchievements2.h"
 #include "Data/File/User/UserDatas.h"
@@ -17,6 +18,7 @@
 namespace game {
 
 class GetCoinPopupWindow;
+class OverlayPopupWindow;
 class ReleaseKanjiGamePopupWindow;
 
 class UserDataManager final : public ApplicationCustomBehaviour<UserDataManager> {
@@ -59,9 +61,13 @@ public:
     bool IsOpendOperatingInstruction(const std::u16string& htmlName) const;
     void SetOpendOperatingInstruction(const std::u16string& htmlName, int value);
 
-    // Coins granted outside a game. The popup and the achievement walk come with the achievements.
+    // Coins granted outside a game: adds them when isAdd, shows the coin popup (with the message when
+    // it is not empty) and runs the achievement walk from 0 with callback when the popup closes.
     GetCoinPopupWindow* ShowGetCoinPopup(
         int getCoin, const std::u16string& message, bool isAdd, std::function<void(bool)> callback);
+    // The achievement walk: stores, pays and announces the first newly reached achievement from
+    // startIndex on and goes on after it when its popup closes; at the end of the table callback
+    // receives startIndex > 0 (for a walk from 0: whether any achievement was reached).
     void CheckAchievement(std::function<void(bool)> callback, int startIndex);
     void CloseRewardGetCoinPopupWindow() {}
     void CloseRewardGetKanjiGamePopupWindow() {}
@@ -83,6 +89,9 @@ private:
     void SaveUserData();
     bool CanSpend(int coins, const char* what) const;
     static std::u16string OperatingInstructionKey(const std::u16string& htmlName);
+    OverlayPopupWindow* OpenRewardPopup(int index);
+    bool IsAchievementRecordUnreadable();
+    void StoreReachedUnpaid(int startIndex);
 
     std::shared_ptr<UserDatas2> nfUserDatas;
     std::shared_ptr<UserData2> nfUserData;
@@ -91,8 +100,8 @@ private:
     bool isBootScene = true;
     std::shared_ptr<UserAchievements2> nfUserAchievements;
     std::shared_ptr<UserAchievements> prevUserAchievements;
-    GetCoinPopupWindow* rewardGetCoinPopup = nullptr;
-    [[maybe_unused]] ReleaseKanjiGamePopupWindow* rewardGetKanjiGamePopup = nullptr;
+    engine::Ref<GetCoinPopupWindow> rewardGetCoinPopup;
+    engine::Ref<ReleaseKanjiGamePopupWindow> rewardGetKanjiGamePopup;
 };
 
 } // namespace game

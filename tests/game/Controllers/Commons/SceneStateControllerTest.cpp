@@ -1,5 +1,7 @@
 #include "Controllers/Commons/SceneStateController.h"
-#include "Ad/InterstitialAdStub.h"
+#include "Ad/AdExchangeInterstitial.h"
+#include "Ads/HeadlessAdPresenter.h"
+#include "Ads/MobileAds.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Commons/UI/Popup/SimplePopupWindow.h"
 #include "Core/GameObject.h"
@@ -36,6 +38,7 @@ protected:
     void SetUp() override
     {
         world.BootToTitle();
+        platform::MobileAds::SetPresenter(&presenter);
         screen = TestScreen::Find("Title");
         probe = engine::GameObject::Create("Probe")->AddComponent<AdProbe>();
     }
@@ -46,6 +49,7 @@ protected:
         probe->StartRoutine(probe->Run(*screen));
     }
 
+    platform::HeadlessAdPresenter presenter;
     GameWorld world {{Type::Title}};
     TestScreen* screen = nullptr;
     AdProbe* probe = nullptr;
@@ -80,27 +84,37 @@ TEST_F(SceneStateControllerTest, MoveFromPlacesTheContentAtOnceAndShowsTheScene)
 
 TEST_F(SceneStateControllerTest, AdAlreadyLoadedEndsTheWaitWithoutAFrame)
 {
-    InterstitialAdStub::Instance().isFailed = false;
-    InterstitialAdStub::Instance().request = [](bool) { return true; };
+    AdExchangeInterstitial::Instance().RequestInterstitial(false);
+    world.Frames(2);
+    ASSERT_TRUE(AdExchangeInterstitial::Instance().HasAd());
     StartAdWait();
     EXPECT_TRUE(probe->ended);
     EXPECT_TRUE(screen->isShowAdInterstitial);
 }
 
-TEST_F(SceneStateControllerTest, AdThatHasFailedAlreadyIsDroppedAtOnce)
+TEST_F(SceneStateControllerTest, AdThatHasFailedAlreadyIsDroppedAtOnceAndTheNextLoadStarts)
 {
+    platform::MobileAds::SetLoadsFail(true);
+    AdExchangeInterstitial& ad = AdExchangeInterstitial::Instance();
+    ad.RequestInterstitial(false);
+    world.Frames(2);
+    ASSERT_TRUE(ad.IsFailed());
+    platform::MobileAds::SetLoadsFail(false);
     StartAdWait();
     EXPECT_TRUE(probe->ended);
     EXPECT_FALSE(screen->isShowAdInterstitial);
+    EXPECT_FALSE(ad.IsFailed()) << "one failure does not stand in the way of later ads";
+    world.Frames(2);
+    EXPECT_TRUE(ad.HasAd());
 }
 
 TEST_F(SceneStateControllerTest, AdNotLoadedAfterASecondIsDropped)
 {
     engine::WallClock::SetFixed(std::chrono::system_clock::now());
-    InterstitialAdStub::Instance().isFailed = false;
+    platform::MobileAds::SetLoadsFail(true);
     StartAdWait();
     world.Frames(3);
-    EXPECT_FALSE(probe->ended);
+    EXPECT_FALSE(probe->ended) << "a load error calls no handler";
     engine::WallClock::Advance(std::chrono::milliseconds(999));
     world.Frames(1);
     EXPECT_FALSE(probe->ended);
@@ -108,25 +122,25 @@ TEST_F(SceneStateControllerTest, AdNotLoadedAfterASecondIsDropped)
     world.Frames(1);
     EXPECT_TRUE(probe->ended);
     EXPECT_FALSE(screen->isShowAdInterstitial);
+    engine::WallClock::Reset();
 }
 
 TEST_F(SceneStateControllerTest, AdLoadedLaterKeepsItAndItsCloseReleasesTheWaitForClosing)
 {
-    InterstitialAdStub& ad = InterstitialAdStub::Instance();
-    ad.isFailed = false;
     StartAdWait();
+    EXPECT_FALSE(probe->ended);
     world.Frames(2);
-    ad.OnAdLoadedHandler();
-    world.Frames(1);
     EXPECT_TRUE(probe->ended);
     EXPECT_TRUE(screen->isShowAdInterstitial);
 
     int closedCalls = 0;
     probe->StartRoutine(screen->WaitAdClosed([&] { ++closedCalls; }));
+    AdExchangeInterstitial::Instance().Show();
     world.Frames(2);
+    ASSERT_EQ(presenter.OpenPanel(), platform::AdFormat::Interstitial);
     EXPECT_EQ(closedCalls, 0);
-    ad.OnAdClosedHandler();
-    world.Frames(2);
+    presenter.ClosePanel();
+    world.Frames(3);
     EXPECT_EQ(closedCalls, 1);
 }
 

@@ -2,6 +2,7 @@
 // a stroke. With QUORRIN_LOOK_DIR set, the frame is also written there as a PNG file.
 #include "Render/RenderDevice.h"
 #include "UI/Button.h"
+#include "Views/Placeholders/PlaceholderSprites.h"
 #include "Views/Theme/Theme.h"
 #include "game/Support/FramePixels.h"
 #include "game/Views/FreeHand/PadFixture.h"
@@ -30,6 +31,7 @@ protected:
         device = engine::RenderDevice::CreateHeadless({640, 1136});
         ASSERT_NE(device, nullptr);
         PadFixture::SetUp();
+        PlaceholderSprites::Install(); // the buttons' pictures
         engine::UISystem::SetDevice(device.get());
     }
     void TearDown() override

@@ -3,12 +3,13 @@
 #include "Controllers/Commons/UI/Popup/ActionMenuPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Core/GameObject.h"
-#include "Render/RenderDevice.h"
+#include "Entities/User/Achievement.h"
 #include "UI/Button.h"
 #include "UI/Graphic.h"
 #include "UI/UISystem.h"
 #include "Views/Prefabs/ActionMenuPopupWindowPrefab.h"
 #include "Views/Theme/Theme.h"
+#include "engine/ScopedRenderDevice.h"
 #include "game/Support/FramePixels.h"
 #include "game/Support/GameWorld.h"
 
@@ -35,9 +36,8 @@ class PopupLookTest : public testing::TestWithParam<LookCase> {};
 TEST_P(PopupLookTest, WindowIsCentredOnPaperWithAVermilionOk)
 {
     GameWorld world({SceneTransitionManager::Scenes::Type::Title});
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    const enginetest::ScopedRenderDevice device({640, 1136});
+    ASSERT_TRUE(device);
     world.BootToTitle();
     OverlayPopupWindow* window = GetParam().open(GameWorld::Popups());
     world.Frames(3);
@@ -54,7 +54,6 @@ TEST_P(PopupLookTest, WindowIsCentredOnPaperWithAVermilionOk)
     EXPECT_LT(std::abs(ok.x - 320), 400) << "inside the screen";
     const SDL_Color corner = PixelAt(frame.get(), 4, 4);
     EXPECT_LT(corner.r, 160) << "dimmed around the window";
-    engine::UISystem::SetDevice(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PopupLookTest,
@@ -75,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PopupLookTest,
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* { return popups.OpenGetCoin(20, 1240); }},
         LookCase {"GetCoinAchievement",
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                return popups.OpenGetCoinAchievement(u"診断テストを初めて受けた", 50, 1290);
+                return popups.OpenGetCoinAchievement(Achievement::AchievementList()[0], 50, 1290);
             }},
         LookCase {"ReleaseKanjiGame",
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
-                return popups.OpenReleaseKanjiGame(u"漢字診断で三級に合格した", 0);
+                return popups.OpenReleaseKanjiGame(Achievement::AchievementList()[7]);
             }},
         LookCase {"WebView",
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
@@ -90,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PopupLookTest,
 TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
 {
     GameWorld world({SceneTransitionManager::Scenes::Type::Title});
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    engine::UISystem::SetDevice(device.get());
+    const enginetest::ScopedRenderDevice device({640, 1136});
+    ASSERT_TRUE(device);
     world.BootToTitle();
     engine::GameObject* root = engine::Object::Instantiate(
         ActionMenuPopupWindowPrefab::Template({u"ヒントを見る", u"この問題をパスする"}, u"キャンセル"),
@@ -107,7 +106,6 @@ TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
     EXPECT_TRUE(
         Near(PixelAt(frame.get(), static_cast<int>(item.x) - 200, 1136 - static_cast<int>(item.y)), Theme::Vermilion));
     EXPECT_TRUE(Near(PixelAt(frame.get(), 320, 1130), Theme::Paper)) << "the panel reaches the bottom edge";
-    engine::UISystem::SetDevice(nullptr);
 }
 
 } // namespace

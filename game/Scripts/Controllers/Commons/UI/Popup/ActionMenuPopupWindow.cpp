@@ -45,7 +45,7 @@ void ActionMenuPopupWindow::Slide(engine::Vector2 from, engine::Vector2 to, bool
         if (!opening && menuDidClosedCallback)
             menuDidClosedCallback();
     };
-    slideTween = engine::Tween::Value(gameObject(), tween);
+    slideTween = engine::Tween::Value(*this, tween);
 }
 
 void ActionMenuPopupWindow::OnClickActionMenuButton(int menuIndex)

@@ -8,6 +8,8 @@ class GameObject;
 
 namespace game {
 
+class Achievement;
+
 class GetCoinPopupWindow : public OkPopupWindow {
 public:
     engine::Ref<engine::Text> messageText;
@@ -19,8 +21,8 @@ public:
 
     void Initialize() override {}
     void SetCoin(int getCoin, int carryCoin);
-    // achievementDescription: the description of the achievement that pays the coins.
-    void SetAchievement(const std::u16string& achievementDescription, int getCoin, int carryCoin);
+    // The form naming the achievement that pays the coins.
+    void SetAchievement(const Achievement& achievement, int getCoin, int carryCoin);
     void SetGetCoinText(int getCoin);
     void SetMessage(const std::u16string& message);
 };

@@ -82,20 +82,19 @@ GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoin(int getCoin, int carryCoi
 }
 
 GetCoinPopupWindow* OverlayPopupContainer::OpenGetCoinAchievement(
-    const std::u16string& achievementDescription, int getCoin, int carryCoin, bool autoClose)
+    const Achievement& achievement, int getCoin, int carryCoin, bool autoClose)
 {
     auto* window = Open<GetCoinPopupWindow>(getCoinWindowPrefab, NormalLayer);
-    window->SetAchievement(achievementDescription, getCoin, carryCoin);
+    window->SetAchievement(achievement, getCoin, carryCoin);
     if (autoClose)
         AddAutoClose(*window);
     return window;
 }
 
-ReleaseKanjiGamePopupWindow* OverlayPopupContainer::OpenReleaseKanjiGame(
-    const std::u16string& achievementDescription, int gameType, bool autoClose)
+ReleaseKanjiGamePopupWindow* OverlayPopupContainer::OpenReleaseKanjiGame(const Achievement& achievement, bool autoClose)
 {
     auto* window = Open<ReleaseKanjiGamePopupWindow>(releaseKanjiGameWindowPrefab, NormalLayer);
-    window->SetAchievement(achievementDescription, gameType);
+    window->SetAchievement(achievement);
     if (autoClose)
         AddAutoClose(*window);
     return window;

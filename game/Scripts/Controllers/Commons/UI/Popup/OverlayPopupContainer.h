@@ -42,12 +42,10 @@ public:
         const std::string& hashTagId = "", bool autoClose = true, std::function<void()> onClose = nullptr,
         bool isStopTime = false);
     GetCoinPopupWindow* OpenGetCoin(int getCoin, int carryCoin, bool autoClose = true);
-    // achievementDescription: the description of the achievement paying the coins.
     GetCoinPopupWindow* OpenGetCoinAchievement(
-        const std::u16string& achievementDescription, int getCoin, int carryCoin, bool autoClose = true);
-    // gameType: the unlocking achievement's reward number.
-    ReleaseKanjiGamePopupWindow* OpenReleaseKanjiGame(
-        const std::u16string& achievementDescription, int gameType, bool autoClose = true);
+        const Achievement& achievement, int getCoin, int carryCoin, bool autoClose = true);
+    // The released game is the achievement reward's number.
+    ReleaseKanjiGamePopupWindow* OpenReleaseKanjiGame(const Achievement& achievement, bool autoClose = true);
 
     void CloseAll();
     int CountWindows() const;

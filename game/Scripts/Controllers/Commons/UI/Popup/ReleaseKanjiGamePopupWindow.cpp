@@ -1,6 +1,7 @@
 #include "Controllers/Commons/UI/Popup/ReleaseKanjiGamePopupWindow.h"
 
 #include "Commons/GameStrings.h"
+#include "Entities/User/Achievement.h"
 #include "Framework/TextFormat.h"
 #include "Log/Debug.h"
 #include "UI/Image.h"
@@ -8,11 +9,12 @@
 
 namespace game {
 
-void ReleaseKanjiGamePopupWindow::SetAchievement(const std::u16string& achievementDescription, int gameType)
+void ReleaseKanjiGamePopupWindow::SetAchievement(const Achievement& achievement)
 {
+    const int gameType = achievement.Reward().RewardNum();
     SetSprite(gameType);
     const std::u16string gameName = GameStrings::KanjiGameTypeGameString(static_cast<Enums::KanjiGameType>(gameType));
-    messageText->SetText(TextFormat::Format(u"{0}！\n「{1}」が解放されました。", achievementDescription, gameName));
+    messageText->SetText(TextFormat::Format(u"{0}！\n「{1}」が解放されました。", achievement.Description(), gameName));
 }
 
 void ReleaseKanjiGamePopupWindow::SetSprite(int gameType)

@@ -12,6 +12,8 @@ class Sprite;
 
 namespace game {
 
+class Achievement;
+
 class ReleaseKanjiGamePopupWindow : public OkPopupWindow {
 public:
     engine::Ref<engine::Text> messageText;
@@ -20,8 +22,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> gameSprites;
 
     void Initialize() override {}
-    // gameType: the achievement's reward number; achievementDescription: its description.
-    void SetAchievement(const std::u16string& achievementDescription, int gameType);
+    // The game is the achievement reward's number.
+    void SetAchievement(const Achievement& achievement);
     void SetSprite(int gameType);
     void SetMessage(const std::u16string& message);
 };

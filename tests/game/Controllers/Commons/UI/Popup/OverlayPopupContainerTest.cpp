@@ -1,6 +1,7 @@
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Commons/GameStrings.h"
 #include "Core/GameObject.h"
+#include "Entities/User/Achievement.h"
 #include "Time/Time.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
@@ -127,14 +128,14 @@ TEST_F(OverlayPopupContainerTest, OpenersFillTheirWindows)
     EXPECT_FALSE(coins->achievementInfoArea->activeSelf());
     EXPECT_FALSE(coins->normalInfoArea->activeSelf());
 
-    GetCoinPopupWindow* reward = popups.OpenGetCoinAchievement(u"初めてのログイン", 20, 1020);
+    GetCoinPopupWindow* reward = popups.OpenGetCoinAchievement(Achievement::AchievementList()[2], 20, 1020);
     EXPECT_TRUE(reward->achievementInfoArea->activeSelf());
     EXPECT_EQ(reward->achievementMessageText->text(),
-        u"初めてのログイン！\n20コイン受け取りました。\nコイン枚数\u30001,020枚");
+        u"150マイル獲得！\n20コイン受け取りました。\nコイン枚数\u30001,020枚");
 
-    ReleaseKanjiGamePopupWindow* release = popups.OpenReleaseKanjiGame(u"診断テスト合格", 0);
+    ReleaseKanjiGamePopupWindow* release = popups.OpenReleaseKanjiGame(Achievement::AchievementList()[7]);
     EXPECT_EQ(release->messageText->text(),
-        u"診断テスト合格！\n「" + GameStrings::KanjiGameTypeGameString(Enums::KanjiGameType::CrossKanjiQuiz) +
+        u"500マイル獲得！\n「" + GameStrings::KanjiGameTypeGameString(Enums::KanjiGameType::CrossKanjiQuiz) +
             u"」が解放されました。");
 }
 

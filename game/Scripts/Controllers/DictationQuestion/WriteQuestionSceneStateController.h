@@ -1,0 +1,28 @@
+#pragma once
+// Loads the question screen: takes what the previous scene left in the memory store (mode, play
+// state, resume flag, category, maxima, a question to check) and sets up the first question.
+#include "Commons/Enums.h"
+#include "Controllers/Commons/SceneStateController.h"
+#include "Core/Ref.h"
+
+namespace game {
+
+class WriteQuestionUIController;
+
+class WriteQuestionSceneStateController : public SceneStateController {
+public:
+    static constexpr int ReviewQuestionMaxCount = 5;
+
+    engine::Ref<WriteQuestionUIController> writeQuestionUI;
+    Enums::Category category {};
+
+protected:
+    engine::Routine LoadRoutine() override;
+    void OnReady() override {}
+    void OnEndLoading() override;
+
+private:
+    void LoadQuestions(bool resume);
+};
+
+} // namespace game
