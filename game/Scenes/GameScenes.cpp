@@ -5,6 +5,7 @@
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "RememberQuestionScene.h"
+#include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
@@ -36,6 +37,8 @@ void GameScenes::Install(engine::Engine& engine)
     using Scenes = SceneTransitionManager::Scenes;
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Boot), BootScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::WriteQuestion), WriteQuestionScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::WriteQuestionResult), WriteQuestionResultScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DictationQuestionMenu), DictationQuestionMenuScene::Build);
     engine::SceneManager::RegisterScene(

@@ -1,7 +1,9 @@
 // The score ranking: browsing the three rankings from the menu, the newest row after a result that
 // entered its ranking (blinking, the only tappable row), and renaming it in the handwritten window,
 // saved on OK only.
-#include "Ad/InterstitialAdStub.h"
+#include "Ad/AdExchangeInterstitial.h"
+#include "Ads/HeadlessAdPresenter.h"
+#include "Ads/MobileAds.h"
 #include "Controllers/Commons/UI/Popup/WebViewPopupWindow.h"
 #include "Controllers/DictationQuestion/NameEntry/NameEntryWindowController.h"
 #include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingStateController.h"
@@ -233,29 +235,36 @@ TEST_F(ScoreRankingTest, CancelLeavesTheRowTheFileAndThePlayersName)
 
 TEST_F(ScoreRankingTest, TheHowToPageWaitsForARequestedInterstitialToClose)
 {
+    platform::HeadlessAdPresenter presenter;
+    platform::MobileAds::SetPresenter(&presenter);
     UserDataManager::Instance().SetOpendOperatingInstruction(
         engine::ToUtf16(SceneOperatingInstructionController::Pages::ScoreRanking), 0);
-    InterstitialAdStub::Instance().isFailed = false;
-    InterstitialAdStub::Instance().request = [](bool) { return true; };
     ApplicationMemoryStorageManager::Instance().Save(Keys::Common::IS_SHOW_AD_INTERSTITIAL, true);
     SlideTo(Scenes::Type::DictationQuestionMenu);
     OpenRanking();
     auto* howTo = engine::Object::FindObjectOfType<SceneOperatingInstructionController>();
     ASSERT_NE(howTo, nullptr);
+    EXPECT_EQ(presenter.OpenPanel(), platform::AdFormat::Interstitial);
     EXPECT_EQ(howTo->webViewPopup.get(), nullptr) << "the ad is still shown";
-    InterstitialAdStub::Instance().OnAdClosedHandler();
-    world.Frames(2);
+    presenter.ClosePanel();
+    world.Frames(3);
     EXPECT_NE(howTo->webViewPopup.get(), nullptr);
+    platform::MobileAds::SetPresenter(nullptr);
 }
 
 TEST_F(ScoreRankingTest, AnInterstitialThatFailsIsSkipped)
 {
+    // An earlier request has failed: the ranking drops the ad at once.
+    platform::MobileAds::SetLoadsFail(true);
+    AdExchangeInterstitial::Instance().RequestInterstitial(false);
+    world.Frames(2);
     ApplicationMemoryStorageManager::Instance().Save(Keys::Common::IS_SHOW_AD_INTERSTITIAL, true);
     SlideTo(Scenes::Type::DictationQuestionMenu);
     OpenRanking();
     auto* screen = engine::Object::FindObjectOfType<ScoreRankingStateController>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isShowAdInterstitial);
+    platform::MobileAds::SetLoadsFail(false);
 }
 
 } // namespace
