@@ -2,6 +2,7 @@
 
 #include "BootScene.h"
 #include "DictationQuestionMenuScene.h"
+#include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "RememberQuestionScene.h"
 #include "WriteQuestionResultScene.h"
@@ -42,6 +43,8 @@ void GameScenes::Install(engine::Engine& engine)
         Scenes::Name(Scenes::Type::DictationQuestionMenu), DictationQuestionMenuScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DictationReviewQuestionMenu), DictationReviewQuestionMenuScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DictationReviewQuestionList), DictationReviewQuestionListScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::RememberQuestion), RememberQuestionScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::NameEntry), NameEntryScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
