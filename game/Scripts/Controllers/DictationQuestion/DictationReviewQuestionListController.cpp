@@ -9,6 +9,22 @@ namespace game {
 
 using Mode = Enums::DictationQuestionMode;
 
+namespace {
+
+// The question at index of a loaded file, or null with a log line when the file has no such entry
+// (the question data changed since the entry was stored); the entry itself is kept.
+template <class Question>
+std::shared_ptr<Question> EntryOf(const List<std::shared_ptr<Question>>& file, std::int32_t level, std::int32_t index)
+{
+    if (index < 0 || index >= file.Count()) {
+        GameLog::Warning(u"review entry level {0} index {1} lies beyond its question file; row skipped", level, index);
+        return nullptr;
+    }
+    return file[index];
+}
+
+} // namespace
+
 bool DictationReviewQuestionListController::IsAllChecked() const
 {
     for (const bool mark : checkList)
@@ -120,24 +136,16 @@ std::shared_ptr<ReadQuestion> DictationReviewQuestionListController::GetReadQues
     std::int32_t level, std::int32_t index)
 {
     LoadQuestion(Mode::Read, level);
-    const auto& list = *readQuestionListList[DictationQuestionTransactionService::ConvertLevelToJsonLevelIndex(level)];
-    if (index < 0 || index >= list.Count()) {
-        GameLog::Warning(u"review entry level {0} index {1} lies beyond its question file; row skipped", level, index);
-        return nullptr;
-    }
-    return list[index];
+    return EntryOf(*readQuestionListList[DictationQuestionTransactionService::ConvertLevelToJsonLevelIndex(level)],
+        level, index);
 }
 
 std::shared_ptr<WriteQuestion> DictationReviewQuestionListController::GetWriteQuestion(
     std::int32_t level, std::int32_t index)
 {
     LoadQuestion(Mode::Write, level);
-    const auto& list = *writeQuestionListList[DictationQuestionTransactionService::ConvertLevelToJsonLevelIndex(level)];
-    if (index < 0 || index >= list.Count()) {
-        GameLog::Warning(u"review entry level {0} index {1} lies beyond its question file; row skipped", level, index);
-        return nullptr;
-    }
-    return list[index];
+    return EntryOf(*writeQuestionListList[DictationQuestionTransactionService::ConvertLevelToJsonLevelIndex(level)],
+        level, index);
 }
 
 void DictationReviewQuestionListController::SetToggle(Cell& row)
