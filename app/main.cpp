@@ -2,7 +2,6 @@
 // of frames with an optional PNG of the last one.
 #include "Audio/AudioPlayer.h"
 #include "Core/Engine.h"
-#include "Core/GameObject.h"
 #include "DataFolder.h"
 #include "Input/Input.h"
 #include "Log/Debug.h"
@@ -10,15 +9,9 @@
 #include "PreferenceStore.h"
 #include "Render/RenderDevice.h"
 #include "Render/ScreenCapture.h"
-#include "Scene/SceneManager.h"
 #include "Scenes/GameScenes.h"
-#include "UI/Canvas.h"
-#include "UI/CanvasScaler.h"
-#include "UI/GraphicRaycaster.h"
-#include "UI/Image.h"
 #include "UI/Screen.h"
 #include "UI/UISystem.h"
-#include "Views/Theme/Theme.h"
 
 #include <SDL2/SDL.h>
 
@@ -35,7 +28,6 @@ namespace {
 using namespace engine;
 
 constexpr const char* BootScene = "Boot";
-constexpr const char* EmptyScene = "Empty";
 constexpr PixelSize ReferenceSize {640, 1136};
 
 struct Options {
@@ -120,29 +112,7 @@ std::optional<std::vector<std::string>> ApplyPlatformOptions(const std::vector<s
     return result.rest;
 }
 
-// Until the game registers its Boot scene, the program shows an empty canvas.
-void RegisterEmptyScene()
-{
-    SceneManager::RegisterScene(EmptyScene, [](Scene) {
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>();
-        canvas->AddComponent<GraphicRaycaster>();
-        GameObject* paper = GameObject::Create("Background", canvas);
-        paper->transform().SetAnchorMin(Vector2(0, 0));
-        paper->transform().SetAnchorMax(Vector2(1, 1));
-        paper->transform().SetSizeDelta(Vector2(0, 0));
-        paper->AddComponent<Image>()->SetColor(game::Theme::Paper);
-    });
-}
-
-bool BootFirstScene(Engine& engine)
-{
-    if (SceneManager::IsRegistered(BootScene))
-        return engine.Boot(BootScene);
-    RegisterEmptyScene();
-    return engine.Boot(EmptyScene);
-}
+bool BootFirstScene(Engine& engine) { return engine.Boot(BootScene); }
 
 PixelSize WindowSizeForDisplay()
 {

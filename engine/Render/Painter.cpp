@@ -180,6 +180,22 @@ void Painter::SoftDisc(SDL_FPoint centre, float radius, SDL_Color color, int seg
     }
 }
 
+namespace {
+
+// How wide, in pixels, the wedge is that a turn at b leaves open between the segments' bodies of half
+// width core: a disc fills it; a nearly straight joint leaves less than half a pixel and needs none.
+float JointOpening(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float core)
+{
+    const float x1 = b.x - a.x, y1 = b.y - a.y, x2 = c.x - b.x, y2 = c.y - b.y;
+    const float lengths = std::sqrt((x1 * x1 + y1 * y1) * (x2 * x2 + y2 * y2));
+    if (lengths <= 1e-6f)
+        return core;
+    const float turnSine = std::abs(x1 * y2 - y1 * x2) / lengths;
+    return (x1 * x2 + y1 * y2 < 0 ? 2.0f : turnSine) * core;
+}
+
+} // namespace
+
 void Painter::Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_Color color, int capSegments)
 {
     if (points.empty() || width <= 0)
@@ -209,8 +225,9 @@ void Painter::Polyline(const std::vector<SDL_FPoint>& points, float width, SDL_C
         Quad(nullptr, right, uv, edge);
     }
     const int discSegments = std::max(8, capSegments * 2);
-    for (const SDL_FPoint& p : points)
-        Disc(p, core, color, discSegments);
+    for (size_t i = 0; i < points.size(); ++i)
+        if (i == 0 || i + 1 == points.size() || JointOpening(points[i - 1], points[i], points[i + 1], core) > 0.5f)
+            Disc(points[i], core, color, discSegments);
     // Only the ends and the bends need the soft rim; straight runs have it from their segments.
     SoftDisc(points.front(), core + Feather / 2, color, discSegments);
     if (points.size() > 1)

@@ -29,7 +29,8 @@ TEST(NullableText, NullDiffersFromTheEmptyTextButReadsAsIt)
     EXPECT_EQ(null, NullableText(nullptr));
     EXPECT_EQ(null.Value(), std::u16string());
     EXPECT_TRUE(null.IsNullOrEmpty() && empty.IsNullOrEmpty());
-    const std::u16string& text = NullableText(u"字");
+    const NullableText word = u"字";
+    const std::u16string& text = word;
     EXPECT_EQ(text, u"字");
     EXPECT_EQ(std::u16string(u"字"), NullableText(u"字"));
 }

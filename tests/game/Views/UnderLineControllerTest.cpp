@@ -26,7 +26,7 @@ protected:
         underline->targetRectTransform = line;
     }
 
-    const ElementGlyph& Glyph(int element)
+    ElementGlyph Glyph(int element)
     {
         glyphs = TextElementGlyphs::Measure(*text, text->vertexStream());
         return glyphs.at(static_cast<std::size_t>(element)).value();

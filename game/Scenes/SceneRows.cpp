@@ -1,0 +1,89 @@
+#include "SceneRows.h"
+
+#include "Controllers/Commons/UI/AndroidBackKeyButton.h"
+#include "Core/GameObject.h"
+#include "UI/Button.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
+#include "Views/Theme/Theme.h"
+#include "Views/Theme/UiLayout.h"
+
+namespace game {
+namespace {
+constexpr float CaptionHeight = 56;
+constexpr float ValueRowHeight = 64;
+constexpr engine::Color White {1, 1, 1, 1};
+} // namespace
+
+engine::GameObject& SceneRows::TopRow(
+    engine::GameObject& parent, std::string name, float top, engine::Vector2 size, float x)
+{
+    engine::GameObject& child = *engine::GameObject::Create(std::move(name), &parent);
+    engine::RectTransform& rect = child.transform();
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({x, -top});
+    return child;
+}
+
+engine::Button& SceneRows::Header(engine::GameObject& content, const std::u16string& title,
+    const std::u16string& leftLabel, engine::Behaviour& owner, std::function<void()> onLeft,
+    std::function<void()> onTitle)
+{
+    engine::GameObject& header = TopRow(content, "Header", 0, {ScreenWidth, HeaderHeight});
+    header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
+    engine::GameObject& titleObject = UiLayout::Centred(header, "TitleButton", {360, HeaderHeight});
+    engine::Image& hit = *titleObject.AddComponent<engine::Image>();
+    hit.SetColor({0, 0, 0, 0});
+    engine::Text& label = UiLayout::Label(
+        UiLayout::Fill(titleObject, "Text"), title, Theme::TitleFontSize, Theme::OnAccent);
+    label.SetFontStyle(engine::FontStyle::Bold);
+    engine::Button& titleButton = *titleObject.AddComponent<engine::Button>();
+    titleButton.SetTargetGraphic(&hit);
+    titleButton.onClick.Add(owner, std::move(onTitle));
+
+    engine::GameObject& left = UiLayout::Centred(header, "ReturnButton", {120, 64}, {-ScreenWidth / 2 + 80, 0});
+    engine::Button& button = UiLayout::Button(left, leftLabel, UiLayout::ButtonStyle::Secondary);
+    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
+    button.onClick.Add(owner, std::move(onLeft));
+    // The back key goes back through the same button.
+    left.AddComponent<AndroidBackKeyButton>();
+    return button;
+}
+
+engine::GameObject& SceneRows::Sheet(
+    engine::GameObject& content, std::string name, float top, float height, const std::u16string& caption)
+{
+    engine::GameObject& sheet = TopRow(content, std::move(name), top, {RowWidth, height});
+    UiLayout::Panel(sheet, White);
+    if (!caption.empty()) {
+        engine::GameObject& title = TopRow(sheet, "Caption", 8, {RowWidth - 48, CaptionHeight});
+        UiLayout::Label(title, caption, Theme::BodyFontSize, Theme::Indigo, engine::TextAnchor::MiddleLeft)
+            .SetFontStyle(engine::FontStyle::Bold);
+        engine::GameObject& rule = TopRow(sheet, "Rule", 8 + CaptionHeight, {RowWidth - 48, 2});
+        rule.AddComponent<engine::Image>()->SetColor(Theme::Rule);
+    }
+    return sheet;
+}
+
+engine::Text& SceneRows::ValueRow(engine::GameObject& sheet, std::string name, float top, const std::u16string& caption)
+{
+    engine::GameObject& row = TopRow(sheet, std::move(name), top, {RowWidth - 48, ValueRowHeight});
+    UiLayout::Label(UiLayout::Fill(row, "Caption"), caption, Theme::BodyFontSize, Theme::InkSoft,
+        engine::TextAnchor::MiddleLeft);
+    engine::Text& value = UiLayout::Label(
+        UiLayout::Fill(row, "Value"), u"", Theme::TitleFontSize, Theme::Ink, engine::TextAnchor::MiddleRight);
+    value.SetFontStyle(engine::FontStyle::Bold);
+    return value;
+}
+
+engine::Button& SceneRows::WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
+    const std::u16string& label, bool primary, float x)
+{
+    engine::GameObject& object = TopRow(parent, std::move(name), top, size, x);
+    return UiLayout::Button(object, label, primary ? UiLayout::ButtonStyle::Primary : UiLayout::ButtonStyle::Secondary);
+}
+
+} // namespace game

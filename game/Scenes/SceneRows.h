@@ -1,0 +1,41 @@
+#pragma once
+// Layout pieces shared by the menu and memory-question builders: rows placed from the top of the
+// screen, the title bar with its left button, and a white sheet with a caption.
+#include "Core/Behaviour.h"
+#include "Math/Vector2.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class SceneRows final {
+public:
+    static constexpr float ScreenWidth = 640;
+    static constexpr float Margin = 24;
+    static constexpr float RowWidth = ScreenWidth - 2 * Margin;
+    static constexpr float HeaderHeight = 96;
+
+    // A child anchored at the top centre of its parent, top units down, shifted x to the right.
+    static engine::GameObject& TopRow(
+        engine::GameObject& parent, std::string name, float top, engine::Vector2 size, float x = 0);
+    // The title bar: the title (a tap opens onTitle) and a button at the left.
+    static engine::Button& Header(engine::GameObject& content, const std::u16string& title,
+        const std::u16string& leftLabel, engine::Behaviour& owner, std::function<void()> onLeft,
+        std::function<void()> onTitle);
+    // A white rounded sheet with a caption along its top.
+    static engine::GameObject& Sheet(engine::GameObject& content, std::string name, float top, float height,
+        const std::u16string& caption);
+    // A caption at the left and a value text at the right of a row; returns the value text.
+    static engine::Text& ValueRow(engine::GameObject& sheet, std::string name, float top, const std::u16string& caption);
+    static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
+        const std::u16string& label, bool primary, float x = 0);
+};
+
+} // namespace game

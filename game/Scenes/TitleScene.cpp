@@ -1,0 +1,147 @@
+#include "TitleScene.h"
+
+#include "SceneRows.h"
+#include "Controllers/Commons/UI/AndroidBackKeyEventHandler.h"
+#include "Controllers/Title/TittleSceneStateController.h"
+#include "Core/GameObject.h"
+#include "Scene/Scene.h"
+#include "UI/Button.h"
+#include "UI/Image.h"
+#include "UI/Shape.h"
+#include "UI/Text.h"
+#include "Views/Layout/CustomAreaLayout.h"
+#include "Views/Prefabs/LoginBonusPopupWindowPrefab.h"
+#include "Views/Prefabs/SceneWidgetPrefabs.h"
+#include "Views/Prefabs/SimplePopupWindowPrefab.h"
+#include "Views/Theme/Theme.h"
+#include "Views/Theme/UiLayout.h"
+
+namespace game {
+namespace {
+using Controller = TittleSceneStateController;
+using Rows = SceneRows;
+using SceneType = Controller::SceneType;
+
+constexpr float EmblemTop = 118;
+constexpr float EmblemSize = 250;
+constexpr float NameTop = 392;
+constexpr float MainTop = 612;
+constexpr float MainHeight = 124;
+constexpr float GameTop = 760;
+constexpr float GameHeight = 104;
+constexpr float SmallTop = 892;
+constexpr float SmallHeight = 92;
+
+engine::Shape& Disc(engine::GameObject& parent, std::string name, float size, engine::Color fill)
+{
+    engine::Shape& disc = *UiLayout::Centred(parent, std::move(name), {size, size}).AddComponent<engine::Shape>();
+    disc.SetShapeType(engine::Shape::ShapeType::Ellipse);
+    disc.SetFillColor(fill);
+    disc.SetRaycastTarget(false);
+    return disc;
+}
+
+// A vermilion seal with the kanji over the game's name and the line under it.
+void BuildEmblem(engine::GameObject& content)
+{
+    engine::GameObject& emblem = Rows::TopRow(content, "Emblem", EmblemTop, {EmblemSize, EmblemSize});
+    Disc(emblem, "Halo", EmblemSize, Theme::PaperShade);
+    engine::Shape& seal = Disc(emblem, "Seal", EmblemSize - 28, Theme::Vermilion);
+    seal.SetOutlineColor(Theme::VermilionDeep);
+    seal.SetOutlineSize(6);
+    engine::Text& kanji = UiLayout::Label(UiLayout::Fill(seal.gameObject(), "Kanji"), u"漢", 150, Theme::Paper);
+    kanji.SetFontStyle(engine::FontStyle::Bold);
+
+    engine::GameObject& name = Rows::TopRow(content, "GameName", NameTop, {Rows::RowWidth, 96});
+    engine::Text& title = UiLayout::Label(name, u"Quorrin2", 76, Theme::Ink);
+    title.SetFontStyle(engine::FontStyle::Bold);
+    engine::GameObject& rule = Rows::TopRow(content, "NameRule", NameTop + 104, {300, 4});
+    rule.AddComponent<engine::Image>()->SetColor(Theme::Vermilion);
+    engine::GameObject& tagline = Rows::TopRow(content, "Tagline", NameTop + 120, {Rows::RowWidth, 48});
+    UiLayout::Label(tagline, u"大人の漢字力診断", Theme::TitleFontSize, Theme::Indigo);
+}
+
+// An ochre tag at the button's upper right, shown while its screen is not in this build.
+engine::GameObject& ComingBadge(engine::GameObject& button, float width)
+{
+    engine::GameObject& badge = UiLayout::Centred(button, "ComingBadge", {96, 34}, {width / 2 - 46, 30});
+    UiLayout::Panel(badge, Theme::Ochre);
+    UiLayout::Label(UiLayout::Fill(badge, "Text"), u"準備中", Theme::BodyFontSize - 8, Theme::OnAccent);
+    badge.SetActive(false);
+    return badge;
+}
+
+engine::Button& SceneButton(engine::GameObject& content, Controller& title, std::string name, float top,
+    engine::Vector2 size, const std::u16string& label, SceneType scene, float x = 0)
+{
+    engine::Button& button = Rows::WideButton(content, std::move(name), top, size, label, false, x);
+    title.sceneButtons.push_back({scene, &button, &ComingBadge(button.gameObject(), size.x)});
+    return button;
+}
+
+void BuildButtons(engine::GameObject& content, Controller& title)
+{
+    engine::Button& dictation =
+        Rows::WideButton(content, "DictationQuestionButton", MainTop, {Rows::RowWidth, MainHeight}, u"漢字力診断", true);
+    UiLayout::ButtonLabel(dictation).SetFontSize(Theme::TitleFontSize + 8);
+    dictation.onClick.Add(title, [&title] { title.OnClickDictationQuestionButton(); });
+    SceneButton(content, title, "KanjiGameButton", GameTop, {Rows::RowWidth, GameHeight}, u"漢字ゲーム",
+        SceneType::KanjiGameTopMenu)
+        .onClick.Add(title, [&title] { title.OnClickKanjiGameButton(); });
+    const float third = (Rows::RowWidth - 2 * Theme::Gap) / 3;
+    const float step = third + Theme::Gap;
+    SceneButton(content, title, "ChronologyButton", SmallTop, {third, SmallHeight}, u"実績", SceneType::Chronology,
+        -step)
+        .onClick.Add(title, [&title] { title.OnClickChronologyButton(); });
+    SceneButton(content, title, "PlayerSettingButton", SmallTop, {third, SmallHeight}, u"設定",
+        SceneType::PlayerSetting)
+        .onClick.Add(title, [&title] { title.OnClickPlayerSettingButton(); });
+    SceneButton(content, title, "HelpButton", SmallTop, {third, SmallHeight}, u"ヘルプ", SceneType::Help, step)
+        .onClick.Add(title, [&title] { title.OnClickHelpButton(); });
+}
+
+void BuildInformationButton(engine::GameObject& content, Controller& title)
+{
+    engine::GameObject& info = Rows::TopRow(content, "InfomationButton", 28, {64, 64}, Rows::ScreenWidth / 2 - 60);
+    engine::Shape& ring = *info.AddComponent<engine::Shape>();
+    ring.SetShapeType(engine::Shape::ShapeType::Ellipse);
+    ring.SetFillColor(Theme::Paper);
+    ring.SetOutlineColor(Theme::InkSoft);
+    ring.SetOutlineSize(Theme::Outline);
+    engine::Text& mark = UiLayout::Label(UiLayout::Fill(info, "Text"), u"i", Theme::TitleFontSize, Theme::InkSoft);
+    mark.SetFontStyle(engine::FontStyle::Bold);
+    engine::Button& button = *info.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&ring);
+    button.onClick.Add(title, [&title] { title.OnClickInfomationButton(); });
+}
+
+// Hidden on every load; kept so that the scene has the groups the controller hides.
+void BuildDeveloperGroups(engine::GameObject& content, Controller& title)
+{
+    title.debugButtons = &UiLayout::Fill(content, "DebugButtons");
+    title.debugBuildDate = &Rows::TopRow(content, "DebugBuildDate", 1040, {Rows::RowWidth, 32});
+}
+} // namespace
+
+void TitleScene::Build(engine::Scene)
+{
+    engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
+    UiLayout::ScreenCanvas(canvas);
+    CustomAreaLayout& layout = CustomAreaLayout::AddTo<CustomAreaLayout>(canvas);
+    engine::GameObject& holder = UiLayout::Fill(layout.gameArea->gameObject(), "TittleSceneStateController");
+    engine::GameObject& content = UiLayout::Fill(holder, "Content");
+    SceneWidgetPrefabs::Background(content, BackgroundImageController::BGKeyType::default_);
+
+    auto& title = *holder.AddComponent<Controller>();
+    title.customAreaLayout = &layout;
+    title.networkCheckPopupPrefab = SimplePopupWindowPrefab::Template();
+    title.loginBonusPopupTemplate = LoginBonusPopupWindowPrefab::Template();
+    auto& backKey = *holder.AddComponent<AndroidBackKeyEventHandler>();
+    backKey.OnClickBackKey.Add(title, [&title] { title.OnClickBackKey(); });
+    BuildEmblem(content);
+    BuildButtons(content, title);
+    BuildInformationButton(content, title);
+    BuildDeveloperGroups(content, title);
+}
+
+} // namespace game

@@ -1,0 +1,84 @@
+#include "Entities/User/KanjiGameTotalPlayRecord.h"
+
+#include <climits>
+
+#include "Framework/GameLog.h"
+
+namespace game {
+
+void KanjiGamePlayRecordData::clearGameData()
+{
+    gamePlayCount = 0;
+    gamePlayTime = 0;
+    highClearStageNo = -1;
+    keyValuePairs = std::make_shared<Dictionary<std::int32_t>>();
+}
+
+void KanjiGamePlayRecordData::updateHighStageClearNo(std::int32_t clearStageNo)
+{
+    if (clearStageNo > highClearStageNo)
+        highClearStageNo = clearStageNo;
+}
+
+void KanjiGamePlayRecordData::SetKeyValue(const std::u16string& key, std::int32_t value) { KeyValuePairs().Set(key, value); }
+
+std::int32_t KanjiGamePlayRecordData::GetKeyValue(const std::u16string& key) const
+{
+    std::int32_t value = INT32_MIN;
+    if (keyValuePairs && keyValuePairs->TryGetValue(key, value))
+        return value;
+    return INT32_MIN;
+}
+
+Dictionary<std::int32_t>& KanjiGamePlayRecordData::KeyValuePairs()
+{
+    if (!keyValuePairs)
+        keyValuePairs = std::make_shared<Dictionary<std::int32_t>>();
+    return *keyValuePairs;
+}
+
+std::shared_ptr<KanjiGamePlayRecordData> KanjiGameTotalPlayRecord::gamePlayRecordData(std::int32_t kanjiGameType)
+{
+    if (kanjiGameType < 0) {
+        GameLog::Error(u"!!!! Error ゲーム記録無し:{0}", kanjiGameType);
+        return nullptr;
+    }
+    while (gameRecordDataList.Count() < kanjiGameType + 1) {
+        auto entry = std::make_shared<KanjiGamePlayRecordData>();
+        entry->clearGameData();
+        gameRecordDataList.Add(entry);
+    }
+    if (!gameRecordDataList[kanjiGameType]) {
+        auto entry = std::make_shared<KanjiGamePlayRecordData>();
+        entry->clearGameData();
+        gameRecordDataList.Set(kanjiGameType, entry);
+    }
+    return gameRecordDataList[kanjiGameType];
+}
+
+void KanjiGameTotalPlayRecord::updateAllGamePlayCount()
+{
+    allGamesPlayCount = 0;
+    for (const auto& entry : gameRecordDataList)
+        if (entry)
+            allGamesPlayCount += entry->gamePlayCount;
+}
+
+void KanjiGameTotalPlayRecord::updateAllGamePlayTime()
+{
+    allGamesPlayTime = 0;
+    for (const auto& entry : gameRecordDataList)
+        if (entry)
+            allGamesPlayTime += entry->gamePlayTime;
+}
+
+void KanjiGameTotalPlayRecord::gamePlayRecordAllClear()
+{
+    allGamesPlayCount = 0;
+    allGamesPlayTime = 0;
+    for (const auto& entry : gameRecordDataList)
+        if (entry)
+            entry->clearGameData();
+}
+
+} // namespace game

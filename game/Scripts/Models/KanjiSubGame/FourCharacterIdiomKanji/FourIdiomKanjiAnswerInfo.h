@@ -1,0 +1,36 @@
+#pragma once
+// One blank of an idiom: its character position, the right and the given character and how it ended;
+// shared between a game's play state and its result entry.
+#include <cstdint>
+#include <tuple>
+
+#include "Framework/NullableText.h"
+#include "Reflection/Fields.h"
+
+namespace game {
+
+enum class FourKanjiAnswerStatus : std::int32_t {};
+
+class FourIdiomKanjiAnswerInfo final {
+public:
+    using Base = engine::NoBase;
+    static constexpr auto Fields()
+    {
+        using engine::Access;
+        using engine::Field;
+        using Self = FourIdiomKanjiAnswerInfo;
+        return std::tuple {Field {"dataIndex", &Self::dataIndex, Access::Public},
+            Field {"answerPosition", &Self::answerPosition, Access::Public},
+            Field {"correctString", &Self::correctString, Access::Public},
+            Field {"answerString", &Self::answerString, Access::Public},
+            Field {"answerStatus", &Self::answerStatus, Access::Public}};
+    }
+
+    std::int32_t dataIndex = 0;
+    std::int32_t answerPosition = 0;
+    NullableText correctString;
+    NullableText answerString;
+    FourKanjiAnswerStatus answerStatus {};
+};
+
+} // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The ranking row template: a white card with the rank picture and rank, the name over the degree
+// on the left, the point over the finish time on the right; the whole card is the row's button.
+#include "Core/Template.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class ScoreRankingCellPrefab final {
+public:
+    static constexpr float Width = 600;
+    static constexpr float Height = 136;
+
+    static engine::Template Template();
+    static void Build(engine::GameObject& root);
+};
+
+} // namespace game
