@@ -48,7 +48,7 @@ void BuildEmblem(engine::GameObject& content)
     Disc(emblem, "Halo", EmblemSize, Theme::PaperShade);
     engine::Shape& seal = Disc(emblem, "Seal", EmblemSize - 28, Theme::Vermilion);
     seal.SetOutlineColor(Theme::VermilionDeep);
-    seal.SetOutlineSize(6);
+    seal.SetOutlineWidth(6);
     engine::Text& kanji = UiLayout::Label(UiLayout::Fill(seal.gameObject(), "Kanji"), u"漢", 150, Theme::Paper);
     kanji.SetFontStyle(engine::FontStyle::Bold);
 
@@ -107,7 +107,7 @@ void BuildInformationButton(engine::GameObject& content, Controller& title)
     ring.SetShapeType(engine::Shape::ShapeType::Ellipse);
     ring.SetFillColor(Theme::Paper);
     ring.SetOutlineColor(Theme::InkSoft);
-    ring.SetOutlineSize(Theme::Outline);
+    ring.SetOutlineWidth(Theme::Outline);
     engine::Text& mark = UiLayout::Label(UiLayout::Fill(info, "Text"), u"i", Theme::TitleFontSize, Theme::InkSoft);
     mark.SetFontStyle(engine::FontStyle::Bold);
     engine::Button& button = *info.AddComponent<engine::Button>();

@@ -241,7 +241,7 @@ TEST_F(TitleSceneTest, ScreensNotInThisBuildShowComingAndStayPut)
         engine::RectTransform* badgeRect = button->transform().Find("ComingBadge");
         ASSERT_NE(badgeRect, nullptr);
         engine::GameObject* badge = &badgeRect->gameObject();
-        EXPECT_EQ(button->IsInteractable(), !badge->activeSelf());
+        EXPECT_EQ(button->interactableInHierarchy(), !badge->activeSelf());
         button->Press();
         world->Frames(2);
         EXPECT_FALSE(GameWorld::Transitions().IsTransition());

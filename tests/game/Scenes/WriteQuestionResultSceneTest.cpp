@@ -63,7 +63,7 @@ TEST_F(WriteQuestionResultSceneTest, TheTotalTestWithItsRadarChartAndRows)
     result->world.Frames(3);
     const RadarChart& chart = *screen.raderChartController->raderChart;
     // Halfway out along the read axis the polygon's fill lies over the chart's paper.
-    const engine::Vector2 point = engine::UISystem::ScreenCentre(chart.gameObject()) + chart.PointOf(0, 0.5f);
+    const engine::Vector2 point = engine::HeadlessEngine::ScreenCentre(chart.gameObject()) + chart.PointOf(0, 0.5f);
     const Frame frame(device->ReadPixels(), SDL_FreeSurface);
     const SDL_Color pixel = PixelAt(frame.get(), static_cast<int>(point.x), frame->h - 1 - static_cast<int>(point.y));
     EXPECT_GT(pixel.r, pixel.b + 40) << "the vermilion fill";

@@ -32,7 +32,7 @@ engine::Shape& Coin(engine::GameObject& parent, float size, engine::Vector2 offs
     coin.SetShapeType(engine::Shape::ShapeType::Ellipse);
     coin.SetFillColor(Theme::Ochre);
     coin.SetOutlineColor(Theme::VermilionDeep);
-    coin.SetOutlineSize(Theme::Outline);
+    coin.SetOutlineWidth(Theme::Outline);
     coin.SetRaycastTarget(false);
     engine::Text& mark = UiLayout::Label(
         UiLayout::Fill(coin.gameObject(), "Mark"), u"円", static_cast<int>(size * 0.45f), Theme::Paper);

@@ -80,7 +80,7 @@ void BuildReviewToggle(engine::GameObject& root, ResultItemCellController& cell)
     frame.SetCornerRadius(8);
     frame.SetFillColor(Theme::OnAccent);
     frame.SetOutlineColor(Theme::InkSoft);
-    frame.SetOutlineSize(Theme::Outline);
+    frame.SetOutlineWidth(Theme::Outline);
     frame.SetRaycastTarget(false);
     engine::GameObject& mark = UiLayout::Centred(box, "Checkmark", {CheckBoxSize, CheckBoxSize});
     engine::Image& check = *mark.AddComponent<engine::Image>();

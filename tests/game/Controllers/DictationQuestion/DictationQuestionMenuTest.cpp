@@ -70,7 +70,7 @@ TEST(DictationQuestionMenuTest, ShowsTheTotalsTheRateAndTheCoins)
     EXPECT_EQ(menu.rightAnswerPercentageText->text(), u"33％");
     EXPECT_NEAR(menu.rightAnswerPercentageSlider->value(), 33.33f, 0.01f);
     EXPECT_EQ(menu.coinCountText->text(), u"12,345枚");
-    EXPECT_FALSE(menu.reviewButton->IsInteractable()) << "both review lists are empty";
+    EXPECT_FALSE(menu.reviewButton->interactableInHierarchy()) << "both review lists are empty";
 }
 
 TEST(DictationQuestionMenuTest, NothingAnsweredShowsZero)
@@ -176,8 +176,8 @@ TEST(DictationQuestionMenuTest, AcceptingTheResumePromptReopensTheRecallWhereItS
     EXPECT_EQ(game.Memory().State(), RememberQuestionSceneStateController::RememberState::AnswerEntryView);
     RememberAnswerEntryViewController& recall = game.Recall();
     EXPECT_EQ(game.Memory().Condition()->rememberCurrentAnswerIndex, 2);
-    EXPECT_FALSE(recall.rememberChoiceButtonCells[0]->button->IsInteractable());
-    EXPECT_TRUE(recall.rememberChoiceButtonCells[2]->button->IsInteractable());
+    EXPECT_FALSE(recall.rememberChoiceButtonCells[0]->button->interactableInHierarchy());
+    EXPECT_TRUE(recall.rememberChoiceButtonCells[2]->button->interactableInHierarchy());
 }
 
 TEST(DictationQuestionMenuTest, DecliningTheResumePromptDiscardsTheTest)
@@ -206,7 +206,7 @@ TEST(DictationQuestionMenuTest, ReviewMenuCountsItsListsAndRefusesAnEmptyOne)
             std::make_shared<UserReviewDictationQuestion::ReviewData>(Enums::DictationQuestionMode::Read, 2, i));
     Records()->SaveUserReviewReadQuestion(reads);
     ASSERT_TRUE(game.Open(Scenes::Type::DictationQuestionMenu));
-    EXPECT_TRUE(game.Menu().reviewButton->IsInteractable());
+    EXPECT_TRUE(game.Menu().reviewButton->interactableInHierarchy());
     game.Press("ReviewQuestionButton");
     game.world.Settle();
     ASSERT_TRUE(GameWorld::IsLoaded(Scenes::Type::DictationReviewQuestionMenu));
@@ -214,9 +214,9 @@ TEST(DictationQuestionMenuTest, ReviewMenuCountsItsListsAndRefusesAnEmptyOne)
         "DictationReviewQuestionMenuStateController");
     EXPECT_EQ(review.readCountText->text(), u"3問");
     EXPECT_EQ(review.writeCountText->text(), u"0問");
-    EXPECT_TRUE(review.reviewReadQuestionButton->IsInteractable());
-    EXPECT_FALSE(review.reviewWriteQuestionButton->IsInteractable());
-    EXPECT_FALSE(review.reviewWriteListButton->IsInteractable());
+    EXPECT_TRUE(review.reviewReadQuestionButton->interactableInHierarchy());
+    EXPECT_FALSE(review.reviewWriteQuestionButton->interactableInHierarchy());
+    EXPECT_FALSE(review.reviewWriteListButton->interactableInHierarchy());
 
     review.OnClickWriteQuestionButton();
     ASSERT_NE(game.Simple(), nullptr);

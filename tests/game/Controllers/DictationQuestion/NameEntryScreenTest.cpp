@@ -65,7 +65,7 @@ TEST_F(NameEntryScreenTest, AHandedRecordIsSavedUnderTheNameAndItsRankingShown)
     EXPECT_EQ(ui->CurrentCategory(), Enums::Category::WriteQuestion);
     const auto& row = *ui->listController->Cells()[0];
     EXPECT_EQ(row.userNameText->text(), u"漢字力太郎");
-    EXPECT_TRUE(row.button->interactable()) << "the entered row can be renamed";
+    EXPECT_TRUE(row.button->interactableSelf()) << "the entered row can be renamed";
 }
 
 } // namespace

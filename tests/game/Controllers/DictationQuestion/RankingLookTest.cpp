@@ -89,7 +89,7 @@ TEST_F(RankingLookTest, RankingAfterAResultAndItsRenameWindow)
     const Frame ranking = Draw("score_ranking");
     ASSERT_NE(ranking, nullptr);
     const auto& first = *ui->listController->Cells()[0];
-    EXPECT_TRUE(Near(PixelAtPoint(ranking.get(), engine::UISystem::ScreenCentre(first.gameObject())),
+    EXPECT_TRUE(Near(PixelAtPoint(ranking.get(), engine::HeadlessEngine::ScreenCentre(first.gameObject())),
         engine::Color::white(), 8))
         << "the row card";
     EXPECT_TRUE(first.rankIcon->rankIconImage->gameObject().activeSelf());
@@ -102,7 +102,7 @@ TEST_F(RankingLookTest, RankingAfterAResultAndItsRenameWindow)
     WriteOnPad(window->uiController->freeHand->gameObject());
     const Frame rename = Draw("score_ranking_rename");
     ASSERT_NE(rename, nullptr);
-    const engine::Vector2 pad = engine::UISystem::ScreenCentre(window->uiController->freeHand->gameObject());
+    const engine::Vector2 pad = engine::HeadlessEngine::ScreenCentre(window->uiController->freeHand->gameObject());
     EXPECT_TRUE(Near(PixelAtPoint(rename.get(), pad + engine::Vector2(0, 120)), Theme::Ink)) << "the pad's board";
 }
 
@@ -119,14 +119,14 @@ TEST_F(RankingLookTest, NameEntryScreenWithCandidates)
     editor->OnClickSpaceButton();
     const Frame written = Draw("name_entry_candidates");
     ASSERT_NE(written, nullptr);
-    const engine::Vector2 pad = engine::UISystem::ScreenCentre(editor->freeHand->gameObject());
+    const engine::Vector2 pad = engine::HeadlessEngine::ScreenCentre(editor->freeHand->gameObject());
     EXPECT_TRUE(Near(PixelAtPoint(written.get(), pad + engine::Vector2(0, 150)), Theme::Ink)) << "the pad's board";
     EXPECT_EQ(editor->spaceButtonText->text(), u"次候補");
 
     Tap("RecgModeAllButton");
     const Frame modes = Draw("name_entry_modes");
     ASSERT_NE(modes, nullptr);
-    const engine::Vector2 symbol = engine::UISystem::ScreenCentre(*engine::GameObject::Find("RecgMode4"));
+    const engine::Vector2 symbol = engine::HeadlessEngine::ScreenCentre(*engine::GameObject::Find("RecgMode4"));
     EXPECT_TRUE(Near(PixelAtPoint(modes.get(), symbol + engine::Vector2(-50, 0)), Theme::PaperShade)) << "the mode key";
 }
 

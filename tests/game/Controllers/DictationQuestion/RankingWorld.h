@@ -74,7 +74,7 @@ protected:
     // A click on the object's centre, as the player's tap.
     void Tap(const engine::GameObject& object)
     {
-        const engine::Vector2 at = engine::UISystem::ScreenCentre(object);
+        const engine::Vector2 at = engine::HeadlessEngine::ScreenCentre(object);
         engine::Input::InjectPointer(engine::PointerAction::Move, at);
         engine::Input::InjectPointer(engine::PointerAction::Down, at);
         engine::Input::InjectPointer(engine::PointerAction::Up, at);
@@ -90,7 +90,7 @@ protected:
     // One stroke across the pad; the recogniser answers 0.5 s after it ends.
     void WriteOnPad(const engine::GameObject& pad)
     {
-        const engine::Vector2 centre = engine::UISystem::ScreenCentre(pad);
+        const engine::Vector2 centre = engine::HeadlessEngine::ScreenCentre(pad);
         engine::Input::InjectPointer(engine::PointerAction::Move, centre + engine::Vector2(-80, 0));
         engine::Input::InjectPointer(engine::PointerAction::Down, centre + engine::Vector2(-80, 0));
         engine::Input::InjectPointer(engine::PointerAction::Move, centre);

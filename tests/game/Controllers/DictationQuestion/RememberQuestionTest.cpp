@@ -155,12 +155,12 @@ TEST(RememberQuestionTest, AUsedButtonStaysDisabledUntilErased)
     game.Choose(Row(*condition).substr(0, 2));
     const int used = condition->rememberRightAnswerChoiceIndexList[0];
     engine::Button& button = *recall.rememberChoiceButtonCells[static_cast<std::size_t>(used)]->button;
-    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_FALSE(button.interactableInHierarchy());
     recall.OnClickChoiceButton(used); // a stale press changes nothing
     EXPECT_EQ(condition->rememberCurrentAnswerList.Count(), 2);
     EXPECT_TRUE(recall.rememberAnswerCells[2]->IsUnderLineEnabled());
     game.Press("BottomButton"); // 消す（最初から）
-    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_TRUE(button.interactableInHierarchy());
     EXPECT_EQ(condition->rememberCurrentAnswerList.Count(), 0);
     EXPECT_EQ(recall.rememberAnswerCells[0]->text->text(), u"○");
     EXPECT_TRUE(recall.rememberAnswerCells[0]->IsUnderLineEnabled());

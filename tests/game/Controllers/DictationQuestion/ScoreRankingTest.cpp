@@ -80,7 +80,7 @@ protected:
     {
         std::vector<int> rows;
         for (int i = 0; i < 5; ++i)
-            if (Row(i).button->interactable())
+            if (Row(i).button->interactableSelf())
                 rows.push_back(i);
         return rows;
     }

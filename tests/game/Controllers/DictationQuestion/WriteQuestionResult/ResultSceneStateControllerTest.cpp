@@ -166,7 +166,7 @@ TEST_F(ResultSceneStateControllerTest, TheNextButtonEntersTheRankingAndSlidesToT
     auto& transactions = *ApplicationComponentManager::Instance().Get<DictationQuestionTransactionService>();
     transactions.SaveCondition(condition, Scenes::Type::WriteQuestionResult);
 
-    ASSERT_TRUE(engine::UISystem::Tap(*result.world.headless.Find("NextButton")));
+    ASSERT_TRUE(engine::HeadlessEngine::Tap(*result.world.headless.Find("NextButton")));
     result.world.Frames(1);
     EXPECT_FALSE(Memory().Exists(Keys::Question::DICTATION_QUESTION_CONDITION));
     EXPECT_FALSE(transactions.LoadCondition().IsDefined()) << "the suspend file is gone";
@@ -227,7 +227,7 @@ TEST_F(ResultSceneStateControllerTest, ARowOpensItsQuestionAsACheckAndTheWayBack
     ResultItemCellController& row = *result.screen().resultItemListController->Cell(1);
     EXPECT_EQ(row.noText->text(), u"2.");
     EXPECT_NE(row.questionText->text().find(u"<color=blue>"), std::u16string::npos);
-    ASSERT_TRUE(engine::UISystem::Tap(row.gameObject()));
+    ASSERT_TRUE(engine::HeadlessEngine::Tap(row.gameObject()));
     result.world.Frames(1);
     EXPECT_EQ(Memory().Load<WriteQuestionScreen::Mode>(Keys::Question::QUESTION_MODE).Get(),
         WriteQuestionScreen::Mode::KanjiWriteCheck);
@@ -267,7 +267,7 @@ TEST(ResultToScoreRankingTest, TheEnteredRowIsTheRankingsBlinkingNewestRow)
         engine::ToUtf16(SceneOperatingInstructionController::Pages::ScoreRanking), 1);
     auto condition = ResultScreen::Play(Category::WriteQuestion, {}, {true, true, false, true});
     result.Open(condition);
-    ASSERT_TRUE(engine::UISystem::Tap(*result.world.headless.Find("NextButton")));
+    ASSERT_TRUE(engine::HeadlessEngine::Tap(*result.world.headless.Find("NextButton")));
     result.world.Frames(1);
     result.world.Settle();
     ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scenes::Type::ScoreRanking));
@@ -276,7 +276,7 @@ TEST(ResultToScoreRankingTest, TheEnteredRowIsTheRankingsBlinkingNewestRow)
     ScoreRankingCellController& top = *ranking->listController->Cells()[0];
     EXPECT_EQ(top.userNameText->text(), Player().UserName());
     EXPECT_NE(top.pointText->text().find(TextFormat::Format(u"{0}", condition->Point())), std::u16string::npos);
-    EXPECT_TRUE(top.button->interactable()) << "the newest row can be renamed";
+    EXPECT_TRUE(top.button->interactableSelf()) << "the newest row can be renamed";
 }
 
 } // namespace

@@ -1,3 +1,0 @@
-#pragma once
-// Kept while callers move to engine/UiFixture.h.
-#include "engine/UiFixture.h"
