@@ -11,7 +11,7 @@ struct Rect {
     float height = 0;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+    constexpr Rect(float left, float bottom, float w, float h) : x(left), y(bottom), width(w), height(h) {}
     constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax)

@@ -10,7 +10,7 @@ struct Vector3 {
     float z = 0;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
+    constexpr Vector3(float xValue, float yValue, float zValue = 0) : x(xValue), y(yValue), z(zValue) {}
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
 
     static constexpr Vector3 zero() { return {0, 0, 0}; }

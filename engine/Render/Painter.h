@@ -18,7 +18,7 @@ struct ScreenRect {
 
 class Painter final {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit Painter(SDL_Renderer* target) : renderer(target) {}
     ~Painter() { Flush(); }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

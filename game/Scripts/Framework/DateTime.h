@@ -62,7 +62,7 @@ public:
     std::u16string ToString(std::u16string_view format) const;
 
 private:
-    DateTime(Ticks value, DateTimeKind kind) : ticks(value), kind(kind) {}
+    DateTime(Ticks value, DateTimeKind valueKind) : ticks(value), kind(valueKind) {}
     void Civil(int& year, int& month, int& day) const;
 
     Ticks ticks {0};

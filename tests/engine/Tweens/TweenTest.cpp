@@ -132,15 +132,15 @@ TEST_F(TweenTest, OwnedTweenStopsWhenItsBehaviourIsDisabledOrDestroyedMidTween)
         headless.Step();
         c.end(*owner, *parent);
         headless.Step(6); // the destroyed owner's memory is freed after the first of these frames
-        const int steps = 1 + c.stepsUntilGone;
-        EXPECT_EQ(fades, steps) << c.what;
+        const int expected = 1 + c.stepsUntilGone;
+        EXPECT_EQ(fades, expected) << c.what;
         EXPECT_FALSE(Tween::IsRunning(id)) << c.what;
         if (Fader* alive = handle.get()) {
             alive->gameObject().SetActive(true);
             parent->SetActive(true);
             alive->SetEnabled(true);
             headless.Step(6);
-            EXPECT_EQ(fades, steps) << c.what << ": not resumed when enabled again";
+            EXPECT_EQ(fades, expected) << c.what << ": not resumed when enabled again";
         }
     }
     EXPECT_EQ(completions, 0);

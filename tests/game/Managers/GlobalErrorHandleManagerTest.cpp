@@ -76,8 +76,8 @@ TEST_P(ErrorPopupTest, AnExceptionInAFrameOpensTheErrorPopupWhoseOkReturnsToTitl
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, ErrorPopupTest,
     testing::Values(FaultAt::Update, FaultAt::Routine, FaultAt::ButtonHandler),
-    [](const testing::TestParamInfo<FaultAt>& info) {
-        switch (info.param) {
+    [](const testing::TestParamInfo<FaultAt>& tested) {
+        switch (tested.param) {
         case FaultAt::Update: return "Update";
         case FaultAt::Routine: return "Routine";
         case FaultAt::ButtonHandler: return "ButtonHandler";

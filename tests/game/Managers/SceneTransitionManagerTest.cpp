@@ -106,8 +106,8 @@ TEST_P(SlideTest, WaitsForTheLoadingHoldThenSlidesBothScenesAndUnloadsTheOldOne)
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, SlideTest,
     testing::Values(SlideCase {Transition::Right, -640}, SlideCase {Transition::Left, 640}),
-    [](const testing::TestParamInfo<SlideCase>& info) {
-        return info.param.type == Transition::Right ? "Right" : "Left";
+    [](const testing::TestParamInfo<SlideCase>& tested) {
+        return tested.param.type == Transition::Right ? "Right" : "Left";
     });
 
 TEST(SceneTransitionManagerTest, TheInvisibleBlockerTakesTapsDuringASlide)

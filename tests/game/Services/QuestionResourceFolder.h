@@ -10,7 +10,7 @@ namespace game::test {
 
 class QuestionResourceFolder final {
 public:
-    explicit QuestionResourceFolder(const std::filesystem::path& folder) : folder(folder)
+    explicit QuestionResourceFolder(const std::filesystem::path& path) : folder(path)
     {
         engine::Resources::Reset();
         engine::Resources::SetRoot(folder);

@@ -19,15 +19,15 @@ protected:
         headless.SetFixedDelta(0.01f);
         const engine::Template prefab("Gauge", [](engine::GameObject& root) {
             root.transform().SetSizeDelta({500, 40});
-            auto* bonus = root.AddComponent<GameBonusScoreController>();
-            engine::GameObject* popup = engine::GameObject::Create("BonusScore", &root);
-            popup->transform().SetSizeDelta({120, 50});
-            popup->transform().SetAnchoredPosition({0, 30});
-            auto* text = popup->AddComponent<engine::Text>();
-            text->SetColor({1, 0.5f, 0, 1});
-            popup->AddComponent<engine::Outline>()->SetEffectColor({1, 1, 1, 1});
-            bonus->bonusScoreObject = popup;
-            bonus->bonusScoreText = text;
+            auto* controller = root.AddComponent<GameBonusScoreController>();
+            engine::GameObject* score = engine::GameObject::Create("BonusScore", &root);
+            score->transform().SetSizeDelta({120, 50});
+            score->transform().SetAnchoredPosition({0, 30});
+            auto* label = score->AddComponent<engine::Text>();
+            label->SetColor({1, 0.5f, 0, 1});
+            score->AddComponent<engine::Outline>()->SetEffectColor({1, 1, 1, 1});
+            controller->bonusScoreObject = score;
+            controller->bonusScoreText = label;
         });
         bonus = engine::Object::Instantiate<GameBonusScoreController>(prefab, &canvasObject->transform());
         popup = bonus->bonusScoreObject.get();

@@ -31,7 +31,7 @@ bool IsKana(std::u16string_view element)
 
 class Converter {
 public:
-    explicit Converter(const Notation& notation) : notation(notation) {}
+    explicit Converter(const Notation& rules) : notation(rules) {}
 
     std::u16string Convert(std::u16string_view question)
     {

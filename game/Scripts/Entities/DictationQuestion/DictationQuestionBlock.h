@@ -8,8 +8,8 @@ namespace game {
 
 class DictationQuestionBlock final {
 public:
-    constexpr DictationQuestionBlock(std::int32_t level, bool isFinish, std::array<std::int32_t, 4> nextRoot) :
-        level(level), isFinish(isFinish), nextRoot(nextRoot)
+    constexpr DictationQuestionBlock(std::int32_t blockLevel, bool finish, std::array<std::int32_t, 4> roots) :
+        level(blockLevel), isFinish(finish), nextRoot(roots)
     {
     }
 

@@ -19,8 +19,8 @@ public:
         PlayTotalKanjiGame = 4,
     };
 
-    Achievement(const std::u16string& description, Kind kind, std::int32_t conValue, Reward reward) :
-        description(description), achievementKind(kind), conditionalValue(conValue), reward(reward)
+    Achievement(const std::u16string& text, Kind kind, std::int32_t conValue, Reward paid) :
+        description(text), achievementKind(kind), conditionalValue(conValue), reward(paid)
     {
     }
 

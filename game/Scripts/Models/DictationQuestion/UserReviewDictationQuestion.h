@@ -26,8 +26,8 @@ public:
         }
 
         ReviewData() = default;
-        ReviewData(Enums::DictationQuestionMode mode, std::int32_t level, std::int32_t index) :
-            mode(mode), level(level), index(index)
+        ReviewData(Enums::DictationQuestionMode questionMode, std::int32_t questionLevel, std::int32_t questionIndex) :
+            mode(questionMode), level(questionLevel), index(questionIndex)
         {
         }
 

@@ -11,11 +11,11 @@ namespace game {
 
 class LoginReward final {
 public:
-    LoginReward(std::int32_t rewardCoin, std::u16string message)
-        : reward(Reward::Kind::Coin, rewardCoin), message(std::move(message))
+    LoginReward(std::int32_t rewardCoin, std::u16string greeting)
+        : reward(Reward::Kind::Coin, rewardCoin), message(std::move(greeting))
     {
     }
-    LoginReward(Reward reward, std::u16string message) : reward(reward), message(std::move(message)) {}
+    LoginReward(Reward paid, std::u16string greeting) : reward(paid), message(std::move(greeting)) {}
 
     const Reward& GetReward() const { return reward; }
     // The day's message, else the greeting for the player record's last two title visits.

@@ -12,8 +12,8 @@ class LoginRewardFiveDays final {
 public:
     static constexpr std::int32_t BlockDays = 5;
 
-    LoginRewardFiveDays(std::int32_t startLoginDay, std::int32_t endLoginDay, std::vector<LoginReward> loginRewards)
-        : startLoginDay(startLoginDay), endLoginDay(endLoginDay), loginRewards(std::move(loginRewards))
+    LoginRewardFiveDays(std::int32_t startDay, std::int32_t endDay, std::vector<LoginReward> rewards)
+        : startLoginDay(startDay), endLoginDay(endDay), loginRewards(std::move(rewards))
     {
     }
 

@@ -14,7 +14,7 @@ constexpr float RuleHeight = 3;
 constexpr float SingleButtonWidth = 260;
 } // namespace
 
-PopupWindowFrame::PopupWindowFrame(engine::GameObject& root, float width) : root(root), rows(root, Theme::WindowPadding)
+PopupWindowFrame::PopupWindowFrame(engine::GameObject& window, float width) : root(window), rows(window, Theme::WindowPadding)
 {
     engine::RectTransform& rect = root.transform();
     rect.SetAnchorMin({0.5f, 0.5f});

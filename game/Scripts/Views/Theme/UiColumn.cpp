@@ -4,7 +4,7 @@
 
 namespace game {
 
-UiColumn::UiColumn(engine::GameObject& box, float padding) : box(box), padding(padding), used(padding) {}
+UiColumn::UiColumn(engine::GameObject& column, float inset) : box(column), padding(inset), used(inset) {}
 
 engine::GameObject& UiColumn::Row(std::string name, float height)
 {

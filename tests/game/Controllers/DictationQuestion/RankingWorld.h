@@ -24,7 +24,7 @@ namespace game::test {
 // Answers every recognition with the candidates of the shared text.
 class CandidateRecogniser final : public HwRecgSysCoreObject {
 public:
-    explicit CandidateRecogniser(std::shared_ptr<std::u16string> candidates) : candidates(std::move(candidates)) {}
+    explicit CandidateRecogniser(std::shared_ptr<std::u16string> answers) : candidates(std::move(answers)) {}
     std::u16string exCallRecgSysInit(int, int, int, int) override { return InitSucceeded; }
     void exCallRecgSysSetRecgMode(int) override {}
     void exCallRecgSysSetRecgSurrogateEnabled(bool) override {}

@@ -126,10 +126,10 @@ TEST(MaximsTest, ShippedListHasItsShapeAndItsSpeakersAreInTheNameDictionaries)
     }
     auto toEucJp = [](const std::string& utf8) {
         iconv_t cd = iconv_open("EUC-JP", "UTF-8");
-        std::string in = utf8, out(utf8.size() * 2 + 8, '\0');
-        char* src = in.data();
+        std::string input = utf8, out(utf8.size() * 2 + 8, '\0');
+        char* src = input.data();
         char* dst = out.data();
-        std::size_t left = in.size(), room = out.size();
+        std::size_t left = input.size(), room = out.size();
         const bool ok = iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1);
         iconv_close(cd);
         return ok ? out.substr(0, out.size() - room) : std::string();

@@ -49,8 +49,8 @@ TEST_F(FreeHandLookTest, StrokesShowInThePenColourOverTheBoard)
     Frame();
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(device->ReadPixels(), SDL_FreeSurface);
     ASSERT_NE(frame, nullptr);
-    if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
-        device->SavePng(std::string(folder) + "/freehand_pad.png");
+    if (const char* lookDir = std::getenv("QUORRIN_LOOK_DIR"))
+        device->SavePng(std::string(lookDir) + "/freehand_pad.png");
 
     const engine::Color pen = PreferenceData::LineColor();
     EXPECT_TRUE(Near(ScreenPixel(frame.get(), Screen({-100, 21})), pen)) << "on the first stroke";

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PopupLookTest,
             [](OverlayPopupContainer& popups) -> OverlayPopupWindow* {
                 return popups.OpenLocalWebView(u"ヘルプ", "sample.html");
             }}),
-    [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LookCase>& tested) { return std::string(tested.param.name); });
 
 TEST(ActionMenuLookTest, OpenMenuSitsOnTheBottomEdgeWithVermilionItems)
 {

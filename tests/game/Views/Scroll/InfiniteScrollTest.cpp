@@ -52,7 +52,7 @@ protected:
         engine::GameObject* prototype = engine::GameObject::Create("Row", content);
         prototype->transform().SetSizeDelta({600, 100});
         list->itemPrototype = &prototype->transform();
-        list->itemTemplate = engine::Template("Row", [](engine::GameObject& root) { root.transform().SetSizeDelta({600, 100}); });
+        list->itemTemplate = engine::Template("Row", [](engine::GameObject& row) { row.transform().SetSizeDelta({600, 100}); });
     }
 
     void Start(int rows)

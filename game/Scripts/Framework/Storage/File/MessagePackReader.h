@@ -12,7 +12,7 @@ namespace game {
 
 class MessagePackReader final {
 public:
-    explicit MessagePackReader(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
+    explicit MessagePackReader(std::span<const std::uint8_t> data) : bytes(data) {}
 
     // Consumes a nil and returns true when the next item is nil.
     bool TryReadNil();

@@ -136,10 +136,10 @@ TEST_P(SignedForms, WriteSmallestSignedFormAndReadBack)
     EXPECT_EQ(MessagePackSerializer::Unpack<std::int64_t>(c.bytes), c.value);
 }
 
-std::string SignedName(const testing::TestParamInfo<SignedCase>& info)
+std::string SignedName(const testing::TestParamInfo<SignedCase>& tested)
 {
-    const std::string digits = std::to_string(info.param.value);
-    return info.param.value < 0 ? "Minus" + digits.substr(1) : "Plus" + digits;
+    const std::string digits = std::to_string(tested.param.value);
+    return tested.param.value < 0 ? "Minus" + digits.substr(1) : "Plus" + digits;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SignedForms,
@@ -239,10 +239,10 @@ struct RejectCase {
     Bytes bytes;
 };
 
-std::string RejectName(const testing::TestParamInfo<RejectCase>& info)
+std::string RejectName(const testing::TestParamInfo<RejectCase>& tested)
 {
     std::string name;
-    for (const char* c = info.param.what; *c; ++c)
+    for (const char* c = tested.param.what; *c; ++c)
         if (std::isalnum(static_cast<unsigned char>(*c)))
             name.push_back(*c);
     return name;

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveFileFixtures,
                 EXPECT_EQ(v.typeName, "Sample.OrdinalComparer");
             })},
         Fixture {"NullInterfaceField", "81 'v' c0", Field<Comparer>([](auto& v) { EXPECT_TRUE(v.IsNull()); })}),
-    [](const testing::TestParamInfo<Fixture>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Fixture>& tested) { return std::string(tested.param.name); });
 
 TEST(SaveFileFixtures, DatesOfEveryKindAndTheMinimumAreWrittenWithTheirKind)
 {
