@@ -146,15 +146,15 @@ int RunHeadless(Engine& engine, RenderDevice& device, const Options& options)
 
 void Resize(RenderDevice& device)
 {
-    const PixelSize size = device.OutputSize();
+    const PixelSize size = device.outputSize();
     Screen::SetSize(size.width, size.height);
 }
 
 float PixelsPerPoint(RenderDevice& device)
 {
     int windowWidth = 0, windowHeight = 0;
-    SDL_GetWindowSize(device.Window(), &windowWidth, &windowHeight);
-    return windowWidth > 0 ? static_cast<float>(device.OutputSize().width) / static_cast<float>(windowWidth) : 1.0f;
+    SDL_GetWindowSize(device.window(), &windowWidth, &windowHeight);
+    return windowWidth > 0 ? static_cast<float>(device.outputSize().width) / static_cast<float>(windowWidth) : 1.0f;
 }
 
 // The app goes to the background: the game saves what it must, and the settings are written out.
@@ -199,7 +199,7 @@ int RunWindowed(Engine& engine, RenderDevice& device)
             else if (event.type == SDL_WINDOWEVENT)
                 running = HandleWindowEvent(engine, device, event.window, minimised) && running;
             else
-                Input::HandleSdlEvent(event, device.OutputSize().height, PixelsPerPoint(device));
+                Input::HandleSdlEvent(event, device.outputSize().height, PixelsPerPoint(device));
         }
         if (!running) {
             if (!minimised)

@@ -58,9 +58,9 @@ void WebViewGraphic::Draw(engine::UIDrawContext& context)
 void WebViewGraphic::UpdateTexture()
 {
     engine::RenderDevice* device = engine::UISystem::Device();
-    if (!device || !device->Renderer())
+    if (!device || !device->renderer())
         return;
-    if (texture_ && textureGeneration_ != device->Generation())
+    if (texture_ && textureGeneration_ != device->generation())
         texture_ = nullptr; // went with the old renderer
     if (texture_ && !view_->IsDirty())
         return;
@@ -71,8 +71,8 @@ void WebViewGraphic::UpdateTexture()
     if (!texture_ || width != surface->w || height != surface->h) {
         ReleaseTexture();
         texture_ = SDL_CreateTexture(
-            device->Renderer(), surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-        textureGeneration_ = device->Generation();
+            device->renderer(), surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        textureGeneration_ = device->generation();
     }
     if (texture_)
         SDL_UpdateTexture(texture_, nullptr, surface->pixels, surface->pitch);
@@ -82,7 +82,7 @@ void WebViewGraphic::UpdateTexture()
 void WebViewGraphic::ReleaseTexture()
 {
     engine::RenderDevice* device = engine::UISystem::Device();
-    if (texture_ && device && device->Generation() == textureGeneration_)
+    if (texture_ && device && device->generation() == textureGeneration_)
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
 }

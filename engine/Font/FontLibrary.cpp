@@ -35,8 +35,8 @@ void FontLibrary::CloseAll()
 void FontLibrary::SetFontPath(const std::string& path)
 {
     CloseAll();
-    fontPath = path;
-    ++generation;
+    fontPath_ = path;
+    ++generation_;
     probed = false;
     available = false;
     missingReported = false;
@@ -51,10 +51,10 @@ bool FontLibrary::EnsureOpen()
         Debug::LogError(std::string("[FontLibrary] SDL_ttf init failed: ") + TTF_GetError());
         return false;
     }
-    TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), 16);
+    TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 16);
     if (probe == nullptr) {
         if (!missingReported)
-            Debug::LogWarning("[FontLibrary] font not found: " + fontPath +
+            Debug::LogWarning("[FontLibrary] font not found: " + fontPath_ +
                 " (install the Debian package fonts-ipaexfont-gothic); text is drawn as boxes");
         missingReported = true;
         return false;
@@ -74,7 +74,7 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold)
     const int key = FontKey(pixelSize, bold);
     if (auto found = fonts.find(key); found != fonts.end())
         return found->second;
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
     if (font == nullptr)
         return nullptr;
     TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);

@@ -26,9 +26,9 @@ public:
     static FontLibrary& Shared();
     // Points the library at another file (tests use a missing one); drops every opened size.
     void SetFontPath(const std::string& path);
-    const std::string& FontPath() const { return fontPath; }
+    const std::string& fontPath() const { return fontPath_; }
     // Bumped by SetFontPath, so that rendered glyphs know they are stale.
-    unsigned Generation() const { return generation; }
+    unsigned generation() const { return generation_; }
 
     bool Available();
     // The font at a pixel size, or null when the file is missing.
@@ -44,11 +44,11 @@ private:
     void CloseAll();
     bool EnsureOpen();
 
-    std::string fontPath = DefaultFontPath;
+    std::string fontPath_ = DefaultFontPath;
     bool missingReported = false;
     bool probed = false;
     bool available = false;
-    unsigned generation = 0;
+    unsigned generation_ = 0;
     std::map<int, TTF_Font*> fonts; // key: pixel size * 2 + bold
     std::unordered_map<unsigned long long, float> advances;
 };

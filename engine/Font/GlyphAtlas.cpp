@@ -16,7 +16,7 @@ void GlyphAtlas::Reset()
 {
     // Textures die with their renderer; only free them while it is still the current one.
     RenderDevice* device = RenderDevice::Current();
-    if (device != nullptr && device->Generation() == deviceGeneration) {
+    if (device != nullptr && device->generation() == deviceGeneration) {
         for (SDL_Texture* page : pages)
             SDL_DestroyTexture(page);
     }
@@ -45,7 +45,7 @@ bool GlyphAtlas::Place(int width, int height, SDL_Rect& rect)
     if (pages.empty() || cursorY + height > PageSize) {
         RenderDevice* device = RenderDevice::Current();
         SDL_Texture* page = SDL_CreateTexture(
-            device->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
+            device->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
         if (page == nullptr)
             return false;
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
@@ -94,15 +94,15 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t codepoint, int pixelSize, bool bold,
     static const AtlasGlyph none;
     if (device == nullptr)
         return none;
-    if (device->Generation() != deviceGeneration) {
+    if (device->generation() != deviceGeneration) {
         pages.clear(); // the old renderer took its textures with it
         FreeSurfaces();
         cursorX = cursorY = shelfHeight = 0;
-        deviceGeneration = device->Generation();
+        deviceGeneration = device->generation();
     }
-    if (FontLibrary::Shared().Generation() != fontGeneration) {
+    if (FontLibrary::Shared().generation() != fontGeneration) {
         Reset(); // another font file: every glyph is drawn again
-        fontGeneration = FontLibrary::Shared().Generation();
+        fontGeneration = FontLibrary::Shared().generation();
     }
     const Key key {codepoint, pixelSize, bold, (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
     if (auto found = glyphs.find(key); found != glyphs.end())

@@ -24,7 +24,7 @@ public:
 
     static GlyphAtlas& Shared();
     const AtlasGlyph& Find(char32_t codepoint, int pixelSize, bool bold, SDL_Color color);
-    int GlyphCount() const { return static_cast<int>(glyphs.size()); }
+    int glyphCount() const { return static_cast<int>(glyphs.size()); }
     void Reset();
 
     ~GlyphAtlas();

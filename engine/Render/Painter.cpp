@@ -76,7 +76,7 @@ bool Painter::TryCopy(SDL_Texture* texture, const SDL_FPoint (&c)[4], const SDL_
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &target);
-        ++drawCalls;
+        ++drawCalls_;
         return true;
     }
     if (texture != sizedTexture) {
@@ -91,7 +91,7 @@ bool Painter::TryCopy(SDL_Texture* texture, const SDL_FPoint (&c)[4], const SDL_
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyF(renderer, texture, &source, &target);
-    ++drawCalls;
+    ++drawCalls_;
     return true;
 }
 
@@ -127,7 +127,7 @@ void Painter::CopyOpaque(SDL_Texture* texture, const SDL_Rect& source, const SDL
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderCopyF(renderer, texture, &source, &target);
     SDL_SetTextureBlendMode(texture, mode);
-    ++drawCalls;
+    ++drawCalls_;
 }
 
 void Painter::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color)
@@ -239,7 +239,7 @@ void Painter::Flush()
     if (!indices.empty()) {
         SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
             static_cast<int>(indices.size()));
-        ++drawCalls;
+        ++drawCalls_;
     }
     vertices.clear();
     indices.clear();

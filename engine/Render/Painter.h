@@ -43,7 +43,7 @@ public:
     void SoftDisc(SDL_FPoint centre, float radius, SDL_Color color, int segments);
 
     void Flush();
-    int DrawCalls() const { return drawCalls; }
+    int drawCalls() const { return drawCalls_; }
 
 private:
     void Use(SDL_Texture* texture);
@@ -56,7 +56,7 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<SDL_Rect> clips;
-    int drawCalls = 0;
+    int drawCalls_ = 0;
     SDL_Texture* sizedTexture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;

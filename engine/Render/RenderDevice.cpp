@@ -31,12 +31,12 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(PixelSize size)
             std::to_string(size.height) + " surface: " + SDL_GetError());
         return nullptr;
     }
-    device->renderer = SDL_CreateSoftwareRenderer(device->target);
-    if (device->renderer == nullptr) {
+    device->renderer_ = SDL_CreateSoftwareRenderer(device->target);
+    if (device->renderer_ == nullptr) {
         Debug::LogError(std::string("[RenderDevice] software renderer failed: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(device->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
     device->MakeCurrent();
     return device;
 }
@@ -47,20 +47,20 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<RenderDevice> device(new RenderDevice());
-    device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+    device->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (device->window == nullptr) {
+    if (device->window_ == nullptr) {
         Debug::LogError(std::string("[RenderDevice] cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (device->renderer == nullptr)
-        device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_SOFTWARE);
-    if (device->renderer == nullptr) {
+    device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (device->renderer_ == nullptr)
+        device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (device->renderer_ == nullptr) {
         Debug::LogError(std::string("[RenderDevice] no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(device->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
     device->MakeCurrent();
     return device;
 }
@@ -69,43 +69,43 @@ RenderDevice::~RenderDevice()
 {
     if (current == this)
         current = nullptr;
-    if (renderer != nullptr)
-        SDL_DestroyRenderer(renderer);
-    if (window != nullptr)
-        SDL_DestroyWindow(window);
+    if (renderer_ != nullptr)
+        SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr)
+        SDL_DestroyWindow(window_);
     if (target != nullptr)
         SDL_FreeSurface(target);
 }
 
 void RenderDevice::MakeCurrent()
 {
-    generation = nextGeneration++;
+    generation_ = nextGeneration++;
     current = this;
 }
 
-PixelSize RenderDevice::OutputSize() const
+PixelSize RenderDevice::outputSize() const
 {
     PixelSize size;
-    SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
     return size;
 }
 
 void RenderDevice::Clear(SDL_Color color)
 {
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
 }
 
-void RenderDevice::Present() { SDL_RenderPresent(renderer); }
+void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
 
 SDL_Surface* RenderDevice::ReadPixels() const
 {
-    const PixelSize size = OutputSize();
+    const PixelSize size = outputSize();
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (pixels == nullptr)
         return nullptr;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
         SDL_FreeSurface(pixels);
         return nullptr;
     }

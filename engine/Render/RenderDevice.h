@@ -26,12 +26,12 @@ public:
     // The device that draws the current frame; textures are made for it.
     static RenderDevice* Current() { return current; }
 
-    SDL_Renderer* Renderer() const { return renderer; }
-    SDL_Window* Window() const { return window; }
-    bool IsHeadless() const { return window == nullptr; }
-    PixelSize OutputSize() const;
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    bool isHeadless() const { return window_ == nullptr; }
+    PixelSize outputSize() const;
     // Bumped whenever the renderer is recreated, so cached textures know they are stale.
-    unsigned Generation() const { return generation; }
+    unsigned generation() const { return generation_; }
 
     void Clear(SDL_Color color);
     void Present();
@@ -43,10 +43,10 @@ private:
     RenderDevice() = default;
     void MakeCurrent();
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target = nullptr;
-    unsigned generation = 0;
+    unsigned generation_ = 0;
     static inline RenderDevice* current = nullptr;
     static inline unsigned nextGeneration = 1;
 };

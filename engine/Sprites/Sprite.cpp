@@ -33,7 +33,7 @@ std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::filesystem::path& file, 
 Sprite::~Sprite()
 {
     RenderDevice* device = RenderDevice::Current();
-    if (texture_ != nullptr && device != nullptr && device->Generation() == textureGeneration_)
+    if (texture_ != nullptr && device != nullptr && device->generation() == textureGeneration_)
         SDL_DestroyTexture(texture_);
     if (argb_ != nullptr && argb_ != surface_)
         SDL_FreeSurface(argb_);
@@ -56,11 +56,11 @@ SDL_Texture* Sprite::Texture()
     RenderDevice* device = RenderDevice::Current();
     if (device == nullptr || surface_ == nullptr)
         return nullptr;
-    if (texture_ != nullptr && textureGeneration_ == device->Generation())
+    if (texture_ != nullptr && textureGeneration_ == device->generation())
         return texture_;
     // One pixel format for every texture keeps blits on the renderer's direct path.
-    texture_ = SDL_CreateTextureFromSurface(device->Renderer(), ArgbSurface() != nullptr ? ArgbSurface() : surface_);
-    textureGeneration_ = device->Generation();
+    texture_ = SDL_CreateTextureFromSurface(device->renderer(), ArgbSurface() != nullptr ? ArgbSurface() : surface_);
+    textureGeneration_ = device->generation();
     if (texture_ != nullptr)
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     return texture_;

@@ -27,7 +27,7 @@ public:
     void SetFallback(Fallback value);
     // Drops sprites that nothing but the library (or Resources) holds; returns how many drawn ones went.
     int UnloadUnused();
-    int CachedCount() const { return static_cast<int>(sprites.size()); }
+    int cachedCount() const { return static_cast<int>(sprites.size()); }
 
     // The neutral picture for a path nothing serves: a grey sliced panel with a cross.
     static SpritePtr MissingPicture(const std::string& path);

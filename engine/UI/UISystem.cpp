@@ -134,8 +134,8 @@ void UISystem::Render(RenderDevice& device) { Render(device, CollectAll()); }
 void UISystem::Render(RenderDevice& device, const CanvasItems& canvases)
 {
     device.Clear(Graphic::ToSdl(installation().clearColor, 1));
-    const int height = device.OutputSize().height;
-    Painter painter(device.Renderer());
+    const int height = device.outputSize().height;
+    Painter painter(device.renderer());
     const std::vector<LineRenderer*> lines = LineRenderer::WorldLines();
     size_t nextLine = 0;
     for (const auto& [canvas, items] : canvases) {

@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     auto device = RenderDevice::CreateWindowed("Quorrin2 question screen", {640, 1136});
     if (!device)
         return 1;
-    engine::Screen::SetSize(device->OutputSize().width, device->OutputSize().height);
+    engine::Screen::SetSize(device->outputSize().width, device->outputSize().height);
     int shot = 0;
     {
         Engine engine;
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
                 if (event.type == SDL_QUIT)
                     running = false;
                 else
-                    Input::HandleSdlEvent(event, device->OutputSize().height, 1.0f);
+                    Input::HandleSdlEvent(event, device->outputSize().height, 1.0f);
             }
             if (Input::GetKeyDown(KeyCode::S))
                 ScreenCapture::CaptureScreenshot((shots / ("shot" + std::to_string(++shot) + ".png")).string());

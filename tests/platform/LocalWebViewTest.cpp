@@ -177,7 +177,7 @@ TEST_F(LocalWebViewTest, MissingPagesLeaveAnEmptyView)
 TEST(LocalWebViewFontTest, PagesAreDrawnWithTheFontOfTheGamesText)
 {
     EXPECT_EQ(LocalWebView::Settings().fontFile, engine::FontLibrary::DefaultFontPath);
-    EXPECT_EQ(engine::FontLibrary::Shared().FontPath(), engine::FontLibrary::DefaultFontPath);
+    EXPECT_EQ(engine::FontLibrary::Shared().fontPath(), engine::FontLibrary::DefaultFontPath);
 }
 
 } // namespace
