@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "Entities/User/PlayRecordTotals.h"
 #include "Framework/GameLog.h"
 
 namespace game {
@@ -56,29 +57,10 @@ std::shared_ptr<KanjiGamePlayRecordData> KanjiGameTotalPlayRecord::gamePlayRecor
     return gameRecordDataList[kanjiGameType];
 }
 
-void KanjiGameTotalPlayRecord::updateAllGamePlayCount()
-{
-    allGamesPlayCount = 0;
-    for (const auto& entry : gameRecordDataList)
-        if (entry)
-            allGamesPlayCount += entry->gamePlayCount;
-}
+void KanjiGameTotalPlayRecord::updateAllGamePlayCount() { PlayRecordTotals::SumPlayCounts(*this); }
 
-void KanjiGameTotalPlayRecord::updateAllGamePlayTime()
-{
-    allGamesPlayTime = 0;
-    for (const auto& entry : gameRecordDataList)
-        if (entry)
-            allGamesPlayTime += entry->gamePlayTime;
-}
+void KanjiGameTotalPlayRecord::updateAllGamePlayTime() { PlayRecordTotals::SumPlayTimes(*this); }
 
-void KanjiGameTotalPlayRecord::gamePlayRecordAllClear()
-{
-    allGamesPlayCount = 0;
-    allGamesPlayTime = 0;
-    for (const auto& entry : gameRecordDataList)
-        if (entry)
-            entry->clearGameData();
-}
+void KanjiGameTotalPlayRecord::gamePlayRecordAllClear() { PlayRecordTotals::ClearAll(*this); }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "Entities/User/KanjiGameTotalPlayRecord2.h"
 
 #include "Entities/User/KeyIntValuePairs.h"
+#include "Entities/User/PlayRecordTotals.h"
 #include "Framework/GameLog.h"
 #include "Text/Utf.h"
 
@@ -89,29 +90,10 @@ std::shared_ptr<KanjiGamePlayRecordData2> KanjiGameTotalPlayRecord2::gamePlayRec
     return gameRecordDataList[kanjiGameType];
 }
 
-void KanjiGameTotalPlayRecord2::updateAllGamePlayCount()
-{
-    allGamesPlayCount = 0;
-    for (const auto& entry : gameRecordDataList)
-        if (entry)
-            allGamesPlayCount += entry->gamePlayCount;
-}
+void KanjiGameTotalPlayRecord2::updateAllGamePlayCount() { PlayRecordTotals::SumPlayCounts(*this); }
 
-void KanjiGameTotalPlayRecord2::updateAllGamePlayTime()
-{
-    allGamesPlayTime = 0;
-    for (const auto& entry : gameRecordDataList)
-        if (entry)
-            allGamesPlayTime += entry->gamePlayTime;
-}
+void KanjiGameTotalPlayRecord2::updateAllGamePlayTime() { PlayRecordTotals::SumPlayTimes(*this); }
 
-void KanjiGameTotalPlayRecord2::gamePlayRecordAllClear()
-{
-    allGamesPlayCount = 0;
-    allGamesPlayTime = 0;
-    for (const auto& entry : gameRecordDataList)
-        if (entry)
-            entry->clearGameData();
-}
+void KanjiGameTotalPlayRecord2::gamePlayRecordAllClear() { PlayRecordTotals::ClearAll(*this); }
 
 } // namespace game
