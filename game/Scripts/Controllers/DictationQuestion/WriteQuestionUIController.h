@@ -195,6 +195,7 @@ private:
     void ShowSentence();
     void JudgeWriteQuestion(const std::u16string& str);
     void JudgeReadQuestion(const std::u16string& str);
+    void CompleteWrittenOutAnswer();
     void JudgeCheck();
     void UnderlineFirstPlaceholder();
     void ShowRightAnswerView(bool shown);

@@ -225,11 +225,7 @@ void WriteQuestionUIController::JudgeWriteQuestion(const std::u16string& str)
         return;
     }
     if (IsRightAnswer()) {
-        PlaySE("se_seikai");
-        AddPoint(1);
-        addQuestionAnswerList();
-        NextSettingQuestion();
-        ShowSentence();
+        CompleteWrittenOutAnswer();
     } else if (IsRightWriteAnswerForOne()) {
         StartRoutineRightAnswerOne([this] {
             SetCurrentSentence(SentenceWith(GetKanjiWithColor()));
@@ -243,6 +239,16 @@ void WriteQuestionUIController::JudgeWriteQuestion(const std::u16string& str)
         SetCurrentSentence(SentenceWith(GetKanjiWithColor()));
         updateSentenceText();
     }
+}
+
+// A watched answer written out in full: its one point, then the next question.
+void WriteQuestionUIController::CompleteWrittenOutAnswer()
+{
+    PlaySE("se_seikai");
+    AddPoint(1);
+    addQuestionAnswerList();
+    NextSettingQuestion();
+    ShowSentence();
 }
 
 void WriteQuestionUIController::JudgeReadQuestion(const std::u16string& str)
@@ -263,11 +269,7 @@ void WriteQuestionUIController::JudgeReadQuestion(const std::u16string& str)
         return;
     }
     if (IsRightAnswer()) {
-        PlaySE("se_seikai");
-        AddPoint(1);
-        addQuestionAnswerList();
-        NextSettingQuestion();
-        ShowSentence();
+        CompleteWrittenOutAnswer();
     } else if (IsRightReedAnswerForOne()) {
         StartRoutineRightAnswerOne([this] {
             SetCurrentSentence(SentenceWith(GetYomiWithColor()));
