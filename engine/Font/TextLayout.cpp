@@ -4,6 +4,7 @@
 #include "Text/Utf.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -49,7 +50,24 @@ std::vector<Glyph> Shape(const std::vector<StyledUnit>& units)
     return glyphs;
 }
 
-// A line may break before glyph i when it follows a space or either side is CJK.
+// Japanese line-breaking rules: closing brackets, small kana, marks and punctuation never start a line,
+// opening brackets never end one.
+bool NeverStartsLine(char32_t c)
+{
+    constexpr std::u32string_view marks = U"、。，．・：；？！ー―‐〜…‥」』）］｝〕〉》】〙〗〟’”"
+                                          U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+                                          U"々〻ゝゞヽヾ)]},.!?:;%";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+bool NeverEndsLine(char32_t c)
+{
+    constexpr std::u32string_view marks = U"「『（［｛〔〈《【〘〖〝‘“([{";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+// A line may break before glyph i when it follows a space or either side is CJK, and the Japanese
+// line-breaking rules allow it.
 bool CanBreakBefore(const std::vector<Glyph>& glyphs, size_t i)
 {
     if (i == 0)
@@ -57,7 +75,7 @@ bool CanBreakBefore(const std::vector<Glyph>& glyphs, size_t i)
     const char32_t previous =
         glyphs[i - 1].codepoint == 0 && i >= 2 ? glyphs[i - 2].codepoint : glyphs[i - 1].codepoint;
     const char32_t current = glyphs[i].codepoint;
-    if (current == 0)
+    if (current == 0 || NeverStartsLine(current) || NeverEndsLine(previous))
         return false;
     return previous == U' ' || previous == U'\u3000' || IsCjk(previous) || IsCjk(current);
 }
