@@ -154,6 +154,9 @@ TEST_F(TextTest, WrappingKeepsPunctuationAndBracketsWithTheirWords)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextLayout::Layout(c.text, settings).lineStarts, c.lineStarts);
+
+    settings.keepTogether = {{2, 5}}; // かな漢 on one line
+    EXPECT_EQ(TextLayout::Layout(u"漢字かな漢字", settings).lineStarts, (std::vector<int> {0, 2, 5}));
 }
 
 TEST_F(TextTest, PreferredSizeFollowsTheTextForFitters)
