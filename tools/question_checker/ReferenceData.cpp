@@ -102,6 +102,7 @@ bool IsKana(char32_t c) { return IsHiragana(c) || (c >= 0x30A1 && c <= 0x30FA); 
 
 void WordList::Add(std::string_view word, std::string_view reading)
 {
+    words_.emplace(word);
     std::string key(word);
     key += '\t';
     key += reading;
@@ -149,6 +150,8 @@ bool WordList::Contains(std::u32string_view word, std::u32string_view reading) c
 {
     return pairs_.contains(ToUtf8(word) + '\t' + ToUtf8(reading));
 }
+
+bool WordList::ContainsWord(std::u32string_view word) const { return words_.contains(ToUtf8(word)); }
 
 void KanjiTable::AddKanjidic(std::string_view utf8Text)
 {
