@@ -26,11 +26,6 @@ struct IdiomListRules {
     std::vector<LevelCut> (*cuts)(std::size_t idioms);
 };
 
-struct Idiom {
-    std::u32string text;
-    double difficulty = 0; // mean kanjidic difficulty of its kanji
-};
-
 std::vector<LevelCut> FourKanjiCuts(std::size_t idioms)
 {
     return {{"the fill-in game's levels", 100, 4}, {"the meaning quiz's blocks", idioms / 5, 5},
@@ -68,8 +63,8 @@ void CheckIdiomText(GameDataContext& context, const std::string& where, const st
     }
 }
 
-// One record; its idiom, or nullopt when a field is missing.
-std::optional<Idiom> CheckRecord(
+// One record; the mean kanjidic difficulty of its kanji, or nullopt when a field is missing.
+std::optional<double> CheckRecord(
     GameDataContext& context, const IdiomListRules& rules, const nlohmann::json& record, const std::string& where)
 {
     static const std::set<std::string> kKeys = {"GlobalIndex", "ReadString", "MeanString", "QuestionText"};
@@ -97,10 +92,10 @@ std::optional<Idiom> CheckRecord(
         context.Fault(where + ": \"" + ToUtf8(*text) + " [" + ToUtf8(*reading) + "]\" is not in edict");
     if (meaning->find(*text) != std::u32string::npos)
         context.Fault(where + ": the meaning gives the idiom away");
-    Idiom idiom {*text};
+    double difficulty = 0;
     for (const char32_t c : *text)
-        idiom.difficulty += context.references().kanji.Difficulty(c) / static_cast<double>(text->size());
-    return idiom;
+        difficulty += context.references().kanji.Difficulty(c) / static_cast<double>(text->size());
+    return difficulty;
 }
 
 void CheckUnique(GameDataContext& context, const std::string& path, const nlohmann::json& list, const char* key)
@@ -116,7 +111,7 @@ void CheckUnique(GameDataContext& context, const std::string& path, const nlohma
 }
 
 // Each level of a cut must score above the one before it.
-void CheckLevelsRise(GameDataContext& context, const IdiomListRules& rules, const std::vector<Idiom>& idioms)
+void CheckLevelsRise(GameDataContext& context, const IdiomListRules& rules, const std::vector<double>& idioms)
 {
     for (const LevelCut& cut : rules.cuts(idioms.size())) {
         if (cut.size == 0 || cut.size * cut.count > idioms.size())
@@ -126,7 +121,7 @@ void CheckLevelsRise(GameDataContext& context, const IdiomListRules& rules, cons
         for (std::size_t level = 0; level < cut.count; ++level) {
             double sum = 0;
             for (std::size_t i = level * cut.size; i < (level + 1) * cut.size; ++i)
-                sum += idioms[i].difficulty;
+                sum += idioms[i];
             const double score = sum / static_cast<double>(cut.size);
             char line[200];
             std::snprintf(line, sizeof line, "%s%.3f", level == 0 ? "" : " ", score);
@@ -152,9 +147,9 @@ void CheckIdiomList(GameDataContext& context, const IdiomListRules& rules)
         return;
     }
     const nlohmann::json& list = (*root)["fourCharacterIdioms"];
-    std::vector<Idiom> idioms;
+    std::vector<double> idioms; // each idiom's difficulty
     for (std::size_t i = 0; i < list.size(); ++i)
-        idioms.push_back(CheckRecord(context, rules, list[i], Where(rules.path, i)).value_or(Idiom {}));
+        idioms.push_back(CheckRecord(context, rules, list[i], Where(rules.path, i)).value_or(0.0));
     for (const char* key : {"QuestionText", "MeanString", "GlobalIndex"})
         CheckUnique(context, rules.path, list, key);
     if (idioms.size() < rules.minimum)
