@@ -9,6 +9,7 @@
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Scene/Scene.h"
+#include "Services/KanjiSubGame/KanjiGameStartTable.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/Button.h"
 #include "UI/CanvasScaler.h"
@@ -143,6 +144,17 @@ void BuildRankingButton(engine::GameObject& content, Controller& screen)
     screen.rankingComingBadge = &ComingBadge(object, {0, -40});
 }
 } // namespace
+
+void KanjiGameTopMenuScene::RegisterPracticeMenus()
+{
+    using Type = Enums::KanjiGameType;
+    using Scene = SceneTransitionManager::Scenes::Type;
+    KanjiGameStartTable::Register(Type::AroundJapan, KanjiGameStartEntry::PracticeMenu(Scene::AroundJapanMenu));
+    KanjiGameStartTable::Register(
+        Type::FourCharacterIdiomWrite, KanjiGameStartEntry::PracticeMenu(Scene::FourCharacterIdiomWriteMenu));
+    KanjiGameStartTable::Register(
+        Type::ThreeCharacterIdiomWrite, KanjiGameStartEntry::PracticeMenu(Scene::ThreeCharacterIdiomWriteMenu));
+}
 
 void KanjiGameTopMenuScene::Build(engine::Scene)
 {

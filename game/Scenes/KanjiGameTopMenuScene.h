@@ -11,6 +11,10 @@ class KanjiGameTopMenuScene final {
 public:
     static constexpr int CellCount = 22;
     static void Build(engine::Scene scene);
+    // The start-table entries of the three games entered through their practice menus (the tour of
+    // Japan 430, four- and three-character idiom writing 440 and 442); each is available once its
+    // menu scene is registered.
+    static void RegisterPracticeMenus();
 };
 
 } // namespace game

@@ -56,13 +56,11 @@ protected:
         player->coin = 1250;
         player->mile = 560;
         for (Type type : {Type::AroundJapan, Type::ThreeCharacterIdiomWrite, Type::CrossKanjiQuiz, Type::Antonym})
-            KanjiGameStartTable::Register(type, KanjiGameStartEntry::PracticeMenu(Scene::Title));
+            game->MakeAvailable(type);
         ASSERT_TRUE(game->OpenMenu());
     }
     void TearDown() override
     {
-        for (Type type : {Type::AroundJapan, Type::ThreeCharacterIdiomWrite, Type::CrossKanjiQuiz, Type::Antonym})
-            KanjiGameStartTable::Unregister(type);
         game.reset();
         engine::UISystem::SetDevice(nullptr);
     }

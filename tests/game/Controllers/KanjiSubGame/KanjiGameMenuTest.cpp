@@ -85,7 +85,7 @@ TEST(KanjiGameMenuTest, CellsShowOpenGamesFirstWithTheirBadgesAndLockedOnesAfter
     Records()->SaveTotalRecord(totals);
     for (Type type : {Type::AroundJapan, Type::ThreeCharacterIdiomWrite, Type::CrossKanjiQuiz, Type::Antonym,
              Type::FourCharacterIdiomMean})
-        KanjiGameStartTable::Register(type, KanjiGameStartEntry::PracticeMenu(Scene::Title));
+        game.MakeAvailable(type);
     ASSERT_TRUE(game.OpenMenu());
     const std::vector<CellView> cells = Cells(game);
     ASSERT_EQ(cells.size(), static_cast<std::size_t>(KanjiGameTopMenuScene::CellCount));
@@ -99,9 +99,6 @@ TEST(KanjiGameMenuTest, CellsShowOpenGamesFirstWithTheirBadgesAndLockedOnesAfter
         EXPECT_FALSE(cells[i + 5].pressable);
         EXPECT_FALSE(game.Menu().menuCells[i + 5]->comingBadge->activeSelf()) << "the lock says enough";
     }
-    for (Type type : {Type::AroundJapan, Type::ThreeCharacterIdiomWrite, Type::CrossKanjiQuiz, Type::Antonym,
-             Type::FourCharacterIdiomMean})
-        KanjiGameStartTable::Unregister(type);
 }
 
 TEST(KanjiGameMenuTest, TotalsPanelAndTheRecordLeftForTheResultScreen)

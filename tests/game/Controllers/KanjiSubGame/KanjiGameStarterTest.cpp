@@ -162,21 +162,24 @@ TEST_F(KanjiGameStarterTest, CancelAndADamagedSceneStartFreshAndTheFileOffersOne
 
 TEST_F(KanjiGameStarterTest, PracticeMenusAreOnlySlidTo)
 {
-    engine::SceneManager::RegisterScene(Scenes::Name(Scene::AroundJapanMenu), TestScreen::Build);
-    KanjiGameStartTable::Register(Type::AroundJapan, KanjiGameStartEntry::PracticeMenu(Scene::AroundJapanMenu));
-    PressCell(Type::AroundJapan);
-    EXPECT_EQ(game.Prompt(), nullptr);
-    ASSERT_TRUE(game.world.Settle());
-    EXPECT_TRUE(GameWorld::IsLoaded(Scene::AroundJapanMenu));
-    EXPECT_FALSE(StoredType().has_value());
+    for (Type type : {Type::AroundJapan, Type::FourCharacterIdiomWrite, Type::ThreeCharacterIdiomWrite}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(game.OpenMenu());
+        EXPECT_TRUE(game.Cell(type).comingBadge->activeSelf()) << "its menu is not in this build";
+        game.MakeAvailable(type);
+        PressCell(type);
+        EXPECT_EQ(game.Prompt(), nullptr);
+        ASSERT_TRUE(game.world.Settle());
+        EXPECT_TRUE(GameWorld::IsLoaded(SubGameMenus::GameScene(type)));
+        EXPECT_FALSE(StoredType().has_value());
+    }
     EXPECT_TRUE(GameStartEvents().empty());
-    KanjiGameStartTable::Unregister(Type::AroundJapan);
 }
 
 TEST_F(KanjiGameStarterTest, AGameNotInThisBuildShowsComingAndStartsNothing)
 {
     KanjiGameStartTable::Register(Type::Antonym, KanjiGameStartEntry::PracticeMenu(Scene::AntonymQuestion));
-    ASSERT_TRUE(game.OpenMenu());
+    ASSERT_TRUE(game.OpenMenu()); // an entry whose scene is missing counts as missing
     for (Type type : {Type::CrossKanjiQuiz, Type::Antonym}) {
         SCOPED_TRACE(static_cast<int>(type));
         GameMenuListCellController& cell = game.Cell(type);

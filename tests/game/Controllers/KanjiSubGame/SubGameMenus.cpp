@@ -86,6 +86,27 @@ void SubGameMenus::AttainEveryRelease()
     Attain({1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41});
 }
 
+SubGameMenus::Scenes::Type SubGameMenus::GameScene(Type type)
+{
+    using S = Scenes::Type;
+    static const S scenes[] {S::CrossKanjiQuestion, S::MismatchKanjiQuestion, S::AroundJapanMenu,
+        S::DifficultReadQuestion, S::DifficultReadQuestion, S::DifficultReadQuestion, S::FourCharacterIdiomKanjiQuestion,
+        S::FourCharacterIdiomMeanQuestion, S::DifficultReadChoiceQuestion, S::DifficultReadChoiceQuestion,
+        S::DifficultReadChoiceQuestion, S::PersonChoiceQuestion, S::PersonChoiceQuestion, S::PersonChoiceQuestion,
+        S::FourCharacterIdiomWriteMenu, S::MaxStrokeNumQuestion, S::AntonymQuestion, S::ThreeCharacterIdiomWriteMenu,
+        S::GeneralWriteQuestion, S::BushuNameWriteQuestion, S::FamilyCrestQuestion, S::BushuChoiceQuestion};
+    return scenes[static_cast<int>(type)];
+}
+
+void SubGameMenus::MakeAvailable(Type type)
+{
+    const Scenes::Type scene = GameScene(type);
+    if (KanjiGameStartTable::Find(type) && KanjiGameStartTable::Find(type)->IsPracticeMenu())
+        engine::SceneManager::RegisterScene(Scenes::Name(scene), TestScreen::Build);
+    else
+        PlugIn(type, scene, spare);
+}
+
 KanjiGameStartEntry SubGameMenus::PlugIn(
     Type type, Scenes::Type scene, FakeSuspendFile& file, KanjiGameStartEntry::SelectedTypeWrite write)
 {

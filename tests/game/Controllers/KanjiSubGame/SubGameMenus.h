@@ -60,10 +60,17 @@ public:
     KanjiGameStartEntry PlugIn(Type type, Scenes::Type scene, FakeSuspendFile& file,
         KanjiGameStartEntry::SelectedTypeWrite write = KanjiGameStartEntry::SelectedTypeWrite::AtClick);
 
+    // Makes the game available: a test screen for its practice menu, or a stage-quiz entry on a spare
+    // suspend file with a test screen for its scene.
+    void MakeAvailable(Type type);
+    // The scene a game is played on (its practice menu for 2, 14 and 17).
+    static Scenes::Type GameScene(Type type);
+
     static inline const Key PlayStateKey = Key(u"game::test::Fake", u"QUESTION_CONDITION");
 
 private:
     std::vector<Type> plugged;
+    FakeSuspendFile spare;
 };
 
 } // namespace game::test
