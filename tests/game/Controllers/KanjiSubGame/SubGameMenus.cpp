@@ -110,8 +110,7 @@ void SubGameMenus::MakeAvailable(Type type)
 KanjiGameStartEntry SubGameMenus::PlugIn(
     Type type, Scenes::Type scene, FakeSuspendFile& file, KanjiGameStartEntry::SelectedTypeWrite write)
 {
-    if (!engine::SceneManager::IsRegistered(Scenes::Name(scene)))
-        engine::SceneManager::RegisterScene(Scenes::Name(scene), TestScreen::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(scene), TestScreen::Build);
     FakeSuspendFile* suspend = &file;
     KanjiGameStartEntry entry = KanjiGameStartEntry::StageQuiz<FakeCondition>(
         scene, "FakeConditions.dat", PlayStateKey, write,

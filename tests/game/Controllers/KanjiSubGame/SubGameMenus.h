@@ -56,7 +56,7 @@ public:
     static void Attain(std::initializer_list<int> rows);
     // Releases every game.
     static void AttainEveryRelease();
-    // A stage-quiz entry on scene over file; the game's test scene is registered.
+    // A stage-quiz entry on scene over file, with a test screen registered for the scene.
     KanjiGameStartEntry PlugIn(Type type, Scenes::Type scene, FakeSuspendFile& file,
         KanjiGameStartEntry::SelectedTypeWrite write = KanjiGameStartEntry::SelectedTypeWrite::AtClick);
 
