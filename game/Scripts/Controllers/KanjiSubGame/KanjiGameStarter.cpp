@@ -15,6 +15,12 @@ namespace {
 using Write = KanjiGameStartEntry::SelectedTypeWrite;
 
 ApplicationMemoryStorageManager& Memory() { return ApplicationMemoryStorageManager::Instance(); }
+
+bool NotInThisBuild(Enums::KanjiGameType type)
+{
+    GameLog::Log(u"[KanjiGameStarter] game not in this build: {0}", static_cast<int>(type));
+    return false;
+}
 } // namespace
 
 bool KanjiGameStarter::IsResumeScene(const KanjiGameStartEntry& entry, Scene sceneType)
@@ -25,11 +31,15 @@ bool KanjiGameStarter::IsResumeScene(const KanjiGameStartEntry& entry, Scene sce
 bool KanjiGameStarter::Start(CustomBehaviour& owner, Type type)
 {
     const KanjiGameStartEntry* found = KanjiGameStartTable::Find(type);
-    if (!found || !KanjiGameStartTable::IsAvailable(type)) {
-        GameLog::Log(u"[KanjiGameStarter] game not in this build: {0}", static_cast<int>(type));
-        return false;
-    }
-    const KanjiGameStartEntry entry = *found;
+    if (!found)
+        return NotInThisBuild(type);
+    return Start(owner, type, KanjiGameStartEntry(*found));
+}
+
+bool KanjiGameStarter::Start(CustomBehaviour& owner, Type type, const KanjiGameStartEntry& entry)
+{
+    if (!engine::SceneManager::IsRegistered(SceneTransitionManager::Scenes::Name(entry.scene)))
+        return NotInThisBuild(type);
     if (entry.IsPracticeMenu()) {
         SlideTo(entry.scene);
         return true;

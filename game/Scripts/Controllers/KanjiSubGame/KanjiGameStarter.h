@@ -27,6 +27,8 @@ public:
     // Starts the game from owner's screen (the prompt goes into its questionEndConfirmPopup and its
     // handlers live as long as owner); false, with a log line, when the game is not available.
     static bool Start(CustomBehaviour& owner, Type type);
+    // The same protocol for an entry of the caller's own: a practice menu starting its game.
+    static bool Start(CustomBehaviour& owner, Type type, const KanjiGameStartEntry& entry);
     // The scenes a suspended play state may resume on.
     static bool IsResumeScene(const KanjiGameStartEntry& entry, Scene sceneType);
 
