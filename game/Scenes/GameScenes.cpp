@@ -4,6 +4,7 @@
 #include "DictationQuestionMenuScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
+#include "KanjiGameTopMenuScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
@@ -38,6 +39,8 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::NameEntry), NameEntryScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), TitleScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
+    KanjiGameTopMenuScene::RegisterPracticeMenus();
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();
