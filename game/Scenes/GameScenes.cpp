@@ -12,6 +12,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
 #include "NameEntryScene.h"
+#include "PlayerSettingScene.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
 #include "UI/UISystem.h"
@@ -38,6 +39,7 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::NameEntry), NameEntryScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), TitleScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();
