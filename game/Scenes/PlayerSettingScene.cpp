@@ -34,7 +34,7 @@ using UI = PlayerSettingUIController;
 
 constexpr float GroupPadding = 16;
 constexpr float CaptionHeight = 44;
-constexpr float ControlWidth = 260;
+constexpr float ControlWidth = 290;
 constexpr float SmallButtonHeight = 72;
 constexpr float CellHeight = 96;
 constexpr int BackgroundCount = 11;
