@@ -113,6 +113,9 @@ TEST_F(PlayerSettingScreenTest, BannerSwitchOffStaysOffUntilSwitchedOn)
     platform::HeadlessAdPresenter presenter;
     platform::MobileAds::SetPresenter(&presenter);
     ASSERT_TRUE(UserDataManager::Instance().IsAdShow());
+    ReturnAndReopen();
+    world.Frames(2);
+    EXPECT_TRUE(AdExchangeBanner::Instance().HasBanner()) << "the title going out leaves the banner";
     ASSERT_TRUE(UI().adToggle->isOn()) << "while ads are shown";
     const CustomAreaLayout& layout = *UI().customAreaLayout;
     TapToggle(UI().adToggle);
