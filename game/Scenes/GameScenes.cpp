@@ -13,6 +13,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
 #include "NameEntryScene.h"
+#include "PlayerSettingScene.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
 #include "UI/UISystem.h"
@@ -41,6 +42,7 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), TitleScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
     KanjiGameTopMenuScene::RegisterPracticeMenus();
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();

@@ -242,6 +242,8 @@ TEST_F(TitleSceneTest, ScreensNotInThisBuildShowComingAndStayPut)
         ASSERT_NE(badgeRect, nullptr);
         engine::GameObject* badge = &badgeRect->gameObject();
         EXPECT_EQ(button->interactableInHierarchy(), !badge->activeSelf());
+        if (!badge->activeSelf())
+            continue; // a screen in this build: its button leads on
         button->Press();
         world->Frames(2);
         EXPECT_FALSE(GameWorld::Transitions().IsTransition());
