@@ -234,7 +234,7 @@ TEST_F(TitleSceneTest, ScreensNotInThisBuildShowComingAndStayPut)
     if (Popup())
         Popup()->OnOk();
     Shot("title");
-    for (const char* name : {"KanjiGameButton", "ChronologyButton", "PlayerSettingButton", "HelpButton"}) {
+    for (const char* name : {"KanjiGameButton", "PlayerSettingButton", "HelpButton"}) {
         SCOPED_TRACE(name);
         auto* button = world->headless.FindComponent<engine::Button>(name);
         ASSERT_NE(button, nullptr);
