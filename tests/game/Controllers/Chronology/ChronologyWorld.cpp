@@ -8,6 +8,7 @@
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Text/Utf.h"
 #include "Time/WallClock.h"
+#include "UI/Button.h"
 #include "UI/UISystem.h"
 #include "Utility/AnalyticsUtility.h"
 #include "Views/Scroll/InfiniteScroll.h"
@@ -60,7 +61,9 @@ void ChronologyWorld::TearDown()
 
 void ChronologyWorld::Open()
 {
-    GameWorld::Transitions().LoadAsyncAdditive(Scenes::Type::Chronology, SceneTransitionManager::TransitionType::Type::Right);
+    auto* button = world.headless.FindComponent<engine::Button>("ChronologyButton");
+    ASSERT_NE(button, nullptr);
+    button->Press();
     ASSERT_TRUE(world.RunUntil([] { return GameWorld::IsLoaded(Scenes::Type::Chronology); }));
     world.Settle();
     world.Frames(3);

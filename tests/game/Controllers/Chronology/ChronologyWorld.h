@@ -1,5 +1,5 @@
 #pragma once
-// The achievements and coins screen in a headless game: booted to Title on a fixed clock (half a second
+// The achievements and coins screen in a headless game: booted to the real Title on a fixed clock (half a second
 // past 10:00, so that a stored limit drops its fraction), the title's popups closed, ads drawn by the
 // headless presenter, analytics into a file, and the frame drawn to QUORRIN_LOOK_DIR when it is set.
 #include "AnalyticsClient.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Slides from wherever the game is to the screen and waits until it has settled.
+    // Presses the title's button of the screen and waits until the screen has settled.
     void Open();
     void BackToTitle();
     // Closes the popups open now and those their closing opens.
@@ -52,7 +52,7 @@ protected:
         return world.headless.FindComponent<T>(name + "(Clone)");
     }
 
-    GameWorld world {Scenes::Type::Title};
+    GameWorld world {Scenes::Type::WriteQuestion}; // the real title, a stand-in for the question screen
     TempPreferences preferences;
     platform::HeadlessAdPresenter presenter;
     std::unique_ptr<platform::AnalyticsClient> analytics;
