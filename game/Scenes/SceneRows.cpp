@@ -85,6 +85,8 @@ engine::Text& SceneRows::ValueRow(engine::GameObject& sheet, std::string name, f
 
 InfiniteScroll& SceneRows::RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects)
 {
+    // An invisible hit area: a drag that starts where no row takes the pointer still scrolls.
+    view.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     view.AddComponent<engine::RectMask2D>();
     view.AddComponent<engine::ScrollRect>()->SetMovementType(engine::ScrollRect::MovementType::Clamped);
     engine::GameObject& list = TopRow(view, "List", 0, {0, 0});

@@ -37,7 +37,7 @@ public:
         const std::u16string& caption);
     // A caption at the left and a value text at the right of a row; returns the value text.
     static engine::Text& ValueRow(engine::GameObject& sheet, std::string name, float top, const std::u16string& caption);
-    // Makes view a clipped vertical scroll view over a recycling list: the list object "List" along
+    // Makes view a clipped vertical scroll view, dragged anywhere on it, over a recycling list: the list object "List" along
     // its top with the scroll (disabled until the screen's list setup enables it) and a hidden
     // prototype row "<template name>Prototype" built from row.
     static InfiniteScroll& RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects);

@@ -12,6 +12,7 @@
 #include "Controllers/Commons/UI/Popup/ReleaseKanjiGamePopupWindow.h"
 #include "Core/GameObject.h"
 #include "Entities/User/Achievement.h"
+#include "Headless/HeadlessEngine.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Time/WallClock.h"
 #include "UI/Button.h"
@@ -90,6 +91,17 @@ TEST_F(ChronologyScreenTest, TotalsAndOneRowPerAchievementWithItsFirstAttainEntr
     EXPECT_EQ(rows.back()->achievementText->text(), Table()[42].Description()) << "the last row is the table's last";
     EXPECT_FALSE(rows.back()->attainIconObj->activeSelf());
     EXPECT_LT(rows.size(), scroll.ItemList().size()) << "row objects past the last row hide";
+}
+
+TEST_F(ChronologyScreenTest, ADragOverTheListScrollsIt)
+{
+    Open();
+    InfiniteScroll& scroll = *list->infiniteScroll;
+    const float before = scroll.anchoredPosition();
+    engine::HeadlessEngine::DragAlong({320, 160}, {320, 440}, 8); // screen points count from the bottom
+    world.Frames(30);
+    EXPECT_LT(scroll.anchoredPosition(), before - 200) << "the content follows the finger up";
+    EXPECT_GT(scroll.CurrentItemNo(), 0) << "rows recycled";
 }
 
 TEST_F(ChronologyScreenTest, TheAdHideBlockFollowsTheLimitAndTheCoins)
