@@ -1,5 +1,6 @@
 #include "DictationReviewQuestionListScene.h"
 
+#include "SceneRows.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionCellController.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionListController.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionListStateController.h"
@@ -8,8 +9,6 @@
 #include "Scene/Scene.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
-#include "UI/RectMask2D.h"
-#include "UI/ScrollRect.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "Views/Buttons/ToggleSE.h"
@@ -133,28 +132,9 @@ void DictationReviewQuestionListScene::Build(engine::Scene)
     engine::GameObject& view = UiLayout::Fill(content, "ScrollView");
     view.transform().SetOffsetMax({-20, -listTop});
     view.transform().SetOffsetMin({20, 20});
-    view.AddComponent<engine::RectMask2D>();
-    auto& scroll = *view.AddComponent<engine::ScrollRect>();
-    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-
-    engine::GameObject& list = TopNode(view, "List", {RowWidth, 0}, 0);
-    list.transform().SetAnchorMin({0, 1});
-    list.transform().SetAnchorMax({1, 1});
-    list.transform().SetSizeDelta({0, 0});
-    auto& infinite = *list.AddComponent<InfiniteScroll>();
-    auto& rows = *list.AddComponent<DictationReviewQuestionListController>();
+    InfiniteScroll& infinite = SceneRows::RecyclingList(view, RowTemplate(), 9);
+    auto& rows = *infinite.gameObject().AddComponent<DictationReviewQuestionListController>();
     rows.infiniteScroll = &infinite;
-    engine::GameObject& prototype = *engine::Object::Instantiate(RowTemplate(), &list);
-    prototype.SetName("ReviewRowPrototype");
-    engine::RectTransform& prototypeRect = prototype.transform();
-    prototypeRect.SetAnchorMin({0.5f, 1});
-    prototypeRect.SetAnchorMax({0.5f, 1});
-    prototypeRect.SetPivot({0.5f, 1});
-    prototypeRect.SetAnchoredPosition({0, 0});
-    infinite.itemPrototype = &prototypeRect;
-    infinite.itemTemplate = RowTemplate();
-    infinite.instantateItemCount = 9;
-    infinite.SetEnabled(false);
     screen.listController = &rows;
 }
 

@@ -1,6 +1,7 @@
 #include "GameScenes.h"
 
 #include "BootScene.h"
+#include "ChronologyScene.h"
 #include "DictationQuestionMenuScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
@@ -43,6 +44,7 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
     KanjiGameTopMenuScene::RegisterPracticeMenus();
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();

@@ -2,6 +2,7 @@
 // Layout pieces shared by the menu and memory-question builders: rows placed from the top of the
 // screen, the title bar with its left button, and a white sheet with a caption.
 #include "Core/Behaviour.h"
+#include "Core/Template.h"
 #include "Math/Vector2.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ class Text;
 } // namespace engine
 
 namespace game {
+
+class InfiniteScroll;
 
 class SceneRows final {
 public:
@@ -34,6 +37,10 @@ public:
         const std::u16string& caption);
     // A caption at the left and a value text at the right of a row; returns the value text.
     static engine::Text& ValueRow(engine::GameObject& sheet, std::string name, float top, const std::u16string& caption);
+    // Makes view a clipped vertical scroll view, dragged anywhere on it, over a recycling list: the list object "List" along
+    // its top with the scroll (disabled until the screen's list setup enables it) and a hidden
+    // prototype row "<template name>Prototype" built from row.
+    static InfiniteScroll& RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects);
     static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
         const std::u16string& label, bool primary, float x = 0);
 };

@@ -10,10 +10,4 @@ void CustomAreaLayout::adBannerRequest()
         AdExchangeBanner::Instance().RequestBanner();
 }
 
-void CustomAreaLayout::OnDestroy()
-{
-    if (instance.get() == this)
-        CustomAreaLayoutBase::OnDestroy();
-}
-
 } // namespace game

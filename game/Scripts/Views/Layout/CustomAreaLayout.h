@@ -14,9 +14,6 @@ public:
 
 protected:
     void Awake() override { instance = this; }
-    // Only the newest layout removes the banner: the screen sliding out leaves the one that the screen
-    // coming in has asked for.
-    void OnDestroy() override;
 
 private:
     inline static engine::Ref<CustomAreaLayout> instance;
