@@ -107,13 +107,14 @@ void CheckStageCoverage(GameDataContext& context, const std::map<char32_t, std::
         if (!groups)
             continue;
         const std::size_t needed = static_cast<std::size_t>(kStagesOfLevel[level - 1] * kQuestionsPerStage);
-        const std::string counts = std::to_string(groups->filed.size()) + " question groups with a filed answer for "
-            + std::to_string(needed) + " questions";
+        if (groups->filed.size() >= needed)
+            continue;
+        std::string fault = "level " + std::to_string(level) + ": " + std::to_string(groups->filed.size())
+            + " question groups with a filed answer for " + std::to_string(needed) + " questions";
         if (groups->singleKanji.size() < needed)
-            context.Note("level " + std::to_string(level) + ": " + counts + "; its write questions have only "
-                + std::to_string(groups->singleKanji.size()) + " groups with a one-kanji answer");
-        else if (groups->filed.size() < needed)
-            context.Fault("level " + std::to_string(level) + ": " + counts);
+            fault += "; its write questions have only " + std::to_string(groups->singleKanji.size())
+                + " groups with a one-kanji answer";
+        context.Fault(fault);
     }
 }
 

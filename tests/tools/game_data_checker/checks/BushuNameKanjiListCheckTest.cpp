@@ -77,13 +77,13 @@ TEST_F(BushuNameKanjiListCheckTest, ALevelWithTooFewFiledGroupsFails)
     EXPECT_THAT(Check(entries_), Contains(HasSubstr("level 1: 0 question groups with a filed answer for 15 questions")));
 }
 
-TEST_F(BushuNameKanjiListCheckTest, WriteQuestionsTooFewForALevelAreANoteOnly)
+TEST_F(BushuNameKanjiListCheckTest, ALevelWithTooFewOneKanjiAnswersFails)
 {
     WriteQuestionFiles(16, "海"); // 16 groups serve levels 1-8 (15 questions), not level 9 (30)
-    EXPECT_THAT(Check(entries_), IsEmpty());
-    WriteQuestionFiles(16, "森");
-    EXPECT_THAT(Check(entries_), Contains(HasSubstr("level 8:")));
-    EXPECT_THAT(Check(entries_), Not(Contains(HasSubstr("level 9:"))));
+    const std::vector<std::string> faults = Check(entries_);
+    EXPECT_THAT(faults, Contains(HasSubstr("level 9: 16 question groups with a filed answer for 30 questions; its "
+                                           "write questions have only 16 groups with a one-kanji answer")));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("level 8:"))));
 }
 
 } // namespace
