@@ -54,7 +54,7 @@ TEST_F(KanjiGameRankingScreenTest, BrowsingCyclesThroughTheNineteenGamesWithTheD
     ASSERT_EQ(view->KanjiGameType(), Type::CrossKanjiQuiz);
     EXPECT_TRUE(IsShown("KanjiGameDropdown"));
     EXPECT_TRUE(IsShown("ChangeGameTypeRight"));
-    EXPECT_FALSE(IsShown("GameBar/KanjiGameTitle"));
+    EXPECT_FALSE(IsShown("KanjiGameTitle"));
     EXPECT_EQ(view->kanjiGameDropdown->options().size(), 19u);
 
     Tap("ChangeGameTypeLeft");
@@ -105,11 +105,11 @@ TEST_F(KanjiGameRankingScreenTest, GamesWithoutADropdownEntryShowTheirTitleAndNo
         OpenRanking();
         EXPECT_FALSE(IsShown("KanjiGameDropdown"));
         EXPECT_FALSE(IsShown("ChangeGameTypeLeft"));
-        EXPECT_TRUE(IsShown("GameBar/KanjiGameTitle"));
+        EXPECT_TRUE(IsShown("KanjiGameTitle"));
         EXPECT_EQ(Title(), View::GameTitle(c.type));
         view->OnClickChangeGameTypeButton(true);
         EXPECT_EQ(view->KanjiGameType(), c.type);
-        Tap("Header/ReturnButton");
+        Tap("ReturnButton");
         ASSERT_TRUE(world.Settle());
         const Scenes::Type menu = c.type == Type::AroundJapan ? Scenes::Type::AroundJapanMenu
             : c.type == Type::FourCharacterIdiomWrite         ? Scenes::Type::FourCharacterIdiomWriteMenu
@@ -128,8 +128,8 @@ TEST_F(KanjiGameRankingScreenTest, TheNewRowBlinksAndItsRenameIsSavedToThatRow)
     Memory().Save(Keys::Common::IS_ENTRY_RANKING, true);
     SlideTo(TestGameBinding::GameScene);
     OpenRanking();
-    EXPECT_FALSE(IsShown("Header/ReturnButton"));
-    EXPECT_TRUE(IsShown("Header/FinishButton"));
+    EXPECT_FALSE(IsShown("ReturnButton"));
+    EXPECT_TRUE(IsShown("FinishButton"));
     EXPECT_EQ(Cell(0).userNameText->text(), u"漢字力太郎") << "equal points: the newer first";
     EXPECT_TRUE(Cell(0).button->interactableSelf());
     EXPECT_FALSE(Cell(1).button->interactableSelf());
@@ -148,7 +148,7 @@ TEST_F(KanjiGameRankingScreenTest, TheNewRowBlinksAndItsRenameIsSavedToThatRow)
         stored.push_back(row->UserName());
     EXPECT_EQ(stored, (std::vector<std::u16string> {u"山川", u"先客", u"三番"}));
 
-    Tap("Header/FinishButton");
+    Tap("FinishButton");
     ASSERT_TRUE(world.Settle());
     EXPECT_TRUE(world.Transitions().isActiveScene(Scenes::Type::KanjiGameTopMenu));
 }

@@ -16,13 +16,18 @@ namespace {
 
 class KanjiGameResultScreenTest : public SubGameWorld {
 protected:
-    static std::u16string TextOf(const std::string& row)
+    static std::u16string TextOf(const std::string& name)
     {
-        engine::GameObject* object = Object(row);
+        engine::GameObject* object = Object(name);
         auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
         return text ? text->text() : u"(none)";
     }
-    static std::u16string Value(const std::string& row) { return TextOf(row + "/Value"); }
+    static std::u16string Value(const std::string& row)
+    {
+        engine::GameObject* object = Object(row);
+        engine::RectTransform* value = object ? object->transform().Find("Value") : nullptr;
+        return value ? value->gameObject().GetComponent<engine::Text>()->text() : u"(none)";
+    }
 };
 
 TEST_F(KanjiGameResultScreenTest, StampMilesAndCoinsFollowTheStampTable)
@@ -57,7 +62,7 @@ TEST_F(KanjiGameResultScreenTest, TheRecordRowsAndMarksOfTheStageAreShown)
     auto state = Stage(2, 3, 1);
     state->record->SetTotalPlayTime(61.5f);
     FinishStage(state);
-    EXPECT_EQ(TextOf("Header/ModeTitle"), u"<b>テストゲーム ステージ2</b>");
+    EXPECT_EQ(TextOf("ModeTitle"), u"<b>テストゲーム ステージ2</b>");
     EXPECT_EQ(Value("PlayTime"), u"1分01秒500");
     EXPECT_EQ(Value("CorrectNum"), u"4/5");
     EXPECT_EQ(Value("ScoreValue"), u"70点");
@@ -107,7 +112,7 @@ TEST_F(KanjiGameResultScreenTest, ButtonsFollowTheStageAndTheCoinsHeld)
 TEST_F(KanjiGameResultScreenTest, ClearingTheLastStageShowsOnlyTheExitAndPaysTheAllClearAward)
 {
     const int coins = Player().coin;
-    FinishStage(Stage(TestGameBinding::StageCount, 3));
+    FinishStage(Stage(TestGameBinding::StageCount, 4));
     KanjiGameResultController& view = Result();
     EXPECT_TRUE(view.IsAllStageCleared());
     EXPECT_FALSE(IsShown("NextButton"));
@@ -260,7 +265,7 @@ TEST_F(KanjiGameResultScreenTest, AGameWithoutABindingShowsAsNotYetAvailable)
     ASSERT_TRUE(world.Transitions().isActiveScene(Scenes::Type::KanjiGameResult));
     EXPECT_FALSE(Result().IsAvailable());
     EXPECT_TRUE(IsShown("NotAvailable"));
-    EXPECT_EQ(TextOf("Header/ModeTitle"), u"<b>対義語結び</b>");
+    EXPECT_EQ(TextOf("ModeTitle"), u"<b>対義語結び</b>");
     EXPECT_FALSE(IsShown("NextButton"));
     Tap("ExitButton");
     ASSERT_TRUE(world.Settle());

@@ -1,9 +1,12 @@
 // One stage of the test game played from the sub-game menu through the result screen into the
 // ranking and back to the menu, headless; with QUORRIN_LOOK_DIR set, the result (rows, judge marks,
 // stamp) and the ranking are written there as PNG files.
+#include "Ads/HeadlessAdPresenter.h"
+#include "Ads/MobileAds.h"
 #include "Controllers/DictationQuestion/NameEntry/NameEntryWindowController.h"
 #include "Controllers/KanjiSubGame/Ranking/KanjiGameRankingViewController.h"
 #include "Render/RenderDevice.h"
+#include "UI/Button.h"
 #include "UI/Text.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/SubGameWorld.h"
@@ -18,6 +21,7 @@ namespace {
 class KanjiSubGameRoadTest : public SubGameWorld {
 protected:
     std::unique_ptr<engine::RenderDevice> device;
+    platform::HeadlessAdPresenter presenter;
 
     void SetUp() override
     {
@@ -25,10 +29,12 @@ protected:
         ASSERT_NE(device, nullptr);
         engine::UISystem::SetDevice(device.get());
         SubGameWorld::SetUp();
+        platform::MobileAds::SetPresenter(&presenter);
     }
     void TearDown() override
     {
         SubGameWorld::TearDown();
+        platform::MobileAds::SetPresenter(nullptr);
         engine::UISystem::SetDevice(nullptr);
     }
     void Draw(const std::string& name)
@@ -47,15 +53,15 @@ TEST_F(KanjiSubGameRoadTest, AStagePlayedFromTheMenuReachesTheRankingAndGoesBack
     state->isRuby = true;
     PlayStage(*state, {{u"[漢字:かんじ]の<color=blue>読み</color>", true}, {u"[対義語:たいぎご]を結ぶ", true},
                           {u"<color=blue>上</color>と下", true, true}, {u"[前進:ぜんしん]と後退", true},
-                          {u"[拡大:かくだい]と縮小", false}});
+                          {u"[拡大:かくだい]と縮小", false}, {u"[需要:じゅよう]と供給", true}});
     const int miles = Player().mile;
     FinishStage(state);
 
     KanjiGameResultController& result = Result();
-    EXPECT_EQ(result.StampIndex(), 4) << "3.5 clear points";
+    EXPECT_EQ(result.StampIndex(), 2) << "4.5 clear points";
     EXPECT_TRUE(IsShown("Stamp"));
-    EXPECT_EQ(Player().mile - miles, 12);
-    EXPECT_EQ(result.questionCorrectTypeList(), (std::vector<int> {0, 0, 1, 0, 2}));
+    EXPECT_EQ(Player().mile - miles, 14);
+    EXPECT_EQ(result.questionCorrectTypeList(), (std::vector<int> {0, 0, 1, 0, 2, 0}));
     EXPECT_TRUE(IsShown("NextButton"));
     Draw("result");
 
@@ -66,7 +72,11 @@ TEST_F(KanjiSubGameRoadTest, AStagePlayedFromTheMenuReachesTheRankingAndGoesBack
     auto* view = engine::Object::FindObjectOfType<KanjiGameRankingViewController>();
     ASSERT_NE(view, nullptr);
     ScoreRankingCellController& row = *view->listController->Cells()[0];
-    EXPECT_EQ(row.pointText->text().find(u"70"), 0u);
+    ASSERT_EQ(presenter.OpenPanel(), platform::AdFormat::Interstitial) << "the ad the result requested";
+    Draw("ranking_ad");
+    presenter.ClosePanel();
+    world.Frames(2);
+    EXPECT_EQ(row.pointText->text(), u"90点");
     EXPECT_TRUE(row.button->interactableSelf());
     EXPECT_EQ(GameRecord()->GamePlayCount(), 1);
     Draw("ranking");
@@ -79,7 +89,7 @@ TEST_F(KanjiSubGameRoadTest, AStagePlayedFromTheMenuReachesTheRankingAndGoesBack
     world.Frames(2);
     EXPECT_EQ((*Service().LoadRankingBase(gameType, false))[0]->UserName(), u"川");
 
-    Tap("Header/FinishButton");
+    Tap("FinishButton");
     ASSERT_TRUE(world.Settle());
     EXPECT_TRUE(world.Transitions().isActiveScene(Scenes::Type::KanjiGameTopMenu));
 }
