@@ -9,7 +9,6 @@
 #include "UI/Dropdown.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
-#include "UI/VerticalLayoutGroup.h"
 #include "Views/Buttons/DropdownSE.h"
 #include "Views/Prefabs/NameEntryWindowPrefab.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
@@ -24,21 +23,8 @@ namespace {
 constexpr float GameBarTop = SceneRows::HeaderHeight + 24;
 constexpr float GameBarHeight = 84;
 constexpr float ArrowWidth = 96;
-constexpr float RowGap = 14;
 // The rename window's canvas: above the screen, at most the pen strokes' order so they show on it.
 constexpr int PopupSortingOrder = 5;
-
-engine::Button& Arrow(engine::GameObject& bar, std::string name, const std::u16string& label, float side)
-{
-    engine::GameObject& key = *engine::GameObject::Create(std::move(name), &bar);
-    engine::RectTransform& rect = key.transform();
-    const float x = side < 0 ? 0.0f : 1.0f;
-    rect.SetAnchorMin({x, 0});
-    rect.SetAnchorMax({x, 1});
-    rect.SetPivot({x, 0.5f});
-    rect.SetSizeDelta({ArrowWidth, 0});
-    return UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary);
-}
 
 void BuildDropdown(engine::GameObject& bar, KanjiGameRankingViewController& view)
 {
@@ -62,8 +48,8 @@ void BuildGameBar(engine::GameObject& content, KanjiGameRankingViewController& v
     view.kanjiGameTitle = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::Ink);
     view.kanjiGameTitle->SetFontStyle(engine::FontStyle::Bold);
     BuildDropdown(bar, view);
-    engine::Button& left = Arrow(bar, "ChangeGameTypeLeft", u"◀", -1);
-    engine::Button& right = Arrow(bar, "ChangeGameTypeRight", u"▶", 1);
+    engine::Button& left = SceneRows::SideKey(bar, "ChangeGameTypeLeft", u"◀", false, ArrowWidth);
+    engine::Button& right = SceneRows::SideKey(bar, "ChangeGameTypeRight", u"▶", true, ArrowWidth);
     left.onClick.Add(view, [&view] { view.OnClickChangeGameTypeButton(false); });
     right.onClick.Add(view, [&view] { view.OnClickChangeGameTypeButton(true); });
     view.changeCategoryButtons = {&left, &right};
@@ -71,18 +57,10 @@ void BuildGameBar(engine::GameObject& content, KanjiGameRankingViewController& v
 
 void BuildList(engine::GameObject& content, KanjiGameRankingViewController& view)
 {
-    const float height = 5 * ScoreRankingCellPrefab::Height + 4 * RowGap;
-    engine::GameObject& list = SceneRows::TopRow(
-        content, "RankingList", GameBarTop + GameBarHeight + Theme::Gap, {SceneRows::RowWidth, height});
-    auto& layout = *list.AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(RowGap);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    engine::GameObject& list = SceneRows::TopRow(content, "RankingList", GameBarTop + GameBarHeight + Theme::Gap,
+        {SceneRows::RowWidth, ScoreRankingCellPrefab::ListHeight});
     auto& controller = *list.AddComponent<KanjiGameRankingListController>();
-    controller.cellBase = ScoreRankingCellPrefab::Template();
-    controller.listParent = &list.transform();
-    controller.viewPortRectTran = &list.transform();
+    ScoreRankingCellPrefab::SetUpList(list, controller);
     view.listController = &controller;
 }
 

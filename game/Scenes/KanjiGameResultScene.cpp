@@ -37,17 +37,6 @@ constexpr float MarkSize = 64;
 constexpr int SmallFontSize = 20;
 constexpr engine::Color Clear {1, 1, 1, 0};
 
-engine::GameObject& LeftNode(engine::GameObject& parent, std::string name, engine::Vector2 size, float left)
-{
-    engine::GameObject& node = UiLayout::Centred(parent, std::move(name), size);
-    engine::RectTransform& rect = node.transform();
-    rect.SetAnchorMin({0, 0.5f});
-    rect.SetAnchorMax({0, 0.5f});
-    rect.SetPivot({0, 0.5f});
-    rect.SetAnchoredPosition({left, 0});
-    return node;
-}
-
 void BuildRow(engine::GameObject& root)
 {
     const float width = SceneRows::RowWidth;
@@ -55,18 +44,18 @@ void BuildRow(engine::GameObject& root)
     engine::GameObject& face = UiLayout::Centred(root, "Face", {width, Self::RowHeight - 8});
     UiLayout::Panel(face, Theme::OnAccent);
     auto& cell = *root.AddComponent<KanjiGameResultCellController>();
-    cell.noText = &UiLayout::Label(LeftNode(face, "No", {56, 48}, 12), u"", Theme::BodyFontSize - 4, Theme::InkSoft,
+    cell.noText = &UiLayout::Label(SceneRows::LeftRow(face, "No", {56, 48}, 12), u"", Theme::BodyFontSize - 4, Theme::InkSoft,
         engine::TextAnchor::MiddleLeft);
-    cell.detailImage = LeftNode(face, "Detail", {72, 72}, 66).AddComponent<engine::Image>();
+    cell.detailImage = SceneRows::LeftRow(face, "Detail", {72, 72}, 66).AddComponent<engine::Image>();
     const engine::Vector2 textSize {width - 240, Self::RowHeight - 16};
-    cell.questionText = &UiLayout::Label(LeftNode(face, "Question", textSize, 146), u"", Theme::BodyFontSize, Theme::Ink,
+    cell.questionText = &UiLayout::Label(SceneRows::LeftRow(face, "Question", textSize, 146), u"", Theme::BodyFontSize, Theme::Ink,
         engine::TextAnchor::MiddleLeft);
-    engine::GameObject& rubyObject = LeftNode(face, "QuestionWithRuby", textSize, 146);
+    engine::GameObject& rubyObject = SceneRows::LeftRow(face, "QuestionWithRuby", textSize, 146);
     engine::Text& rubyText = UiLayout::Label(rubyObject, u"", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
     rubyText.SetLineSpacing(1.9f);
     cell.questionWithRubyText = &rubyText;
     cell.rubyText = rubyObject.AddComponent<ruby_text>();
-    engine::Image& judge = *LeftNode(face, "Judge", {MarkSize, MarkSize}, width - MarkSize - 16).AddComponent<engine::Image>();
+    engine::Image& judge = *SceneRows::LeftRow(face, "Judge", {MarkSize, MarkSize}, width - MarkSize - 16).AddComponent<engine::Image>();
     cell.judgeImage = &judge;
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::Shared();
     cell.judgeSprits = {sprites.Load("Textures/Marks/maru"), sprites.Load("Textures/Marks/sankaku"),
@@ -147,20 +136,9 @@ void BuildList(engine::GameObject& content, KanjiSubGameResultStateController& s
     list.transform().SetAnchorMax({1, 1});
     list.transform().SetSizeDelta({0, 0});
     scroll.SetContent(&list.transform());
-    auto& infinite = *list.AddComponent<InfiniteScroll>();
+    InfiniteScroll& infinite = SceneRows::RecyclingList(list, Self::RowTemplate(), "ResultRowPrototype", 6);
     auto& rows = *list.AddComponent<KanjiGameResultListController>();
     rows.infiniteScroll = &infinite;
-    engine::GameObject& prototype = *engine::Object::Instantiate(Self::RowTemplate(), &list);
-    prototype.SetName("ResultRowPrototype");
-    engine::RectTransform& prototypeRect = prototype.transform();
-    prototypeRect.SetAnchorMin({0.5f, 1});
-    prototypeRect.SetAnchorMax({0.5f, 1});
-    prototypeRect.SetPivot({0.5f, 1});
-    prototypeRect.SetAnchoredPosition({0, 0});
-    infinite.itemPrototype = &prototypeRect;
-    infinite.itemTemplate = Self::RowTemplate();
-    infinite.instantateItemCount = 6;
-    infinite.SetEnabled(false);
     screen.resultListController = &rows;
 
     engine::GameObject& notice = UiLayout::Fill(area, "NotAvailable");

@@ -5,6 +5,7 @@
 #include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "Views/Scroll/InfiniteScroll.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 
@@ -26,6 +27,17 @@ engine::GameObject& SceneRows::TopRow(
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition({x, -top});
     return child;
+}
+
+engine::GameObject& SceneRows::LeftRow(engine::GameObject& parent, std::string name, engine::Vector2 size, float left)
+{
+    engine::GameObject& node = UiLayout::Centred(parent, std::move(name), size);
+    engine::RectTransform& rect = node.transform();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetAnchoredPosition({left, 0});
+    return node;
 }
 
 engine::Button& SceneRows::Header(engine::GameObject& content, const std::u16string& title,
@@ -77,6 +89,37 @@ engine::Text& SceneRows::ValueRow(engine::GameObject& sheet, std::string name, f
         UiLayout::Fill(row, "Value"), u"", Theme::TitleFontSize, Theme::Ink, engine::TextAnchor::MiddleRight);
     value.SetFontStyle(engine::FontStyle::Bold);
     return value;
+}
+
+engine::Button& SceneRows::SideKey(
+    engine::GameObject& bar, std::string name, const std::u16string& label, bool atRight, float width)
+{
+    engine::GameObject& key = *engine::GameObject::Create(std::move(name), &bar);
+    engine::RectTransform& rect = key.transform();
+    const float x = atRight ? 1.0f : 0.0f;
+    rect.SetAnchorMin({x, 0});
+    rect.SetAnchorMax({x, 1});
+    rect.SetPivot({x, 0.5f});
+    rect.SetSizeDelta({width, 0});
+    return UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary);
+}
+
+InfiniteScroll& SceneRows::RecyclingList(
+    engine::GameObject& list, const engine::Template& row, std::string prototypeName, int copies)
+{
+    auto& infinite = *list.AddComponent<InfiniteScroll>();
+    engine::GameObject& prototype = *engine::Object::Instantiate(row, &list);
+    prototype.SetName(std::move(prototypeName));
+    engine::RectTransform& prototypeRect = prototype.transform();
+    prototypeRect.SetAnchorMin({0.5f, 1});
+    prototypeRect.SetAnchorMax({0.5f, 1});
+    prototypeRect.SetPivot({0.5f, 1});
+    prototypeRect.SetAnchoredPosition({0, 0});
+    infinite.itemPrototype = &prototypeRect;
+    infinite.itemTemplate = row;
+    infinite.instantateItemCount = copies;
+    infinite.SetEnabled(false);
+    return infinite;
 }
 
 engine::Button& SceneRows::WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,

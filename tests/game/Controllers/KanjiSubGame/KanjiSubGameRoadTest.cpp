@@ -1,5 +1,5 @@
 // One stage of the test game played from the sub-game menu through the result screen into the
-// ranking and back to the menu, headless; with QUORRIN_LOOK_DIR set, the result (rows, judge marks,
+// ranking and back to the menu, then the menu's ranking browse, headless; with QUORRIN_LOOK_DIR set, the result (rows, judge marks,
 // stamp) and the ranking are written there as PNG files.
 #include "Ads/HeadlessAdPresenter.h"
 #include "Ads/MobileAds.h"
@@ -92,6 +92,14 @@ TEST_F(KanjiSubGameRoadTest, AStagePlayedFromTheMenuReachesTheRankingAndGoesBack
     Tap("FinishButton");
     ASSERT_TRUE(world.Settle());
     EXPECT_TRUE(world.Transitions().isActiveScene(Scenes::Type::KanjiGameTopMenu));
+
+    // The menu's ranking button: the same game browsed, named by the dropdown.
+    Memory().Save(Keys::KanjiGameCommon::RANKING_VIEW_BROWSE_MODE, true);
+    Memory().Save(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE, gameType);
+    SlideTo(Scenes::Type::KanjiGameRanking);
+    EXPECT_TRUE(IsShown("KanjiGameDropdown"));
+    EXPECT_FALSE(engine::Object::FindObjectOfType<KanjiGameRankingViewController>()->listController->Cells()[0]->button->interactableSelf());
+    Draw("ranking_browse");
 }
 
 } // namespace
