@@ -1,16 +1,14 @@
 #include "DictationReviewQuestionListScene.h"
 
+#include "SceneRows.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionCellController.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionListController.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionListStateController.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Scene/Scene.h"
-#include "SceneRows.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
-#include "UI/RectMask2D.h"
-#include "UI/ScrollRect.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "Views/Buttons/ToggleSE.h"
@@ -123,16 +121,8 @@ void DictationReviewQuestionListScene::Build(engine::Scene)
     engine::GameObject& view = UiLayout::Fill(content, "ScrollView");
     view.transform().SetOffsetMax({-20, -listTop});
     view.transform().SetOffsetMin({20, 20});
-    view.AddComponent<engine::RectMask2D>();
-    auto& scroll = *view.AddComponent<engine::ScrollRect>();
-    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-
-    engine::GameObject& list = TopNode(view, "List", {RowWidth, 0}, 0);
-    list.transform().SetAnchorMin({0, 1});
-    list.transform().SetAnchorMax({1, 1});
-    list.transform().SetSizeDelta({0, 0});
-    InfiniteScroll& infinite = SceneRows::RecyclingList(list, RowTemplate(), "ReviewRowPrototype", 9);
-    auto& rows = *list.AddComponent<DictationReviewQuestionListController>();
+    InfiniteScroll& infinite = SceneRows::RecyclingList(view, RowTemplate(), 9);
+    auto& rows = *infinite.gameObject().AddComponent<DictationReviewQuestionListController>();
     rows.infiniteScroll = &infinite;
     screen.listController = &rows;
 }

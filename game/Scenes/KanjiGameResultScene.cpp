@@ -9,8 +9,6 @@
 #include "Sprites/SpriteLibrary.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
-#include "UI/RectMask2D.h"
-#include "UI/ScrollRect.h"
 #include "UI/Text.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/Prefabs/SimplePopupWindowPrefab.h"
@@ -125,19 +123,8 @@ void BuildList(engine::GameObject& content, KanjiSubGameResultStateController& s
     engine::GameObject& area = UiLayout::Fill(content, "ResultList");
     area.transform().SetOffsetMax({-SceneRows::Margin, -ListTop});
     area.transform().SetOffsetMin({SceneRows::Margin, BottomBarHeight});
-    area.AddComponent<engine::Image>()->SetColor(Clear);
-    area.AddComponent<engine::RectMask2D>();
-    auto& scroll = *area.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-
-    engine::GameObject& list = SceneRows::TopRow(area, "List", 0, {SceneRows::RowWidth, 0});
-    list.transform().SetAnchorMin({0, 1});
-    list.transform().SetAnchorMax({1, 1});
-    list.transform().SetSizeDelta({0, 0});
-    scroll.SetContent(&list.transform());
-    InfiniteScroll& infinite = SceneRows::RecyclingList(list, Self::RowTemplate(), "ResultRowPrototype", 6);
-    auto& rows = *list.AddComponent<KanjiGameResultListController>();
+    InfiniteScroll& infinite = SceneRows::RecyclingList(area, Self::RowTemplate(), 6);
+    auto& rows = *infinite.gameObject().AddComponent<KanjiGameResultListController>();
     rows.infiniteScroll = &infinite;
     screen.resultListController = &rows;
 

@@ -2,8 +2,11 @@
 
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
+#include "UI/RectMask2D.h"
+#include "UI/ScrollRect.h"
 #include "UI/Text.h"
 #include "Views/Scroll/InfiniteScroll.h"
 #include "Views/Theme/Theme.h"
@@ -104,22 +107,28 @@ engine::Button& SceneRows::SideKey(
     return UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary);
 }
 
-InfiniteScroll& SceneRows::RecyclingList(
-    engine::GameObject& list, const engine::Template& row, std::string prototypeName, int copies)
+InfiniteScroll& SceneRows::RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects)
 {
-    auto& infinite = *list.AddComponent<InfiniteScroll>();
+    // An invisible hit area: a drag that starts where no row takes the pointer still scrolls.
+    view.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    view.AddComponent<engine::RectMask2D>();
+    view.AddComponent<engine::ScrollRect>()->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    engine::GameObject& list = TopRow(view, "List", 0, {0, 0});
+    list.transform().SetAnchorMin({0, 1});
+    list.transform().SetAnchorMax({1, 1});
+    auto& scroll = *list.AddComponent<InfiniteScroll>();
     engine::GameObject& prototype = *engine::Object::Instantiate(row, &list);
-    prototype.SetName(std::move(prototypeName));
+    prototype.SetName(row.name() + "Prototype");
     engine::RectTransform& prototypeRect = prototype.transform();
     prototypeRect.SetAnchorMin({0.5f, 1});
     prototypeRect.SetAnchorMax({0.5f, 1});
     prototypeRect.SetPivot({0.5f, 1});
     prototypeRect.SetAnchoredPosition({0, 0});
-    infinite.itemPrototype = &prototypeRect;
-    infinite.itemTemplate = row;
-    infinite.instantateItemCount = copies;
-    infinite.SetEnabled(false);
-    return infinite;
+    scroll.itemPrototype = &prototypeRect;
+    scroll.itemTemplate = row;
+    scroll.instantateItemCount = rowObjects;
+    scroll.SetEnabled(false);
+    return scroll;
 }
 
 engine::Button& SceneRows::WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,

@@ -42,10 +42,10 @@ public:
     // A button along the left or the right edge of a bar, its full height.
     static engine::Button& SideKey(
         engine::GameObject& bar, std::string name, const std::u16string& label, bool atRight, float width);
-    // A recycling list on list, disabled until its screen is ready: copies rows from the template,
-    // laid out after its prototype, a child named prototypeName.
-    static InfiniteScroll& RecyclingList(
-        engine::GameObject& list, const engine::Template& row, std::string prototypeName, int copies);
+    // Makes view a clipped vertical scroll view, dragged anywhere on it, over a recycling list: the list object "List" along
+    // its top with the scroll (disabled until the screen's list setup enables it) and a hidden
+    // prototype row "<template name>Prototype" built from row.
+    static InfiniteScroll& RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects);
     static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
         const std::u16string& label, bool primary, float x = 0);
 };

@@ -102,6 +102,7 @@ bool IsKana(char32_t c) { return IsHiragana(c) || (c >= 0x30A1 && c <= 0x30FA); 
 
 void WordList::Add(std::string_view word, std::string_view reading)
 {
+    words_.emplace(word);
     std::string key(word);
     key += '\t';
     key += reading;
@@ -145,6 +146,11 @@ std::vector<std::string> WordList::AddExceptions(std::string_view utf8Text)
     return faults;
 }
 
+bool WordList::ContainsWord(std::u32string_view word) const
+{
+    return words_.contains(ToUtf8(word));
+}
+
 bool WordList::Contains(std::u32string_view word, std::u32string_view reading) const
 {
     return pairs_.contains(ToUtf8(word) + '\t' + ToUtf8(reading));
@@ -168,6 +174,12 @@ void KanjiTable::AddKanjidic(std::string_view utf8Text)
                 info.grade = grade;
             if (const int frequency = NumberAfter(field, 'F'); frequency > 0)
                 info.frequency = frequency;
+            if (const int nelson = NumberAfter(field, 'B'); nelson > 0 && info.classicalRadical == 0)
+                info.classicalRadical = nelson;
+            if (const int classical = NumberAfter(field, 'C'); classical > 0)
+                info.classicalRadical = classical;
+            if (const int strokes = NumberAfter(field, 'S'); strokes > 0)
+                info.strokes.push_back(strokes);
             if (field.starts_with('{') || end == std::string_view::npos)
                 break; // the English meanings follow
             rest.remove_prefix(end + 1);
@@ -182,6 +194,14 @@ std::optional<KanjiInfo> KanjiTable::Find(char32_t kanji) const
     if (found == kanji_.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<int> KanjiTable::UndisputedStrokes(char32_t kanji) const
+{
+    const auto found = kanji_.find(kanji);
+    if (found == kanji_.end() || found->second.strokes.size() != 1)
+        return std::nullopt;
+    return found->second.strokes.front();
 }
 
 double KanjiTable::Difficulty(char32_t kanji) const

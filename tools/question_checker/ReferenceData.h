@@ -27,16 +27,21 @@ public:
     // Lines "word<TAB>reading<TAB>source note"; "#" starts a comment line. Returns a fault per bad line.
     std::vector<std::string> AddExceptions(std::string_view utf8Text);
     bool Contains(std::u32string_view word, std::u32string_view reading) const;
+    // True when the word is a headword with any reading.
+    bool ContainsWord(std::u32string_view word) const;
     std::size_t Size() const { return pairs_.size(); }
 
 private:
     void Add(std::string_view word, std::string_view reading);
     std::unordered_set<std::string> pairs_; // "word\treading" in UTF-8
+    std::unordered_set<std::string> words_;
 };
 
 struct KanjiInfo {
     int grade = 0; // 0 when kanjidic gives none
     int frequency = 0; // 0 when kanjidic gives none
+    int classicalRadical = 0; // kanjidic's C field, else its B field; 0 when it gives neither
+    std::vector<int> strokes; // kanjidic's S fields: the count first, then common miscounts
 };
 
 class KanjiTable final {
@@ -45,6 +50,8 @@ public:
     std::optional<KanjiInfo> Find(char32_t kanji) const;
     // g + f: grade 1..6 as is, 8 as 7, 9, 10 or none as 9; plus min(F, 2500) / 2500, a missing F as 2500.
     double Difficulty(char32_t kanji) const;
+    // The stroke count when kanjidic gives exactly one; nullopt for an unknown kanji or disputed counts.
+    std::optional<int> UndisputedStrokes(char32_t kanji) const;
     std::size_t Size() const { return kanji_.size(); }
 
 private:

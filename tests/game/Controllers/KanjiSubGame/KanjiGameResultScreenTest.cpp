@@ -73,7 +73,7 @@ TEST_F(KanjiGameResultScreenTest, TheRecordRowsAndMarksOfTheStageAreShown)
     EXPECT_EQ(list->Max(), 5);
     int shown = 0;
     for (auto* cell : engine::Object::FindObjectsOfType<KanjiGameResultCellController>()) {
-        if (!cell->gameObject().activeInHierarchy() || cell->gameObject().name() == "ResultRowPrototype")
+        if (!cell->gameObject().activeInHierarchy() || cell->gameObject().name() == "KanjiGameResultRowPrototype")
             continue;
         ++shown;
         const std::u16string& question = cell->questionText->text();

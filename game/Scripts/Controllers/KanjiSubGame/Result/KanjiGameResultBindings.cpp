@@ -8,8 +8,6 @@ namespace {
 
 using Type = Enums::KanjiGameType;
 
-// The games' entries, one line each:
-// {Type::Antonym, [] { return std::make_unique<AntonymResultBinding>(); }},
 std::map<Type, KanjiGameResultBindings::Factory>& Table()
 {
     static std::map<Type, KanjiGameResultBindings::Factory> table {};

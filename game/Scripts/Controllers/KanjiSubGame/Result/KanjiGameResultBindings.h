@@ -1,6 +1,6 @@
 #pragma once
-// The one table of the games' result bindings, keyed by game type. A game without an entry opens
-// the result screen as not yet available.
+// The one table of the games' result bindings, keyed by game type; each game registers its entry in
+// GameScenes::Install. A game without an entry opens the result screen as not yet available.
 #include "Commons/Enums.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBinding.h"
 
