@@ -42,17 +42,6 @@ engine::GameObject& TopNode(engine::GameObject& parent, std::string name, engine
     return node;
 }
 
-engine::GameObject& LeftNode(engine::GameObject& parent, std::string name, engine::Vector2 size, float left)
-{
-    engine::GameObject& node = UiLayout::Centred(parent, std::move(name), size);
-    engine::RectTransform& rect = node.transform();
-    rect.SetAnchorMin({0, 0.5f});
-    rect.SetAnchorMax({0, 0.5f});
-    rect.SetPivot({0, 0.5f});
-    rect.SetAnchoredPosition({left, 0});
-    return node;
-}
-
 void BuildRow(engine::GameObject& root)
 {
     root.transform().SetSizeDelta({RowWidth, RowHeight});
@@ -63,11 +52,11 @@ void BuildRow(engine::GameObject& root)
     auto& cell = *root.AddComponent<DictationReviewQuestionCellController>();
     button.onClick.Add(cell, [&cell] { cell.OnClickCell(); });
 
-    engine::GameObject& number = LeftNode(face, "No", {64, 48}, 12);
+    engine::GameObject& number = SceneRows::LeftRow(face, "No", {64, 48}, 12);
     cell.noText = &UiLayout::Label(
         number, u"", Theme::BodyFontSize - 4, Theme::InkSoft, engine::TextAnchor::MiddleLeft);
 
-    engine::GameObject& sentence = LeftNode(face, "Question", {RowWidth - 148, RowHeight - 30}, 76);
+    engine::GameObject& sentence = SceneRows::LeftRow(face, "Question", {RowWidth - 148, RowHeight - 30}, 76);
     engine::Text& text = UiLayout::Label(sentence, u"", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
     text.SetLineSpacing(1.9f);
     cell.questionText = &text;
@@ -75,7 +64,7 @@ void BuildRow(engine::GameObject& root)
     ruby.SetOffsetScale(0.6f);
     cell.ruby = &ruby;
 
-    engine::GameObject& box = LeftNode(face, "CheckToggle", {BoxSize, BoxSize}, RowWidth - BoxSize - 12);
+    engine::GameObject& box = SceneRows::LeftRow(face, "CheckToggle", {BoxSize, BoxSize}, RowWidth - BoxSize - 12);
     engine::Image& frame = UiLayout::Panel(box, Theme::PaperShade);
     auto& toggle = *box.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&frame);

@@ -32,6 +32,17 @@ engine::GameObject& SceneRows::TopRow(
     return child;
 }
 
+engine::GameObject& SceneRows::LeftRow(engine::GameObject& parent, std::string name, engine::Vector2 size, float left)
+{
+    engine::GameObject& node = UiLayout::Centred(parent, std::move(name), size);
+    engine::RectTransform& rect = node.transform();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetAnchoredPosition({left, 0});
+    return node;
+}
+
 engine::Button& SceneRows::Header(engine::GameObject& content, const std::u16string& title,
     const std::u16string& leftLabel, engine::Behaviour& owner, std::function<void()> onLeft,
     std::function<void()> onTitle)
@@ -81,6 +92,19 @@ engine::Text& SceneRows::ValueRow(engine::GameObject& sheet, std::string name, f
         UiLayout::Fill(row, "Value"), u"", Theme::TitleFontSize, Theme::Ink, engine::TextAnchor::MiddleRight);
     value.SetFontStyle(engine::FontStyle::Bold);
     return value;
+}
+
+engine::Button& SceneRows::SideKey(
+    engine::GameObject& bar, std::string name, const std::u16string& label, bool atRight, float width)
+{
+    engine::GameObject& key = *engine::GameObject::Create(std::move(name), &bar);
+    engine::RectTransform& rect = key.transform();
+    const float x = atRight ? 1.0f : 0.0f;
+    rect.SetAnchorMin({x, 0});
+    rect.SetAnchorMax({x, 1});
+    rect.SetPivot({x, 0.5f});
+    rect.SetSizeDelta({width, 0});
+    return UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary);
 }
 
 InfiniteScroll& SceneRows::RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects)

@@ -28,6 +28,8 @@ std::initializer_list<Scenes::Type> TestScreens(bool withRanking)
 
 SubGameMenus::SubGameMenus(bool withRanking) : world(TestScreens(withRanking))
 {
+    if (!withRanking)
+        engine::SceneManager::UnregisterScene(Scenes::Name(Scenes::Type::KanjiGameRanking));
     world.BootToTitle();
     engine::Debug::SetLoggerEnabled(true); // the tests read the screens' log lines
     UserDataManager::Instance().SetOpendOperatingInstruction(
