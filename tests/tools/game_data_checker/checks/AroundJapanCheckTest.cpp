@@ -1,4 +1,4 @@
-#include "GameDataFixture.h"
+#include "tools/game_data_checker/GameDataFixture.h"
 
 #include "Log/Debug.h"
 
