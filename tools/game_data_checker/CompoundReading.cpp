@@ -21,6 +21,16 @@ char32_t Unvoiced(char32_t kana)
     return kana;
 }
 
+// Katakana folded to the hiragana of the same sound (ゲート -> げーと); other characters as they are.
+std::u32string FoldedToHiragana(std::u32string_view text)
+{
+    std::u32string folded(text);
+    for (char32_t& c : folded)
+        if (c >= U'ァ' && c <= U'ヶ')
+            c -= U'ァ' - U'ぁ';
+    return folded;
+}
+
 bool InEither(const WordList& words, const WordList& names, std::u32string_view word, std::u32string_view reading)
 {
     return words.Contains(word, reading) || names.Contains(word, reading);
@@ -29,8 +39,8 @@ bool InEither(const WordList& words, const WordList& names, std::u32string_view 
 bool PartReads(std::u32string_view part, std::u32string_view reading, bool first, const WordList& words,
     const WordList& names)
 {
-    if (part == reading && std::all_of(part.begin(), part.end(), IsKana))
-        return true; // kana written as read
+    if (std::all_of(part.begin(), part.end(), IsKana) && (part == reading || FoldedToHiragana(part) == reading))
+        return true; // kana written as read, katakana standing for the same sounds in hiragana
     std::vector<std::u32string> readings {std::u32string(reading)};
     if (!first && Unvoiced(reading.front()) != reading.front())
         readings.push_back(Unvoiced(reading.front()) + std::u32string(reading.substr(1)));

@@ -2,7 +2,8 @@
 // Whether a compound name ("丸に二つ引") reads as given ("まるにふたつひき"): it splits into parts that are
 // each kana written as read, or a dictionary word with one of its readings. A part after the first may take
 // the voiced first sound of compounds (菱 ひし -> びし), and a word may drop its last kana in writing (引 for
-// 引き ひき), as crest and place names do.
+// 引き ひき), as crest and place names do. Katakana in the name may stand for the same sounds in a hiragana
+// reading (高輪ゲートウェイ たかなわげーとうぇい, 一ノ関 いちのせき).
 #include "ReferenceData.h"
 
 #include <string_view>

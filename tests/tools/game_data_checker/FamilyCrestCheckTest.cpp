@@ -12,7 +12,8 @@ using ::testing::IsEmpty;
 
 constexpr const char* kWords = "丸 [まる] /(n) circle/\n二つ [ふたつ] /(n) two/\n引き [ひき] /(n) pull/\n"
                                "菱 [ひし] /(n) diamond/\n巴 [ともえ] /(n) tomoe/\n三つ巴 [みつどもえ] /(n) three tomoe/\n";
-constexpr const char* kNames = "武田 [たけだ] /(s) Takeda/\n";
+constexpr const char* kNames = "武田 [たけだ] /(s) Takeda/\n高輪 [たかなわ] /(p) Takanawa/\n一 [いち] /(g) Ichi/\n"
+                               "関 [せき] /(s) Seki/\n高原 [こうげん] /(p) Kougen/\n";
 
 TEST(CompoundReading, SplitsIntoDictionaryPartsAndKana)
 {
@@ -32,6 +33,12 @@ TEST(CompoundReading, SplitsIntoDictionaryPartsAndKana)
         {U"丸に二つ引", U"まるにふたつびく", false},
         {U"丸に三つ引", U"まるにみつひき", false}, // 三つ unknown
         {U"", U"", false},
+        {U"高輪ゲートウェイ", U"たかなわげーとうぇい", true}, // katakana read in hiragana
+        {U"一ノ関", U"いちのせき", true},
+        {U"高輪ゲートウェイ", U"たかなわゲートウェイ", true},
+        {U"高輪ゲートウェイ", U"たかなわげーとうえい", false}, // ェ is not え
+        {U"くりこま高原", U"くりこまこうげん", true}, // hiragana as read, then a word
+        {U"くりこま高原", U"クリコマこうげん", false}, // hiragana never stands for katakana
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadsAsCompound(c.name, c.reading, words, names), c.reads) << ToUtf8(c.name) << " " << ToUtf8(c.reading);

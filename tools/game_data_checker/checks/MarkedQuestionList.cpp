@@ -1,5 +1,6 @@
 #include "MarkedQuestionList.h"
 
+#include "CompoundReading.h"
 #include "QuestionMarkup.h"
 
 #include <algorithm>
@@ -41,6 +42,9 @@ bool TargetKnown(const GameDataReferences& references, const MarkedListRules& ru
 {
     if (rules.target == TargetSource::Names)
         return references.names.Contains(group.base, group.reading);
+    if (rules.target == TargetSource::Places)
+        return references.names.Contains(group.base, group.reading)
+            || ReadsAsCompound(group.base, group.reading, references.words, references.names);
     return InDictionary(references.words, group.base, group.reading, group.followingKana);
 }
 
@@ -57,7 +61,7 @@ void CheckGroups(const GameDataReferences& references, const MarkedListRules& ru
                 || references.names.Contains(group.base, group.reading);
         if (!known)
             faults.push_back(what + Quoted(group.base) + " read " + Quoted(group.reading) + " is not in "
-                + (group.isAnswer && rules.target == TargetSource::Names ? "enamdict" : "edict")
+                + (!group.isAnswer || rules.target == TargetSource::Words ? "edict" : "enamdict")
                 + " nor the exception list");
         for (const char32_t c : group.base)
             if (IsKanji(c) && !references.fontKanji.Contains(c))

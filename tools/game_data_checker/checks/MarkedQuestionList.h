@@ -18,7 +18,8 @@
 
 namespace tools {
 
-enum class TargetSource { Words, Names };
+// Places: a name in enamdict, or one that splits into dictionary parts and kana (くりこま高原).
+enum class TargetSource { Words, Names, Places };
 
 struct MarkedListRules {
     QuestionKind kind = QuestionKind::Read; // Read: readings in hiragana; Write: the target stays hidden
