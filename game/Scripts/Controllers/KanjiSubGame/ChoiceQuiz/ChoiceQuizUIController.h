@@ -75,10 +75,10 @@ public:
         condition->StartQuestion();
         SettingQuestionView();
         condition->currentState = State::AnswerEntry;
+        inputLock.Open();
         SetTitle();
         SetWatchAnswerButton();
         InitializeTimerButton();
-        inputLock.Open();
     }
     // The IS_RESUME path. A question saved while its right answer was shown counts as answered: the
     // resume goes on to the next question (or the result, once the slide-in has ended).
@@ -89,7 +89,6 @@ public:
         ResumeView();
         SetTitle();
         SetWatchAnswerButton();
-        InitializeTimerButton();
         answerTimerScript.SetQuestionAnswerTimeResume(condition->questionPassTime);
         answerTimerScript.answerTimeGaugeUpdate();
         const bool judgedRight = condition->isRightedAnswer && condition->currentState == State::AnswerEntry;
@@ -102,6 +101,7 @@ public:
                     else
                         SettingQuestion();
                 }});
+        InitializeTimerButton();
     }
     // The slide-in has ended.
     void OnEndLoading()

@@ -91,7 +91,7 @@ TEST_F(BushuChoiceQuizTest, ASecondMissOrTheTimeOutShowsTheAnswerAndThePassMoves
     EXPECT_FALSE(play.Quiz().answerTimerScript.IsAnswerTimerStarted());
     const std::u16string& kanji = play.State().currentQuestion->KanjiString();
     EXPECT_NE(play.State().currentSentence.find(kanji), std::u16string::npos) << "the answer is written in";
-    play.TapRight(false);
+    play.Choice(play.Right()).Press();
     EXPECT_EQ(play.State().questioningCount, 2);
     EXPECT_FALSE(play.State().questionAnswers[0].isRightAnswer);
     EXPECT_EQ(Record().ScoreValue(), 0);
@@ -173,7 +173,7 @@ TEST_F(BushuChoiceQuizTest, ASuspendDuringTheSecondMissResumesWithTheAnswerShown
     EXPECT_TRUE(play.Choice(play.Right()).interactableSelf());
     EXPECT_EQ(play.Quiz().watchAnswerButtonText->text(), u"パス");
     EXPECT_FALSE(play.Quiz().answerTimerScript.IsAnswerTimerStarted());
-    play.TapRight(false);
+    play.Choice(play.Right()).Press();
     EXPECT_EQ(play.State().questioningCount, 2);
     EXPECT_EQ(Record().ScoreValue(), 0);
 }

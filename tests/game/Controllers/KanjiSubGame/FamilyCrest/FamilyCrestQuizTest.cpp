@@ -8,6 +8,7 @@
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "Views/UnderLineController.h"
+#include "Views/ruby_text.h"
 #include "Utility/StringUtility.h"
 #include "game/Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizPlay.h"
 
@@ -44,8 +45,10 @@ TEST_F(FamilyCrestQuizTest, TheCrestOverABlankAndItsTypeThenTheNameWithItsReadin
     play.TapRight(false);
     const std::u16string named =
         StringUtility::ReplaceAll(Crest().KanjiSentence(), Crest().DefaultAnswer(), Crest().KanjiString());
-    EXPECT_EQ(Shown(), named + Crest().CrestType());
-    EXPECT_NE(named.find(u":"), std::u16string::npos) << "the reading stays in its markup";
+    EXPECT_EQ(play.State().currentSentence, named);
+    EXPECT_NE(named.find(u":"), std::u16string::npos) << "the name keeps its reading";
+    EXPECT_EQ(Shown(), Crest().KanjiString() + Crest().CrestType()) << "the reading drawn above the name";
+    EXPECT_EQ(play.Quiz().ruby->RubyCount(), 1);
 }
 
 TEST_F(FamilyCrestQuizTest, AWrongTapShowsTheWrongNameInRedAndTheResumeBringsItBack)
@@ -77,8 +80,8 @@ TEST_F(FamilyCrestQuizTest, AStageWithAMissToTheResultAndEveryCrestNew)
     play.TapRight(false);
     play.Suspend();
     ASSERT_TRUE(play.Start(true));
-    EXPECT_EQ(play.State().questioningCount, 4) << "past the third, judged before the suspend";
-    for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(play.State().questioningCount, 3) << "past the second, judged before the suspend";
+    for (int i = 0; i < 3; ++i)
         play.TapRight();
     ASSERT_TRUE(play.game.world.Settle());
     ASSERT_TRUE(GameWorld::IsLoaded(Scene::KanjiGameResult));
