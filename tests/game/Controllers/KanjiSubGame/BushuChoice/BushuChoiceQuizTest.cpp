@@ -57,6 +57,25 @@ TEST_F(BushuChoiceQuizTest, ACleanStageScoresEachQuestionOnceAndHandsOverToTheRe
         Enums::KanjiGameType::BushuChoice);
 }
 
+TEST_F(BushuChoiceQuizTest, TheNextStageFromTheResultScreenPlaysItsLevelAndKeepsTheRunsTotals)
+{
+    auto next = std::make_shared<Condition>();
+    next->SetResultStartInit(Condition::QuestionsPerStage);
+    next->questionMaxCount = Condition::QuestionsPerStage;
+    next->currentStageNo = 3;
+    next->resultRecordData().SetTotalScoreValue(123);
+    next->questionHistorys.Add({1, 0});
+    next->SetResultNextStage();
+    ApplicationMemoryStorageManager::Instance().Save(Keys::BushuChoice::QUESTION_CONDITION, next);
+    ASSERT_TRUE(play.game.Open(Scene::BushuChoiceQuestion));
+    EXPECT_EQ(play.Quiz().condition, next) << "the handed play state itself";
+    EXPECT_EQ(play.State().currentLevel, 2);
+    EXPECT_EQ(play.Quiz().titleText->text(), u"部首選択4-1");
+    EXPECT_EQ(Record().TotalScoreValue(), 123);
+    EXPECT_EQ(play.State().questionHistorys.Count(), 2) << "the run's history goes on";
+    EXPECT_TRUE(play.Quiz().answerTimerScript.IsAnswerTimerStarted());
+}
+
 TEST_F(BushuChoiceQuizTest, AMissHalvesTheChoicesAndARightTapAfterItScoresHalf)
 {
     ASSERT_TRUE(play.Start());
