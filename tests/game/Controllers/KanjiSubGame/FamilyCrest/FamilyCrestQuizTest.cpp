@@ -72,6 +72,33 @@ TEST_F(FamilyCrestQuizTest, AWrongTapShowsTheWrongNameInRedAndTheResumeBringsItB
     EXPECT_EQ(play.State().resultRecordData().ScoreValue(), 10);
 }
 
+TEST_F(FamilyCrestQuizTest, ASuspendDuringEitherCrossResumesWithItsMissCounted)
+{
+    const struct {
+        int misses;
+        Condition::State state;
+        int enabled;
+    } cases[] = {{1, Condition::State::AnswerEntry, 2}, {2, Condition::State::WatchedAnswer, 1}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(play.Start());
+        for (int miss = 1; miss < c.misses; ++miss)
+            play.TapWrong();
+        play.TapWrong(false);
+        play.Suspend();
+        ASSERT_TRUE(play.Start(true));
+        EXPECT_TRUE(play.State().currentUseHint);
+        EXPECT_EQ(play.State().currentState, c.state);
+        EXPECT_EQ(play.EnabledCount(), c.enabled) << c.misses << " misses";
+        EXPECT_EQ(play.State().questioningCount, 1);
+        play.Choice(play.Right()).Press();
+        play.Wait();
+        EXPECT_EQ(play.State().resultRecordData().ScoreValue(), c.misses == 1 ? 10 : 0);
+        play.Quiz().OnClickFinishButton();
+        play.game.Prompt()->OnOk();
+        ASSERT_TRUE(play.game.world.Settle());
+    }
+}
+
 TEST_F(FamilyCrestQuizTest, AStageWithAMissToTheResultAndEveryCrestNew)
 {
     ASSERT_TRUE(play.Start());
