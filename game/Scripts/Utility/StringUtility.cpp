@@ -136,6 +136,22 @@ std::u16string StringUtility::RepeatString(std::u16string_view s, int count)
     return result;
 }
 
+std::u16string StringUtility::ReplaceAll(
+    std::u16string_view text, std::u16string_view oldValue, std::u16string_view newValue)
+{
+    if (oldValue.empty())
+        return std::u16string(text);
+    std::u16string result;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(oldValue); at != std::u16string_view::npos; at = text.find(oldValue, from)) {
+        result.append(text.substr(from, at - from));
+        result.append(newValue);
+        from = at + oldValue.size();
+    }
+    result.append(text.substr(from));
+    return result;
+}
+
 std::u16string StringUtility::GetRangeString(
     std::u16string_view targetStr, std::u16string_view startStr, std::u16string_view endStr)
 {

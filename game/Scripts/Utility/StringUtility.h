@@ -51,6 +51,8 @@ public:
     }
 
     static std::u16string RepeatString(std::u16string_view s, int count);
+    // Every occurrence of oldValue replaced by newValue, left to right; an empty oldValue changes nothing.
+    static std::u16string ReplaceAll(std::u16string_view text, std::u16string_view oldValue, std::u16string_view newValue);
     // From the first startStr up to and including the first endStr at or after it; "" if either is missing.
     static std::u16string GetRangeString(
         std::u16string_view targetStr, std::u16string_view startStr, std::u16string_view endStr);

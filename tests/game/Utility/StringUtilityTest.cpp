@@ -95,6 +95,14 @@ TEST(StringUtilityTest, ListsRangesAndRepeats)
     EXPECT_EQ(StringUtility::GetEncodeString(u"A" + kanji1), u"41-00-00-00-9F-0B-02-00");
 }
 
+TEST(StringUtilityTest, ReplaceAllLeftToRightAndNothingForAnEmptyPattern)
+{
+    EXPECT_EQ(StringUtility::ReplaceAll(u"[○○:かい]と○", u"○", u"海"), u"[海海:かい]と海");
+    EXPECT_EQ(StringUtility::ReplaceAll(u"○○○", u"○○", u"x"), u"x○");
+    EXPECT_EQ(StringUtility::ReplaceAll(u"abc", u"z", u"y"), u"abc");
+    EXPECT_EQ(StringUtility::ReplaceAll(u"abc", u"", u"y"), u"abc") << "an empty pattern never loops";
+}
+
 TEST(StringUtilityTest, RandomKanaAvoidsTheOmittedAndEnds)
 {
     List<char16_t> omit;

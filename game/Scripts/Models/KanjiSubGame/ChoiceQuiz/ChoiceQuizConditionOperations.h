@@ -38,10 +38,13 @@ public:
         c.questionAnswers.Clear();
         c.questionResultData->KanjiGameNextStageStartInit(Condition::ResultType);
     }
+    // A new question: its time, miss and outcome cleared (so that an outcome set means this question
+    // was judged right).
     void StartQuestion()
     {
         Condition& c = Self();
         c.questionPassTime = 0;
+        c.isRightedAnswer = false;
         c.isQuestionTimerStopped = false;
         c.currentUseHint = false;
         c.currentUseTimerReset = false;

@@ -1,0 +1,212 @@
+#include "ChoiceQuizScene.h"
+
+#include "Commons/Const.h"
+#include "Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizView.h"
+#include "Core/GameObject.h"
+#include "Framework/TextFormat.h"
+#include "Sprites/SpriteLibrary.h"
+#include "UI/Button.h"
+#include "UI/Image.h"
+#include "UI/Outline.h"
+#include "UI/Shape.h"
+#include "UI/Text.h"
+#include "Views/GameBonusScoreController.h"
+#include "Views/Prefabs/RubyTextPrefab.h"
+#include "Views/Prefabs/SceneWidgetPrefabs.h"
+#include "Views/SelectionButtonController.h"
+#include "Views/Theme/Theme.h"
+#include "Views/Theme/UiLayout.h"
+#include "Views/UnderLineController.h"
+#include "Views/ruby_text.h"
+
+namespace game {
+namespace {
+using Self = ChoiceQuizScene;
+
+constexpr float Margin = 20;
+constexpr float RowWidth = Self::ScreenWidth - 2 * Margin;
+constexpr float GaugeWidth = 430;
+constexpr float GaugeHeight = 36;
+constexpr float RefillWidth = 150;
+constexpr float RowButtonHeight = 64;
+constexpr float ChoiceWidth = 560;
+constexpr float SentenceLineSpacing = 1.9f;
+constexpr engine::Color Sheet {1, 1, 1, 1};
+constexpr engine::Color Veil {1, 1, 1, 0.35f};
+
+engine::Image& Picture(engine::GameObject& object, const std::string& sprite)
+{
+    engine::Image& image = *object.AddComponent<engine::Image>();
+    image.SetSprite(engine::SpriteLibrary::Shared().Load(sprite));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+void BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
+{
+    engine::GameObject& header = Self::TopRow(content, "Header", 0, Self::ScreenWidth, Self::HeaderHeight);
+    header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
+    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {360, Self::HeaderHeight});
+    screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
+    screen.titleText->SetFontStyle(engine::FontStyle::Bold);
+    engine::GameObject& finish =
+        UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
+    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
+    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
+    button.onClick.Add(screen, actions.finish);
+}
+
+void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
+{
+    engine::GameObject& panel = Self::TopRow(content, "SentencePanel", layout.sentenceTop, RowWidth, layout.sentenceHeight);
+    UiLayout::Panel(panel, Sheet).SetRaycastTarget(false);
+    engine::GameObject& sentence = UiLayout::Fill(panel, "QuestionText");
+    sentence.transform().SetSizeDelta({-48, -32});
+    engine::Text& text = UiLayout::Label(sentence, u"", layout.sentenceFontSize, Theme::Ink);
+    text.SetLineSpacing(SentenceLineSpacing); // room for the readings between lines
+    text.SetSupportRichText(true);
+    auto& ruby = *sentence.AddComponent<ruby_text>();
+    ruby.pfRubyPrefab = RubyTextPrefab::Shared();
+    auto& underline = *sentence.AddComponent<UnderLineController>();
+    engine::GameObject& line = *engine::GameObject::Create("UnderLine", &sentence);
+    line.AddComponent<engine::Image>()->SetColor(Theme::Vermilion);
+    line.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::RectTransform& lineRect = line.transform();
+    lineRect.SetAnchorMin({0.5f, 0.5f});
+    lineRect.SetAnchorMax({0.5f, 0.5f});
+    lineRect.SetPivot({0, 0.5f});
+    lineRect.SetSizeDelta({static_cast<float>(layout.sentenceFontSize), 5});
+    lineRect.SetAnchoredPosition({0, -layout.sentenceFontSize * 0.6f});
+    underline.baseText = &text;
+    underline.targetRectTransform = &lineRect;
+    screen.questionText = &text;
+    screen.ruby = &ruby;
+    screen.questionUnderLine = &underline;
+}
+
+void BuildBonusPopup(engine::GameObject& bar, ChoiceQuizView& screen)
+{
+    engine::GameObject& holder = UiLayout::Fill(bar, "BonusScore");
+    auto& bonus = *holder.AddComponent<GameBonusScoreController>();
+    engine::GameObject& popup = *engine::GameObject::Create("BonusScoreText", &holder);
+    engine::RectTransform& rect = popup.transform();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetSizeDelta({120, 50});
+    rect.SetAnchoredPosition({0, 44});
+    engine::Text& label = UiLayout::Label(popup, u"", Theme::ButtonFontSize, Theme::Vermilion);
+    label.SetFontStyle(engine::FontStyle::Bold);
+    popup.AddComponent<engine::Outline>()->SetEffectColor(Theme::OnAccent);
+    bonus.bonusScoreObject = &popup;
+    bonus.bonusScoreText = &label;
+    screen.bonsuScoreScript = &bonus;
+}
+
+void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
+    const Self::Actions& actions)
+{
+    engine::GameObject& row = Self::TopRow(content, "TimerRow", layout.gaugeTop, RowWidth, RowButtonHeight);
+    SceneWidgetPrefabs::TimerGauge(row, screen.answerTimerScript, {GaugeWidth, GaugeHeight},
+        {-RowWidth / 2 + GaugeWidth / 2, 0});
+    engine::RectTransform& bar = *row.transform().Find("TimerGauge/Bar");
+    screen.timerGaugeBgRectTransform = &bar;
+    BuildBonusPopup(bar.gameObject(), screen);
+
+    engine::GameObject& refill =
+        UiLayout::Centred(row, "TimerResetButton", {RefillWidth, RowButtonHeight}, {RowWidth / 2 - RefillWidth / 2, 0});
+    engine::Button& button = UiLayout::Button(refill, u"", UiLayout::ButtonStyle::Secondary);
+    engine::Text& coins = UiLayout::ButtonLabel(button);
+    coins.SetAlignment(engine::TextAnchor::MiddleRight);
+    coins.SetSupportRichText(true);
+    coins.transform().SetSizeDelta({-24, 0});
+    engine::GameObject& caption = UiLayout::Fill(refill, "Caption");
+    caption.transform().SetSizeDelta({-24, 0});
+    UiLayout::Label(caption, u"時間", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft)
+        .SetFontStyle(engine::FontStyle::Bold);
+    coins.SetText(TextFormat::Format(u"{0}", Const::TimerStopUseCoin));
+    button.onClick.Add(screen, screen.inputLock.WhileOpen(actions.timerRefill));
+    screen.timerResetButton = &button;
+    screen.timerButtonCoinText = &coins;
+
+    engine::GameObject& watchRow =
+        Self::TopRow(content, "WatchAnswerRow", layout.gaugeTop + RowButtonHeight + 12, RowWidth, RowButtonHeight);
+    engine::GameObject& watch =
+        UiLayout::Centred(watchRow, "WatchAnswerButton", {200, RowButtonHeight}, {RowWidth / 2 - 100, 0});
+    engine::Button& watchButton = UiLayout::Button(watch, u"答え", UiLayout::ButtonStyle::Primary);
+    watchButton.onClick.Add(screen, screen.inputLock.WhileOpen(actions.watchAnswer));
+    screen.watchAnswerButton = &watchButton;
+    screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watchButton);
+}
+
+void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, float top, const Self::Layout& layout,
+    const Self::Actions& actions)
+{
+    engine::GameObject& object =
+        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, ChoiceWidth, layout.choiceHeight);
+    auto& shape = *object.AddComponent<engine::Shape>();
+    shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
+    shape.SetCornerRadius(layout.choiceHeight / 2);
+    shape.SetOutlineWidth(Theme::Outline);
+    auto& script = *object.AddComponent<SelectionButtonController>();
+    script.buttonIndex = index;
+    script.buttonShape = &shape;
+    engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", layout.choiceFontSize, Theme::Ink);
+    label.SetFontStyle(engine::FontStyle::Bold);
+    script.buttonText = &label;
+    engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {layout.choiceHeight, layout.choiceHeight});
+    Picture(cross, "Textures/Marks/batsu");
+    script.overrideImageObject = &cross;
+    auto& button = *object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&shape);
+    button.SetTransition(engine::Selectable::Transition::None);
+    button.onClick.Add(screen, screen.inputLock.WhileOpen([choice = actions.choice, index] { choice(index); }));
+    screen.choiceButtons.emplace_back(&button);
+    screen.selectionButtonScripts.emplace_back(&script);
+}
+
+void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
+{
+    const float bottom = layout.sentenceTop + layout.sentenceHeight;
+    engine::GameObject& view = Self::TopRow(content, "RightAnswerView", Self::HeaderHeight, Self::ScreenWidth,
+        bottom - Self::HeaderHeight);
+    engine::Image& veil = *view.AddComponent<engine::Image>();
+    veil.SetColor(Veil);
+    veil.SetRaycastTarget(false);
+    const auto mark = [&view](std::string name, const std::string& sprite) -> engine::GameObject& {
+        engine::GameObject& object = UiLayout::Centred(view, std::move(name), {280, 280});
+        Picture(object, sprite);
+        object.SetActive(false);
+        return object;
+    };
+    screen.maruImageObject = &mark("MaruImage", "Textures/Marks/maru");
+    screen.sankakuImageObject = &mark("SankakuImage", "Textures/Marks/sankaku");
+    screen.rightAnswerViewObj = &view;
+    view.SetActive(false);
+}
+} // namespace
+
+engine::GameObject& ChoiceQuizScene::TopRow(
+    engine::GameObject& parent, std::string name, float top, float width, float height)
+{
+    engine::GameObject& child = *engine::GameObject::Create(std::move(name), &parent);
+    engine::RectTransform& rect = child.transform();
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({width, height});
+    rect.SetAnchoredPosition({0, -top});
+    return child;
+}
+
+void ChoiceQuizScene::Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions)
+{
+    BuildHeader(content, screen, actions);
+    BuildSentence(content, screen, layout);
+    BuildTimerRow(content, screen, layout, actions);
+    const float choicesTop = layout.gaugeTop + 2 * RowButtonHeight + 40;
+    for (int i = 0; i < ChoiceCount; ++i)
+        BuildChoice(content, screen, i, choicesTop + layout.choicePitch * static_cast<float>(i), layout, actions);
+    BuildRightAnswerView(content, screen, layout);
+}
+
+} // namespace game

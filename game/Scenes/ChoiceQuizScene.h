@@ -1,0 +1,47 @@
+#pragma once
+// The layout that the timed choice quizzes share, built top to bottom on a quiz's screen: the title bar
+// with the finish button, the sentence panel with readings and underline (below an optional picture),
+// the answer timer with the refill button and the bonus popup, the watch-answer button, the choice
+// buttons, and the judgement view over the question. Taps that can score are wired through the
+// screen's input lock.
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class ChoiceQuizView;
+
+class ChoiceQuizScene final {
+public:
+    static constexpr int ChoiceCount = 4;
+    static constexpr float ScreenWidth = 640;
+    static constexpr float HeaderHeight = 96;
+
+    struct Layout {
+        float sentenceTop = 120;
+        float sentenceHeight = 320;
+        int sentenceFontSize = 40;
+        float gaugeTop = 470;
+        float choiceHeight = 96;
+        float choicePitch = 112;
+        int choiceFontSize = 34;
+    };
+
+    struct Actions {
+        std::function<void(int)> choice;
+        std::function<void()> watchAnswer;
+        std::function<void()> timerRefill;
+        std::function<void()> finish;
+    };
+
+    // A child anchored at the top centre of its parent, top pixels down.
+    static engine::GameObject& TopRow(engine::GameObject& parent, std::string name, float top, float width, float height);
+    // Builds the shared parts on content and sets the screen's references to them.
+    static void Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions);
+};
+
+} // namespace game
