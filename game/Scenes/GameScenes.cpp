@@ -5,6 +5,7 @@
 #include "DictationQuestionMenuScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
+#include "HelpScene.h"
 #include "KanjiGameTopMenuScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
@@ -45,6 +46,7 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameTopMenuScene::RegisterPracticeMenus();
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();
