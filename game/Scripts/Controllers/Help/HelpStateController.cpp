@@ -17,7 +17,7 @@ engine::Routine HelpStateController::LoadRoutine()
 
 void HelpStateController::OnEndLoading()
 {
-    StartRoutine(ShowWebViewRoutine());
+    showWebViewRoutine = StartRoutine(ShowWebViewRoutine());
     if (UserDataManager::Instance().IsAdShow()) {
         GameLog::Log(u"@@@NET 広告表示中 => ネットワークチェック");
         NetworkCheckUtility::CheckNetworkAvailable();
@@ -32,8 +32,10 @@ engine::Routine HelpStateController::ShowWebViewRoutine()
     uiController->ShowWebView("");
 }
 
+// Leaving before the view was shown stops it from appearing during the slide back.
 void HelpStateController::OnClickReturnButton()
 {
+    StopRoutine(showWebViewRoutine);
     uiController->HideWebView();
     SceneTransitionManager::Instance().LoadAsyncAdditive(
         SceneTransitionManager::Scenes::Type::Title, SceneTransitionManager::TransitionType::Type::Left);

@@ -3,6 +3,7 @@
 // once the slide in has ended; the return button hides it and slides back to the title.
 #include "Controllers/Commons/SceneStateController.h"
 #include "Core/Ref.h"
+#include "Routines/RoutineHandle.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ protected:
 
 private:
     engine::Routine ShowWebViewRoutine();
+
+    engine::RoutineHandle showWebViewRoutine;
 };
 
 } // namespace game

@@ -66,8 +66,9 @@ TEST(HelpManualFilesTest, EveryListedFileShipsAndEveryShippedManualPageIsListed)
     const std::regex manualPage(R"(\d{3}(-\d{2})?\.html|manual_.*\.html)");
     for (const auto& entry : fs::directory_iterator(Folder())) {
         const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, manualPage))
+        if (std::regex_match(name, manualPage)) {
             EXPECT_TRUE(Listed(name)) << name << " ships but is not listed";
+        }
     }
     EXPECT_TRUE(std::regex_search(Read(Folder() / "time_stamp.txt"), std::regex(R"(^\d{4}/\d{2}/\d{2})")));
 }
@@ -86,8 +87,9 @@ TEST(HelpManualFilesTest, EveryLinkAnchorAndPictureResolvesAndEveryPageUsesTheSh
             ASSERT_EQ(href.find(':'), std::string::npos) << "the manual links only its own pages: " << href;
             const auto hash = href.find('#');
             const std::string target = href.substr(0, hash);
-            if (!target.empty())
+            if (!target.empty()) {
                 ASSERT_TRUE(Listed(target)) << "link " << href;
+            }
             if (hash != std::string::npos) {
                 const std::string anchor = href.substr(hash + 1);
                 EXPECT_EQ(Ids(Read(Folder() / (target.empty() ? page : target))).count(anchor), 1u) << "anchor " << href;

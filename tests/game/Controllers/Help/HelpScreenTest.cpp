@@ -12,6 +12,7 @@
 #include "Render/RenderDevice.h"
 #include "UI/Button.h"
 #include "UI/UISystem.h"
+#include "Views/Layout/CustomAreaLayout.h"
 #include "WebViewGraphic.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
@@ -96,7 +97,8 @@ TEST_F(HelpScreenTest, TheManualAppearsOnlyOnceTheSlideHasEndedOverExactlyTheCon
     }
     const HelpUIController::Margins margins = HelpUIController::MarginsOf(*ui->viewRect);
     EXPECT_GT(margins.top, 0) << "below the title bar";
-    EXPECT_GE(margins.bottom, 0);
+    ASSERT_TRUE(screen->customAreaLayout->IsShowBunner());
+    EXPECT_GT(margins.bottom, 0) << "above the banner";
     Draw("entry");
 }
 
