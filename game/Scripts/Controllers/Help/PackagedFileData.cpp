@@ -21,6 +21,8 @@ std::vector<std::string> MakeHelpFiles()
         files.push_back(Numbered("001-", section, ".html"));
     for (int game = 1; game <= 22; ++game)
         files.push_back(Numbered("002-", game, ".html"));
+    for (int picture = 1; picture <= PackagedFileData::PictureCount; ++picture)
+        files.push_back(Numbered("image_", picture, ".png"));
     return files;
 }
 

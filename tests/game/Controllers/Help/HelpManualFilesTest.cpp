@@ -1,5 +1,5 @@
-// The manual as it ships: every file of HelpFiles is in the pages folder and every manual page there is
-// listed; every local link, anchor and picture of every page resolves; all pages share one stylesheet.
+// The manual as it ships: every file of HelpFiles is in the pages folder and every manual page and
+// picture there is listed; every local link, anchor and picture of every page resolves; all pages share one stylesheet.
 #include "Controllers/Help/PackagedFileData.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST(HelpManualFilesTest, EveryListedFileShipsAndEveryShippedManualPageIsListed)
     EXPECT_EQ(Pages().size(), 1u + 5u + 6u + 22u);
     for (const std::string& name : files)
         EXPECT_TRUE(fs::is_regular_file(Folder() / name)) << name;
-    const std::regex manualPage(R"(\d{3}(-\d{2})?\.html|manual_.*\.html)");
+    const std::regex manualPage(R"(\d{3}(-\d{2})?\.html|manual_.*\.html|image_\d+\.png)");
     for (const auto& entry : fs::directory_iterator(Folder())) {
         const std::string name = entry.path().filename().string();
         if (std::regex_match(name, manualPage)) {
