@@ -9,6 +9,7 @@
 #include "FamilyCrestQuestionScene.h"
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
+#include "HelpScene.h"
 #include "KanjiGameTopMenuScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
@@ -55,6 +56,7 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::BushuChoice, BushuChoiceQuestionScene::StartEntry());
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::FamilyCrestQuestion), FamilyCrestQuestionScene::Build);
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();
