@@ -2,10 +2,13 @@
 
 #include "BootScene.h"
 #include "ChronologyScene.h"
+#include "DebugQuestionTopMenuScene.h"
+#include "DebugQuestionViewScene.h"
 #include "DictationQuestionMenuScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "KanjiGameTopMenuScene.h"
+#include "ListTestScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
@@ -45,6 +48,10 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameTopMenuScene::RegisterPracticeMenus();
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::DebugQuestionView), DebugQuestionViewScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ListTest), ListTestScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();
