@@ -49,7 +49,7 @@ public:
     const std::list<engine::Ref<engine::GameObject>>& ItemList() const { return itemList; }
     int CurrentItemNo() const { return currentItemNo; }
     // Moves row objects for the current position; run each frame.
-    void Recycle();
+    virtual void Recycle();
 
 protected:
     void Start() override;
