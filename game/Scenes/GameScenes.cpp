@@ -3,6 +3,8 @@
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
 #include "ChronologyScene.h"
+#include "DebugQuestionTopMenuScene.h"
+#include "DebugQuestionViewScene.h"
 #include "DictationQuestionMenuScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
@@ -11,6 +13,7 @@
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
 #include "KanjiGameTopMenuScene.h"
+#include "ListTestScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
@@ -57,6 +60,10 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::FamilyCrestQuestion), FamilyCrestQuestionScene::Build);
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::DebugQuestionView), DebugQuestionViewScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ListTest), ListTestScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();

@@ -107,7 +107,8 @@ engine::Button& SceneRows::SideKey(
     return UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary);
 }
 
-InfiniteScroll& SceneRows::RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects)
+InfiniteScroll& SceneRows::RecyclingListWith(engine::GameObject& view, const engine::Template& row, int rowObjects,
+    const std::function<InfiniteScroll&(engine::GameObject&)>& addScroll)
 {
     // An invisible hit area: a drag that starts where no row takes the pointer still scrolls.
     view.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
@@ -116,7 +117,7 @@ InfiniteScroll& SceneRows::RecyclingList(engine::GameObject& view, const engine:
     engine::GameObject& list = TopRow(view, "List", 0, {0, 0});
     list.transform().SetAnchorMin({0, 1});
     list.transform().SetAnchorMax({1, 1});
-    auto& scroll = *list.AddComponent<InfiniteScroll>();
+    InfiniteScroll& scroll = addScroll(list);
     engine::GameObject& prototype = *engine::Object::Instantiate(row, &list);
     prototype.SetName(row.name() + "Prototype");
     engine::RectTransform& prototypeRect = prototype.transform();
@@ -129,6 +130,15 @@ InfiniteScroll& SceneRows::RecyclingList(engine::GameObject& view, const engine:
     scroll.instantateItemCount = rowObjects;
     scroll.SetEnabled(false);
     return scroll;
+}
+
+engine::GameObject& SceneRows::ComingBadge(engine::GameObject& button, float width)
+{
+    engine::GameObject& badge = UiLayout::Centred(button, "ComingBadge", {96, 34}, {width / 2 - 46, 30});
+    UiLayout::Panel(badge, Theme::Ochre);
+    UiLayout::Label(UiLayout::Fill(badge, "Text"), u"準備中", Theme::BodyFontSize - 8, Theme::OnAccent);
+    badge.SetActive(false);
+    return badge;
 }
 
 engine::Button& SceneRows::WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,

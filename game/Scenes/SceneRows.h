@@ -2,6 +2,7 @@
 // Layout pieces shared by the menu and memory-question builders: rows placed from the top of the
 // screen, the title bar with its left button, and a white sheet with a caption.
 #include "Core/Behaviour.h"
+#include "Core/GameObject.h"
 #include "Core/Template.h"
 #include "Math/Vector2.h"
 
@@ -45,7 +46,17 @@ public:
     // Makes view a clipped vertical scroll view, dragged anywhere on it, over a recycling list: the list object "List" along
     // its top with the scroll (disabled until the screen's list setup enables it) and a hidden
     // prototype row "<template name>Prototype" built from row.
-    static InfiniteScroll& RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects);
+    // Scroll names the recycling list's class (an InfiniteScroll or one derived from it).
+    template <class Scroll = InfiniteScroll>
+    static Scroll& RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects)
+    {
+        return static_cast<Scroll&>(RecyclingListWith(view, row, rowObjects,
+            [](engine::GameObject& list) -> InfiniteScroll& { return *list.AddComponent<Scroll>(); }));
+    }
+    static InfiniteScroll& RecyclingListWith(engine::GameObject& view, const engine::Template& row, int rowObjects,
+        const std::function<InfiniteScroll&(engine::GameObject&)>& addScroll);
+    // An ochre "準備中" tag at the upper right of a button of that width, hidden until shown.
+    static engine::GameObject& ComingBadge(engine::GameObject& button, float width);
     static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
         const std::u16string& label, bool primary, float x = 0);
 };

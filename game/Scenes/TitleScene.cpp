@@ -61,21 +61,11 @@ void BuildEmblem(engine::GameObject& content)
     UiLayout::Label(tagline, u"大人の漢字力診断", Theme::TitleFontSize, Theme::Indigo);
 }
 
-// An ochre tag at the button's upper right, shown while its screen is not in this build.
-engine::GameObject& ComingBadge(engine::GameObject& button, float width)
-{
-    engine::GameObject& badge = UiLayout::Centred(button, "ComingBadge", {96, 34}, {width / 2 - 46, 30});
-    UiLayout::Panel(badge, Theme::Ochre);
-    UiLayout::Label(UiLayout::Fill(badge, "Text"), u"準備中", Theme::BodyFontSize - 8, Theme::OnAccent);
-    badge.SetActive(false);
-    return badge;
-}
-
 engine::Button& SceneButton(engine::GameObject& content, Controller& title, std::string name, float top,
     engine::Vector2 size, const std::u16string& label, SceneType scene, float x = 0)
 {
     engine::Button& button = Rows::WideButton(content, std::move(name), top, size, label, false, x);
-    title.sceneButtons.push_back({scene, &button, &ComingBadge(button.gameObject(), size.x)});
+    title.sceneButtons.push_back({scene, &button, &Rows::ComingBadge(button.gameObject(), size.x)});
     return button;
 }
 
@@ -115,10 +105,16 @@ void BuildInformationButton(engine::GameObject& content, Controller& title)
     button.onClick.Add(title, [&title] { title.OnClickInfomationButton(); });
 }
 
-// Hidden on every load; kept so that the scene has the groups the controller hides.
+// Hidden on every load: the developer screens are out of a player's reach.
 void BuildDeveloperGroups(engine::GameObject& content, Controller& title)
 {
-    title.debugButtons = &UiLayout::Fill(content, "DebugButtons");
+    engine::GameObject& buttons = UiLayout::Fill(content, "DebugButtons");
+    const float half = (Rows::RowWidth - Theme::Gap) / 2;
+    Rows::WideButton(buttons, "DebugQuestionViewButton", 16, {half, 64}, u"問題確認", false, -(half + Theme::Gap) / 2)
+        .onClick.Add(title, [&title] { title.OnClickDebugQuestionViewButton(); });
+    Rows::WideButton(buttons, "DebugListTestButton", 16, {half, 64}, u"リストテスト", false, (half + Theme::Gap) / 2)
+        .onClick.Add(title, [&title] { title.OnClickDebugListTestButton(); });
+    title.debugButtons = &buttons;
     title.debugBuildDate = &Rows::TopRow(content, "DebugBuildDate", 1040, {Rows::RowWidth, 32});
 }
 } // namespace

@@ -106,7 +106,12 @@ void TittleSceneStateController::SlideIfAllowed(SceneType scene)
         return;
     }
     if (NetworkAllows())
-        SceneTransitionManager::Instance().LoadAsyncAdditive(scene, Transition::Right);
+        SlideRight(scene);
+}
+
+void TittleSceneStateController::SlideRight(SceneType scene)
+{
+    SceneTransitionManager::Instance().LoadAsyncAdditive(scene, Transition::Right);
 }
 
 void TittleSceneStateController::OnClickDictationQuestionButton()

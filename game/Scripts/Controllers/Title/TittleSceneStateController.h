@@ -47,6 +47,9 @@ public:
     void OnClickPlayerSettingButton() { SlideIfAllowed(SceneType::PlayerSetting); }
     void OnClickHelpButton() { SlideIfAllowed(SceneType::Help); }
     void OnClickInfomationButton();
+    // The developer buttons (hidden on every load).
+    void OnClickDebugListTestButton() { SlideRight(SceneType::ListTest); }
+    void OnClickDebugQuestionViewButton() { SlideRight(SceneType::DebugQuestionTopMenu); }
     void CloseInformationPopupWindow();
     void OnClickBackKey();
     void OpenNetworkCheckPopup();
@@ -63,6 +66,7 @@ protected:
 private:
     bool NetworkAllows();
     void SlideIfAllowed(SceneType scene);
+    static void SlideRight(SceneType scene);
     void ShowSceneButtons();
     void OnLoginBonusClosed();
 };

@@ -52,20 +52,23 @@ public:
     const std::list<engine::Ref<engine::GameObject>>& ItemList() const { return itemList; }
     int CurrentItemNo() const { return currentItemNo; }
     // Moves row objects for the current position; run each frame.
-    void Recycle();
+    virtual void Recycle();
 
 protected:
     void Start() override;
     void Update() override { Recycle(); }
 
-private:
-    void Setup();
+    // Puts a row object at offset along the axis.
     void Place(engine::GameObject& item, float offset);
-    std::vector<IInfiniteScrollSetup*> Setups();
 
     std::list<engine::Ref<engine::GameObject>> itemList;
     float diffPreFramePosition = 0;
     int currentItemNo = 0;
+
+private:
+    void Setup();
+    std::vector<IInfiniteScrollSetup*> Setups();
+
     float _itemScale = -1;
 };
 
