@@ -17,6 +17,7 @@
 #include "Views/ruby_text.h"
 
 #include <set>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -119,16 +120,30 @@ TEST_F(DebugQuestionScreenTest, StepsCrossLevelEndsAndAShorterLevelShowsItsLastQ
     EXPECT_EQ(At().first, 0);
     EXPECT_EQ(At().second, View().LevelQuestionCount() - 1) << "from the first of level 2 to the last of level 1";
 
-    // Level 7 holds 63 questions, level 6 only 60.
-    pressLevel(6);
-    for (int i = 0; i < 62; ++i)
+    // A level longer than the one before it: stepping back from its last question shows the shorter
+    // level's last question.
+    for (int i = 0; i < 10; ++i)
+        Step(&DebugQuestionViewController::OnClickPrevQuestionLevelChange);
+    ASSERT_EQ(At().first, 0);
+    std::vector<int> counts {View().LevelQuestionCount()};
+    for (int level = 1; level < 10; ++level) {
+        Step(&DebugQuestionViewController::OnClickNextQuestionLevelChange);
+        counts.push_back(View().LevelQuestionCount());
+    }
+    int longer = 1;
+    while (longer < 10 && counts[longer] <= counts[longer - 1])
+        ++longer;
+    ASSERT_LT(longer, 10) << "the shipped levels have one longer than the level before it";
+    for (int level = 9; level > longer; --level)
+        Step(&DebugQuestionViewController::OnClickPrevQuestionLevelChange);
+    for (int i = 0; i < counts[longer] - 1; ++i)
         Step(&DebugQuestionViewController::OnClickNextQuestionViewChange);
-    ASSERT_EQ(At(), std::make_pair(6, 62));
+    ASSERT_EQ(At(), std::make_pair(longer, counts[longer] - 1));
     Step(&DebugQuestionViewController::OnClickPrevQuestionLevelChange);
-    EXPECT_EQ(At(), std::make_pair(5, View().LevelQuestionCount() - 1));
+    EXPECT_EQ(At(), std::make_pair(longer - 1, counts[longer - 1] - 1));
     EXPECT_NE(View().CurrentQuestion(), nullptr);
 
-    pressLevel(5);
+    pressLevel(10); // the level steps stop at the last level
     EXPECT_EQ(At(), std::make_pair(9, 0));
     Step(&DebugQuestionViewController::OnClickPrevQuestionLevelChange);
     Step(&DebugQuestionViewController::OnClickNextQuestionLevelChange);
