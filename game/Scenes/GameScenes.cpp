@@ -3,6 +3,8 @@
 #include "BootScene.h"
 #include "ChronologyScene.h"
 #include "DictationQuestionMenuScene.h"
+#include "DifficultReadChoiceQuestionScene.h"
+#include "DifficultReadQuestionScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "KanjiGameTopMenuScene.h"
@@ -15,6 +17,7 @@
 #include "Managers/SceneTransitionManager.h"
 #include "NameEntryScene.h"
 #include "PlayerSettingScene.h"
+#include "Services/KanjiSubGame/DifficultReadStart.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
 #include "UI/UISystem.h"
@@ -43,6 +46,11 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), TitleScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
     KanjiGameTopMenuScene::RegisterPracticeMenus();
+    DifficultReadStart::Register();
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DifficultReadQuestion), DifficultReadQuestionScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DifficultReadChoiceQuestion), DifficultReadChoiceQuestionScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
     OverlayUIPrefab::Register();
