@@ -93,6 +93,7 @@ void DifficultReadChoiceQuestionScene::Build(engine::Scene)
     auto& screen = *engine::GameObject::Create("DifficultReadChoiceQuestionUI", &content)->AddComponent<Screen>();
     screen.bgImage = &background;
     WriteQuestionScene::BuildQuestionParts(content, screen);
+    screen.titleText->SetFontSize(Theme::TitleFontSize - 6); // the longer names of the choice games
     BuildButtons(content, screen);
     SceneWidgetPrefabs::TimerGauge(content, screen.answerTimerScript, {560, 40}, FromTop(0, GaugeTop, 40));
     BuildChips(content, screen);

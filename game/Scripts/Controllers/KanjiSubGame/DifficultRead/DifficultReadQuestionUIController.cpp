@@ -1,6 +1,5 @@
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadQuestionUIController.h"
 
-#include "Animation/Animator.h"
 #include "Commons/Const.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Models/DictationQuestion/ReadQuestionAnswer.h"
@@ -72,12 +71,7 @@ void DifficultReadQuestionUIController::OnClickHint()
 void DifficultReadQuestionUIController::AddPoint(int point)
 {
     playState->RecordAddBonusScore(point);
-    if (addPointText) {
-        addPointText->gameObject().SetActive(true);
-        addPointText->SetText(TextFormat::Format(u"+{0}", point));
-    }
-    if (addPointAnimator)
-        addPointAnimator->SetTrigger("Run");
+    ShowAddPoint(point);
 }
 
 void DifficultReadQuestionUIController::addQuestionAnswerList()

@@ -136,15 +136,7 @@ protected:
     {
         playState = std::move(saved);
         LoadQuestion();
-        const std::u16string sentence = currentSentence();
-        const std::u16string answer = currentAnswer();
-        const State state = currenState();
-        const int answerIndex = currentAnswerIndex();
-        WriteQuestionUIController::SettingQuestion(playState->currentIndex);
-        SetCurrentSentence(sentence);
-        SetCurrentAnswer(answer);
-        SetCurrenState(state);
-        SetCurrentAnswerIndex(answerIndex);
+        const State state = ShowQuestionAsSaved(playState->currentIndex).state;
         if (questionUnderLine && playState->currentWatchAnswer && currentReadQuestion)
             questionUnderLine->Initialize(currentReadQuestion->KanjiChara());
         updateSentenceText();

@@ -1,7 +1,6 @@
 // The two difficult-reading screens drawn headless at 640 x 1136 (written to QUORRIN_LOOK_DIR as PNG
 // files when it is set), and one reading drawn on the pad and read by the platform's recogniser.
 #include "Framework/GameRandom.h"
-#include "Json/JsonUtility.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Models/DictationQuestion/ReadQuestion.h"
@@ -74,8 +73,9 @@ TEST(DifficultReadHandwritingTest, AReadingDrawnOnThePadIsJudgedRight)
     ASSERT_TRUE(screen.world.Settle());
     auto& game = *screen.world.headless.FindComponent<DifficultReadQuestionUIController>("DifficultReadQuestionUI");
     ASSERT_TRUE(game.freeHand->IsRecognizerAvailable()) << "the handwriting model is installed";
-    game.WriteQuestionUIController::SettingQuestion(std::make_shared<ReadQuestion>(
-        engine::JsonUtility::FromJson<ReadQuestion>(R"({"question":"髪を[(櫛):{くし}]でとかす"})")));
+    auto comb = std::make_shared<ReadQuestion>();
+    comb->SetQuestion(u"髪を[(櫛):{くし}]でとかす");
+    game.WriteQuestionUIController::SettingQuestion(comb);
     screen.Write(QuestionScreen::Handwritten(u"く"));
     screen.Write(QuestionScreen::Handwritten(u"し"));
     EXPECT_EQ(game.currenState(), State::JudgeView) << engine::ToUtf8(game.currentAnswer());

@@ -1,9 +1,11 @@
 // One stage of each difficult-reading game from the sub-game menu to the request for the result
 // screen 401 (each question judged once however often it is answered), and a suspend at each of the
 // games' waits that resumes from the menu's prompt past the judged question.
+#include "Entities/User/UserData2.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Managers/UserDataManager/UserDataManager.h"
 #include "Models/DictationQuestion/ReadQuestionAnswer.h"
 #include "Services/KanjiSubGame/DifficultReadQuestionTransactionService.h"
 #include "UI/Button.h"
@@ -182,8 +184,9 @@ TEST(DifficultReadStageTest, ASuspendDuringAChoiceWaitKeepsTheMissOrTheJudgement
         EXPECT_EQ(screen.PlayState()->readQuestioningCount, c.questioning) << c.name;
         EXPECT_EQ(screen.PlayState()->resultRecordData().ScoreValue(), c.score) << c.name;
         EXPECT_EQ(screen.PlayState()->currentUseHint, c.miss) << c.name;
-        if (c.miss)
+        if (c.miss) {
             EXPECT_EQ(games.EnabledChips(), screen.PlayState()->rightAnswerChoiceIndexList.Count() + 1);
+        }
     }
 }
 

@@ -129,8 +129,9 @@ TEST(DifficultReadQuestionDrawTest, DrawsOnlyUnaskedQuestionsThatFitAndFailsWhen
         DifficultReadQuestionDraw::DrawQuestion(questions, condition, ChoiceCondition::ChipCount);
         EXPECT_EQ(condition.currentIndex, 0);
     }
-    DifficultReadQuestionDraw::DrawQuestion(questions, condition);
     condition.answerHistoryList.Add({condition.currentQuestion, condition.currentIndex, true});
+    EXPECT_THROW(DifficultReadQuestionDraw::DrawQuestion(questions, condition, ChoiceCondition::ChipCount),
+        ArgumentException) << "nothing left that fits on the chips";
     DifficultReadQuestionDraw::DrawQuestion(questions, condition);
     EXPECT_EQ(condition.currentIndex, 3);
     condition.answerHistoryList.Add({condition.currentQuestion, condition.currentIndex, true});
