@@ -1,7 +1,7 @@
 #include "DifficultReadChoiceQuestionScene.h"
 
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadChoiceQuestionUIController.h"
-#include "Controllers/KanjiSubGame/DifficultRead/DifficultReadQuestionSceneStateController.h"
+#include "Controllers/KanjiSubGame/DifficultRead/DifficultReadSceneStateController.h"
 #include "Core/GameObject.h"
 #include "Scene/Scene.h"
 #include "UI/Button.h"

@@ -1,6 +1,6 @@
 #include "DifficultReadQuestionScene.h"
 
-#include "Controllers/KanjiSubGame/DifficultRead/DifficultReadQuestionSceneStateController.h"
+#include "Controllers/KanjiSubGame/DifficultRead/DifficultReadSceneStateController.h"
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadQuestionUIController.h"
 #include "Core/GameObject.h"
 #include "Scene/Scene.h"

@@ -2,6 +2,7 @@
 // screen 401 (each question judged once however often it is answered), and a suspend at each of the
 // games' waits that resumes from the menu's prompt past the judged question.
 #include "Entities/User/UserData2.h"
+#include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
@@ -188,6 +189,31 @@ TEST(DifficultReadStageTest, ASuspendDuringAChoiceWaitKeepsTheMissOrTheJudgement
             EXPECT_EQ(games.EnabledChips(), screen.PlayState()->rightAnswerChoiceIndexList.Count() + 1);
         }
     }
+}
+
+TEST(DifficultReadStageTest, AWatchedAnswerResumesShownAndACancelledPromptStartsFresh)
+{
+    DifficultReadGames games;
+    ASSERT_TRUE(games.Start(Type::DifficultReadStation));
+    games.Writing().OnClickAnswerButton();
+    games.Suspend();
+    ASSERT_TRUE(games.Start(Type::DifficultReadStation, true));
+    EXPECT_EQ(games.Writing().currenState(), State::WatchedAnswer);
+    EXPECT_EQ(games.Writing().watchAnswerButtonText->text(), u"パス");
+    EXPECT_NE(games.Writing().currentSentence().find(u"<color=red>"), std::u16string::npos);
+
+    games.Suspend();
+    ASSERT_TRUE(games.menus.OpenMenu());
+    games.menus.Cell(Type::DifficultReadStation).MenuButtonController()->button->Press();
+    games.menus.world.Frames(1);
+    ConfirmPopupWindow* prompt = games.menus.Prompt();
+    ASSERT_NE(prompt, nullptr);
+    prompt->OnCancel();
+    ASSERT_TRUE(games.menus.world.Settle());
+    ASSERT_TRUE(GameWorld::IsLoaded(Scene::DifficultReadQuestion));
+    EXPECT_FALSE(Service()->LoadCondition(Type::DifficultReadStation).IsDefined());
+    EXPECT_EQ(games.Writing().PlayState()->readQuestioningCount, 1) << "a new run";
+    EXPECT_EQ(games.Writing().currenState(), State::AnswerEntry);
 }
 
 } // namespace
