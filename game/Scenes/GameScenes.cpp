@@ -6,6 +6,8 @@
 #include "DebugQuestionTopMenuScene.h"
 #include "DebugQuestionViewScene.h"
 #include "DictationQuestionMenuScene.h"
+#include "DifficultReadChoiceQuestionScene.h"
+#include "DifficultReadQuestionScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "FamilyCrestQuestionScene.h"
@@ -23,6 +25,7 @@
 #include "Managers/SceneTransitionManager.h"
 #include "NameEntryScene.h"
 #include "PlayerSettingScene.h"
+#include "Services/KanjiSubGame/DifficultReadStart.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
 #include "UI/UISystem.h"
@@ -53,6 +56,11 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameRanking), KanjiGameRankingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
     KanjiGameTopMenuScene::RegisterPracticeMenus();
+    DifficultReadStart::Register();
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DifficultReadQuestion), DifficultReadQuestionScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::DifficultReadChoiceQuestion), DifficultReadChoiceQuestionScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::BushuChoiceQuestion), BushuChoiceQuestionScene::Build);

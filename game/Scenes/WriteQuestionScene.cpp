@@ -214,6 +214,18 @@ void BuildPad(engine::GameObject& content, WriteQuestionUIController& screen)
 }
 } // namespace
 
+void WriteQuestionScene::BuildQuestionParts(engine::GameObject& content, WriteQuestionUIController& screen)
+{
+    BuildHeader(content, screen);
+    BuildSentence(content, screen);
+}
+
+void WriteQuestionScene::BuildAnswerParts(engine::GameObject& content, WriteQuestionUIController& screen)
+{
+    BuildButtons(content, screen);
+    BuildPad(content, screen);
+}
+
 void WriteQuestionScene::Build(engine::Scene)
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
@@ -225,10 +237,8 @@ void WriteQuestionScene::Build(engine::Scene)
     auto& screen = *engine::GameObject::Create("WriteQuestionUI", &content)->AddComponent<WriteQuestionUIController>();
     screen.bgImage = &background;
     screen.freeHandPopupTemplate = FreeHandSettingPopupWindowPrefab::Template();
-    BuildHeader(content, screen);
-    BuildSentence(content, screen);
-    BuildButtons(content, screen);
-    BuildPad(content, screen);
+    BuildQuestionParts(content, screen);
+    BuildAnswerParts(content, screen);
 
     auto& controller = *holder.AddComponent<WriteQuestionSceneStateController>();
     controller.writeQuestionUI = &screen;

@@ -3,10 +3,13 @@
 // button, the sentence panel (furigana, placeholders, underline, the right-answer mark), the answer,
 // hint and pen-colour buttons, and the handwriting pad.
 namespace engine {
+class GameObject;
 class Scene;
-}
+} // namespace engine
 
 namespace game {
+
+class WriteQuestionUIController;
 
 class WriteQuestionScene final {
 public:
@@ -23,6 +26,10 @@ public:
     static constexpr float SentenceLineSpacing = 2.0f;
 
     static void Build(engine::Scene scene);
+    // The parts the games on this screen share: the title bar and the sentence panel; the answer,
+    // hint and pen buttons and the pad.
+    static void BuildQuestionParts(engine::GameObject& content, WriteQuestionUIController& screen);
+    static void BuildAnswerParts(engine::GameObject& content, WriteQuestionUIController& screen);
 };
 
 } // namespace game

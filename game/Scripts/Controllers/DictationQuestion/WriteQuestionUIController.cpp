@@ -248,15 +248,7 @@ void WriteQuestionUIController::ResumeCondition(std::shared_ptr<DictationQuestio
 {
     condition = std::move(saved);
     LoadQuestion();
-    const std::u16string sentence = currentSentence();
-    const std::u16string answer = currentAnswer();
-    const State state = currenState();
-    const int answerIndex = currentAnswerIndex();
-    SettingQuestion(condition->currentIndex);
-    SetCurrentSentence(sentence);
-    SetCurrentAnswer(answer);
-    SetCurrenState(state);
-    SetCurrentAnswerIndex(answerIndex);
+    const int answerIndex = ShowQuestionAsSaved(condition->currentIndex).answerIndex;
     if (questionUnderLine && mode == Mode::KanjiWriteQuestion && currentWriteQuestion)
         questionUnderLine->Initialize(currentWriteQuestion->AnswerNoRubyKanjiIndex() + answerIndex, 1);
     else if (questionUnderLine && mode == Mode::KanjiReadQuestion && condition->currentWatchAnswer &&
@@ -267,6 +259,17 @@ void WriteQuestionUIController::ResumeCondition(std::shared_ptr<DictationQuestio
     SetBg();
     SetWatchAnswerButton();
     InitializeHintButton();
+}
+
+WriteQuestionUIController::SavedEntry WriteQuestionUIController::ShowQuestionAsSaved(int index)
+{
+    const SavedEntry saved {currentSentence(), currentAnswer(), currenState(), currentAnswerIndex()};
+    SettingQuestion(index);
+    SetCurrentSentence(saved.sentence);
+    SetCurrentAnswer(saved.answer);
+    SetCurrenState(saved.state);
+    SetCurrentAnswerIndex(saved.answerIndex);
+    return saved;
 }
 
 void WriteQuestionUIController::updateSentenceText()

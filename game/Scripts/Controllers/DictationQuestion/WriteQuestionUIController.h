@@ -190,6 +190,17 @@ protected:
     List<std::u16string> ExpectedCharas();
     // The expected character at the current position, then the question's alternative answer.
     std::vector<std::u16string> AcceptedCharacters();
+    // The per-question state of a saved play state as it was before the question is shown again.
+    struct SavedEntry {
+        std::u16string sentence;
+        std::u16string answer;
+        State state;
+        int answerIndex;
+    };
+    // Shows the question at index and puts the saved sentence, answer, state and position back.
+    SavedEntry ShowQuestionAsSaved(int index);
+    // The "+{0}" popup of a point added.
+    void ShowAddPoint(int point);
     // The question's KanjiSentence with its placeholders replaced by answer.
     std::u16string SentenceWith(const std::u16string& answer);
 

@@ -507,6 +507,11 @@ void WriteQuestionUIController::AddPoint(int point)
     if (category != Enums::Category::TotalQuestion && category != Enums::Category::WriteQuestion &&
         category != Enums::Category::ReadQuestion)
         return;
+    ShowAddPoint(point);
+}
+
+void WriteQuestionUIController::ShowAddPoint(int point)
+{
     if (addPointText) {
         addPointText->gameObject().SetActive(true);
         addPointText->SetText(TextFormat::Format(u"+{0}", point));

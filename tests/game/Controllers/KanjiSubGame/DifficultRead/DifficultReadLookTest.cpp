@@ -1,0 +1,88 @@
+// The two difficult-reading screens drawn headless at 640 x 1136 (written to QUORRIN_LOOK_DIR as PNG
+// files when it is set), and one reading drawn on the pad and read by the platform's recogniser.
+#include "Framework/GameRandom.h"
+#include "Managers/Storage/Keys.h"
+#include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Models/DictationQuestion/ReadQuestion.h"
+#include "Render/RenderDevice.h"
+#include "Text/Utf.h"
+#include "UI/Button.h"
+#include "UI/UISystem.h"
+#include "Views/FreeHand/FreeHand.h"
+#include "game/Controllers/DictationQuestion/QuestionScreen.h"
+#include "game/Controllers/KanjiSubGame/DifficultRead/DifficultReadGames.h"
+#include "game/Support/FramePixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace game::test {
+namespace {
+using Type = Enums::KanjiGameType;
+using State = WriteQuestionUIController::State;
+
+class DifficultReadLookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        device = engine::RenderDevice::CreateHeadless({640, 1136});
+        ASSERT_NE(device, nullptr);
+        engine::UISystem::SetDevice(device.get());
+        games = std::make_unique<DifficultReadGames>();
+    }
+    void TearDown() override
+    {
+        games.reset();
+        engine::UISystem::SetDevice(nullptr);
+    }
+    void Draw(const std::string& name)
+    {
+        games->menus.world.Frames(2);
+        if (const char* folder = std::getenv("QUORRIN_LOOK_DIR"))
+            device->SavePng(std::string(folder) + "/" + name + ".png");
+    }
+
+    std::unique_ptr<engine::RenderDevice> device;
+    std::unique_ptr<DifficultReadGames> games;
+};
+
+TEST_F(DifficultReadLookTest, TheWritingQuestionWithItsDescriptionAndTheChoiceQuestionWithItsChips)
+{
+    ASSERT_TRUE(games->Start(Type::DifficultReadStation));
+    EXPECT_FALSE(games->Writing().questionDescriptionText->text().empty());
+    Draw("difficult_read_writing");
+    ASSERT_TRUE(games->Start(Type::VarietyKanjiChoice));
+    DifficultReadChoiceQuestionUIController& screen = games->Choice();
+    for (std::size_t i = 0; i < screen.choiceButtonTexts.size(); ++i)
+        EXPECT_EQ(screen.choiceButtonTexts[i]->text().size(), 1u) << "chip " << i;
+    Draw("difficult_read_choice");
+    screen.choiceButtons[static_cast<std::size_t>(games->DummyChip())]->Press();
+    Draw("difficult_read_choice_miss");
+}
+
+TEST(DifficultReadHandwritingTest, AReadingDrawnOnThePadIsJudgedRight)
+{
+    QuestionScreen screen {false};
+    ApplicationMemoryStorageManager::Instance().Save(
+        Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE, Type::DifficultReadKanji);
+    GameWorld::Transitions().LoadAsyncAdditive(SceneTransitionManager::Scenes::Type::DifficultReadQuestion,
+        SceneTransitionManager::TransitionType::Type::Right);
+    ASSERT_TRUE(screen.world.Settle());
+    auto& game = *screen.world.headless.FindComponent<DifficultReadQuestionUIController>("DifficultReadQuestionUI");
+    ASSERT_TRUE(game.freeHand->IsRecognizerAvailable()) << "the handwriting model is installed";
+    auto comb = std::make_shared<ReadQuestion>();
+    comb->SetQuestion(u"髪を[(櫛):{くし}]でとかす");
+    game.WriteQuestionUIController::SettingQuestion(comb);
+    screen.Write(QuestionScreen::Handwritten(u"く"));
+    screen.Write(QuestionScreen::Handwritten(u"し"));
+    EXPECT_EQ(game.currenState(), State::JudgeView) << engine::ToUtf8(game.currentAnswer());
+    screen.world.Run(1.2f);
+    EXPECT_EQ(game.PlayState()->resultRecordData().ScoreValue(), 20);
+    EXPECT_EQ(game.PlayState()->readQuestionAnswers.Count(), 1);
+}
+
+} // namespace
+} // namespace game::test
