@@ -8,6 +8,7 @@
 #include "Headless/HeadlessEngine.h"
 #include "HwRecgSysCore.h"
 #include "Input/Input.h"
+#include "Log/Debug.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Render/RenderDevice.h"
 #include "Scenes/GameScenes.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -34,6 +36,7 @@ int BootToInteractiveTitle()
 {
     engine::Input::Reset();
     engine::HeadlessEngine headless;
+    engine::Debug::SetSink([](engine::LogType, std::string_view) {}); // the boot's lines, not the terminal's speed
     engine::UISystem::Install(headless.engine());
     game::GameScenes::Install(headless.engine());
     headless.Boot(Scenes::Name(Scenes::Type::Boot));

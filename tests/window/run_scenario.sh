@@ -8,7 +8,7 @@
 # scenario is a bash file sourced here. It may use:
 #   start NAME [ARGS]  starts the program on the scenario's data folder (kept across starts) with its
 #                      log on, and waits for its window
-#   stop               closes the window as the player does and waits for the program to end
+#   stop               the back key on Title, which ends the program; waits for it to end
 #   tap X Y            a click at a point of the 640 x 1136 screen (origin top left)
 #   drag X1 Y1 X2 Y2   a press at the first point, a move in steps, a release at the second
 #   stroke X Y X Y ... a pen stroke through the points, a mouse sample every 6 pixels
@@ -67,8 +67,9 @@ start() {
 }
 
 stop() {
-  xdotool windowclose "$window" 2> /dev/null || kill "$app"
+  key Escape
   for _ in $(seq 100); do kill -0 "$app" 2> /dev/null || break; sleep 0.05; done
+  kill -0 "$app" 2> /dev/null && fail "the program did not end"
   wait "$app" 2> /dev/null || fail "the program ended with an error"
   app=""
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -33,7 +34,7 @@ using engine::Vector2;
 
 constexpr float ScreenWidth = 640, ScreenHeight = 1136;
 constexpr int RssSampleFrames = 50;
-constexpr std::size_t LogLinesKept = 30;
+constexpr std::size_t LogLinesKept = 60;
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when unreadable.
 long StatusKb(const std::string& field)
@@ -94,15 +95,15 @@ public:
         if (Roll(100) >= 20) // most frames the game runs on its own
             return;
         const int choice = Roll(100);
-        if (choice < 55 && TapButton())
+        if (choice < 60 && TapButton())
             ++report.taps;
-        else if (choice < 70)
+        else if (choice < 75)
             engine::HeadlessEngine::TapAt(RandomPoint()), ++report.taps;
-        else if (choice < 85)
+        else if (choice < 90)
             Drag(), ++report.drags;
-        else if (choice < 93 && !TitleActive())
+        else if (choice < 95 && !TitleActive())
             engine::Input::InjectKey(engine::KeyCode::Escape, true), keyHeld = true, ++report.backKeys;
-        else if (choice >= 93)
+        else if (choice >= 95)
             program.headless.engine().PauseApp(true), pausedFrames = 1 + Roll(60), ++report.pauses;
     }
 
@@ -111,16 +112,33 @@ private:
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
     Vector2 RandomPoint() { return Vector2(Uniform(0, ScreenWidth), Uniform(0, ScreenHeight)); }
 
+    // A button that leads out of a screen or a test is chosen a quarter as often as the others, so
+    // that a run gets deep into a test as well.
+    static int Weight(const engine::Button& button)
+    {
+        const std::string& name = button.gameObject().name();
+        for (const char* exit : {"Return", "Finish", "Back", "Cancel"})
+            if (name.find(exit) != std::string::npos)
+                return 1;
+        return 4;
+    }
+
     bool TapButton()
     {
-        std::vector<engine::Button*> buttons;
+        std::vector<std::pair<engine::Button*, int>> buttons;
+        int total = 0;
         for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
             if (button->gameObject().activeInHierarchy() && button->interactableInHierarchy())
-                buttons.push_back(button);
+                buttons.emplace_back(button, Weight(*button)), total += buttons.back().second;
         if (buttons.empty())
             return false;
-        engine::Button& button = *buttons[static_cast<std::size_t>(Roll(static_cast<int>(buttons.size())))];
-        engine::HeadlessEngine::TapAt(engine::HeadlessEngine::ScreenCentre(button.gameObject()));
+        int pick = Roll(total);
+        for (const auto& [button, weight] : buttons) {
+            if ((pick -= weight) >= 0)
+                continue;
+            engine::HeadlessEngine::TapAt(engine::HeadlessEngine::ScreenCentre(button->gameObject()));
+            break;
+        }
         return true;
     }
 
@@ -174,8 +192,6 @@ std::string RecentLines(const std::deque<std::string>& lines)
     return text;
 }
 
-} // namespace
-
 std::set<std::string> RegisteredScreens()
 {
     std::set<std::string> names;
@@ -189,6 +205,8 @@ std::set<std::string> RegisteredScreens()
     }
     return names;
 }
+
+} // namespace
 
 Report Run(const Options& options)
 {
@@ -217,6 +235,7 @@ Report Run(const Options& options)
 
     listen();
     auto program = std::make_unique<Program>();
+    report.registeredScreens = RegisteredScreens();
     Monkey monkey(options.seed);
     for (int frame = 1; frame <= options.frames && report.failure.empty(); ++frame) {
         if (program->quitRequested()) { // the back key reached Title: the program is started again

@@ -26,12 +26,11 @@ struct Report {
     // Program starts after the first: the back key reaching Title ends the program.
     int restarts = 0;
     std::set<std::string> screens;
+    std::set<std::string> registeredScreens; // the scenes the program has a builder for, Boot aside
     long baselineRssKb = 0, peakRssKb = 0, lastRssKb = 0;
     std::string failure; // empty when the run passed
 };
 
 Report Run(const Options& options);
-// The scenes the program has a builder for.
-std::set<std::string> RegisteredScreens();
 
 } // namespace soak

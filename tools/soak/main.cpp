@@ -12,6 +12,11 @@
 #include <optional>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+// A small quarantine of freed memory in a sanitizer build, so that its filling does not pass for growth.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+#endif
+
 namespace {
 
 void PrintUsage()
@@ -86,7 +91,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const soak::Report report = soak::Run(*options);
-    std::set<std::string> missed = soak::RegisteredScreens();
+    std::set<std::string> missed = report.registeredScreens;
     for (const std::string& screen : report.screens)
         missed.erase(screen);
     std::printf("seed %u: %d frames, %d taps, %d drags, %d back keys, %d pauses, %d restarts\n", options->seed,
