@@ -64,6 +64,7 @@ start() {
   app=$!
   window="$(xdotool search --sync --name '^Quorrin2' | head -n1)"
   xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
 stop() {
@@ -74,9 +75,9 @@ stop() {
   app=""
 }
 
-# Screen points of the game to points of the window, which shows the screen scaled to fit.
+# Screen points of the game to points of the window, which shows the screen scaled to fit (its size
+# taken once per start).
 point() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
   awk -v x="$1" -v y="$2" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
     s = w / 640 < h / 1136 ? w / 640 : h / 1136; printf "%d %d\n", x * s + (w - 640 * s) / 2, y * s + (h - 1136 * s) / 2 }'
 }
