@@ -4,6 +4,7 @@
 #include "Text/Utf.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -49,20 +50,45 @@ std::vector<Glyph> Shape(const std::vector<StyledUnit>& units)
     return glyphs;
 }
 
-// A line may break before glyph i when it follows a space or either side is CJK.
-bool CanBreakBefore(const std::vector<Glyph>& glyphs, size_t i)
+// Japanese line-breaking rules: closing brackets, small kana, marks and punctuation never start a line,
+// opening brackets never end one.
+bool NeverStartsLine(char32_t c)
+{
+    constexpr std::u32string_view marks = U"、。，．・：；？！ー―‐〜…‥」』）］｝〕〉》】〙〗〟’”"
+                                          U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+                                          U"々〻ゝゞヽヾ)]},.!?:;%";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+bool NeverEndsLine(char32_t c)
+{
+    constexpr std::u32string_view marks = U"「『（［｛〔〈《【〘〖〝‘“([{";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+bool InsideSpan(int sourceIndex, const std::vector<TextSpan>& spans)
+{
+    return std::any_of(spans.begin(), spans.end(),
+        [sourceIndex](const TextSpan& span) { return span.begin < sourceIndex && sourceIndex < span.end; });
+}
+
+// A line may break before glyph i when it follows a space or either side is CJK, the Japanese
+// line-breaking rules allow it and no kept-together span holds it.
+bool CanBreakBefore(const std::vector<Glyph>& glyphs, size_t i, const std::vector<TextSpan>& keepTogether)
 {
     if (i == 0)
         return false;
     const char32_t previous =
         glyphs[i - 1].codepoint == 0 && i >= 2 ? glyphs[i - 2].codepoint : glyphs[i - 1].codepoint;
     const char32_t current = glyphs[i].codepoint;
-    if (current == 0)
+    if (current == 0 || NeverStartsLine(current) || NeverEndsLine(previous)
+        || InsideSpan(glyphs[i].style.sourceIndex, keepTogether))
         return false;
     return previous == U' ' || previous == U'\u3000' || IsCjk(previous) || IsCjk(current);
 }
 
-std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, float maxWidth, bool wrap)
+std::vector<Line> BreakLines(
+    const std::vector<Glyph>& glyphs, float maxWidth, bool wrap, const std::vector<TextSpan>& keepTogether = {})
 {
     std::vector<Line> lines;
     Line line;
@@ -76,7 +102,7 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, float maxWidth, b
             lastBreak = i + 1;
             continue;
         }
-        if (CanBreakBefore(glyphs, i))
+        if (CanBreakBefore(glyphs, i, keepTogether))
             lastBreak = i;
         const bool overflows = wrap && line.width + g.advance > maxWidth + 0.01f && g.codepoint != U' ';
         if (overflows && i > line.begin) {
@@ -127,7 +153,7 @@ TextLayoutResult TextLayout::Layout(const std::u16string& text, const TextSettin
     TextLayoutResult result;
     const std::vector<Glyph> glyphs = Shape(RichText::Parse(text, settings.style, settings.richText));
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
-    std::vector<Line> lines = BreakLines(glyphs, settings.width, wrap);
+    std::vector<Line> lines = BreakLines(glyphs, settings.width, wrap, settings.keepTogether);
     MeasureLines(lines, glyphs, settings);
 
     std::vector<float> lineTops;

@@ -25,6 +25,13 @@ enum class TextAnchor {
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
+// Positions [begin, end) in the marked-up text whose glyphs stay on one line.
+struct TextSpan {
+    int begin = 0;
+    int end = 0;
+    bool operator==(const TextSpan&) const = default;
+};
+
 struct TextSettings {
     TextStyle style;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -37,6 +44,7 @@ struct TextSettings {
     float bottom = 0;
     float width = 0;
     float height = 0;
+    std::vector<TextSpan> keepTogether; // no line break falls inside these
 };
 
 struct GlyphQuad {

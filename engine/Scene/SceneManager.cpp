@@ -12,6 +12,7 @@ void SceneManager::RegisterScene(std::string name, Builder builder)
 {
     Scenes().Register(std::move(name), std::move(builder));
 }
+void SceneManager::UnregisterScene(std::string_view name) { Scenes().Unregister(name); }
 bool SceneManager::IsRegistered(std::string_view name) { return Scenes().Has(name); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)

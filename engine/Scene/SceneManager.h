@@ -19,6 +19,8 @@ public:
     using Builder = std::function<void(Scene scene)>;
 
     static void RegisterScene(std::string name, Builder builder);
+    // Forgets a builder (a build without that scene, in tests); loaded scenes stay.
+    static void UnregisterScene(std::string_view name);
     static bool IsRegistered(std::string_view name);
 
     // Finishes at the end of the next frame: a Single load first unloads every loaded scene (not the

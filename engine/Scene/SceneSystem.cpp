@@ -34,6 +34,12 @@ SceneSystem::~SceneSystem() = default;
 
 void SceneSystem::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
 
+void SceneSystem::Unregister(std::string_view name)
+{
+    if (const auto found = builders_.find(name); found != builders_.end())
+        builders_.erase(found);
+}
+
 bool SceneSystem::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
 std::shared_ptr<AsyncOperation> SceneSystem::RequestLoad(const std::string& name, LoadSceneMode mode, int framesLater)

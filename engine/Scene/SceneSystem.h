@@ -28,6 +28,7 @@ public:
     ~SceneSystem();
 
     void Register(std::string name, Builder builder);
+    void Unregister(std::string_view name);
     bool Has(std::string_view name) const;
     // Done at the end of the frame `framesLater` frames from now.
     std::shared_ptr<AsyncOperation> RequestLoad(const std::string& name, LoadSceneMode mode, int framesLater = 1);

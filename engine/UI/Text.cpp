@@ -27,6 +27,7 @@ void Text::SetText(std::u16string value)
     if (value == text_)
         return;
     text_ = std::move(value);
+    keepTogether_.clear();
     SetVerticesDirty();
 }
 
@@ -57,6 +58,12 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode value)
 void Text::SetVerticalOverflow(VerticalWrapMode value)
 {
     vertical_ = value;
+    SetVerticesDirty();
+}
+
+void Text::SetKeepTogether(std::vector<TextSpan> spans)
+{
+    keepTogether_ = std::move(spans);
     SetVerticesDirty();
 }
 
@@ -91,6 +98,7 @@ TextSettings Text::Settings() const
     settings.verticalOverflow = vertical_;
     settings.lineSpacing = lineSpacing_;
     settings.richText = richText_;
+    settings.keepTogether = keepTogether_;
     const Rect rect = transform().rect();
     settings.left = rect.x;
     settings.bottom = rect.y;

@@ -32,6 +32,9 @@ public:
     void SetVerticalOverflow(VerticalWrapMode value);
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float value);
+    // Spans of the text (UTF-16 positions) that a wrap keeps on one line; cleared with every SetText.
+    const std::vector<TextSpan>& keepTogether() const { return keepTogether_; }
+    void SetKeepTogether(std::vector<TextSpan> spans);
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool value);
     void SetColor(Color value) override;
@@ -68,6 +71,7 @@ private:
     VerticalWrapMode vertical_ = VerticalWrapMode::Overflow;
     float lineSpacing_ = 1;
     bool richText_ = true;
+    std::vector<TextSpan> keepTogether_;
 
     TextLayoutResult layout_;
     std::vector<UIVertex> stream_;

@@ -1,5 +1,6 @@
 #include "DictationReviewQuestionListScene.h"
 
+#include "SceneRows.h"
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionCellController.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionListController.h"
@@ -9,8 +10,6 @@
 #include "Scene/Scene.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
-#include "UI/RectMask2D.h"
-#include "UI/ScrollRect.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "Views/Buttons/ToggleSE.h"
@@ -44,17 +43,6 @@ engine::GameObject& TopNode(engine::GameObject& parent, std::string name, engine
     return node;
 }
 
-engine::GameObject& LeftNode(engine::GameObject& parent, std::string name, engine::Vector2 size, float left)
-{
-    engine::GameObject& node = UiLayout::Centred(parent, std::move(name), size);
-    engine::RectTransform& rect = node.transform();
-    rect.SetAnchorMin({0, 0.5f});
-    rect.SetAnchorMax({0, 0.5f});
-    rect.SetPivot({0, 0.5f});
-    rect.SetAnchoredPosition({left, 0});
-    return node;
-}
-
 void BuildRow(engine::GameObject& root)
 {
     root.transform().SetSizeDelta({RowWidth, RowHeight});
@@ -65,11 +53,11 @@ void BuildRow(engine::GameObject& root)
     auto& cell = *root.AddComponent<DictationReviewQuestionCellController>();
     button.onClick.Add(cell, [&cell] { cell.OnClickCell(); });
 
-    engine::GameObject& number = LeftNode(face, "No", {64, 48}, 12);
+    engine::GameObject& number = SceneRows::LeftRow(face, "No", {64, 48}, 12);
     cell.noText = &UiLayout::Label(
         number, u"", Theme::BodyFontSize - 4, Theme::InkSoft, engine::TextAnchor::MiddleLeft);
 
-    engine::GameObject& sentence = LeftNode(face, "Question", {RowWidth - 148, RowHeight - 30}, 76);
+    engine::GameObject& sentence = SceneRows::LeftRow(face, "Question", {RowWidth - 148, RowHeight - 30}, 76);
     engine::Text& text = UiLayout::Label(sentence, u"", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
     text.SetLineSpacing(1.9f);
     cell.questionText = &text;
@@ -77,7 +65,7 @@ void BuildRow(engine::GameObject& root)
     ruby.SetOffsetScale(0.6f);
     cell.ruby = &ruby;
 
-    engine::GameObject& box = LeftNode(face, "CheckToggle", {BoxSize, BoxSize}, RowWidth - BoxSize - 12);
+    engine::GameObject& box = SceneRows::LeftRow(face, "CheckToggle", {BoxSize, BoxSize}, RowWidth - BoxSize - 12);
     engine::Image& frame = UiLayout::Panel(box, Theme::PaperShade);
     auto& toggle = *box.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&frame);
@@ -135,28 +123,9 @@ void DictationReviewQuestionListScene::Build(engine::Scene)
     engine::GameObject& view = UiLayout::Fill(content, "ScrollView");
     view.transform().SetOffsetMax({-20, -listTop});
     view.transform().SetOffsetMin({20, 20});
-    view.AddComponent<engine::RectMask2D>();
-    auto& scroll = *view.AddComponent<engine::ScrollRect>();
-    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-
-    engine::GameObject& list = TopNode(view, "List", {RowWidth, 0}, 0);
-    list.transform().SetAnchorMin({0, 1});
-    list.transform().SetAnchorMax({1, 1});
-    list.transform().SetSizeDelta({0, 0});
-    auto& infinite = *list.AddComponent<InfiniteScroll>();
-    auto& rows = *list.AddComponent<DictationReviewQuestionListController>();
+    InfiniteScroll& infinite = SceneRows::RecyclingList(view, RowTemplate(), 9);
+    auto& rows = *infinite.gameObject().AddComponent<DictationReviewQuestionListController>();
     rows.infiniteScroll = &infinite;
-    engine::GameObject& prototype = *engine::Object::Instantiate(RowTemplate(), &list);
-    prototype.SetName("ReviewRowPrototype");
-    engine::RectTransform& prototypeRect = prototype.transform();
-    prototypeRect.SetAnchorMin({0.5f, 1});
-    prototypeRect.SetAnchorMax({0.5f, 1});
-    prototypeRect.SetPivot({0.5f, 1});
-    prototypeRect.SetAnchoredPosition({0, 0});
-    infinite.itemPrototype = &prototypeRect;
-    infinite.itemTemplate = RowTemplate();
-    infinite.instantateItemCount = 9;
-    infinite.SetEnabled(false);
     screen.listController = &rows;
 }
 

@@ -1,9 +1,13 @@
 #include "GameScenes.h"
 
 #include "BootScene.h"
+#include "ChronologyScene.h"
 #include "DictationQuestionMenuScene.h"
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
+#include "KanjiGameRankingScene.h"
+#include "KanjiGameResultScene.h"
+#include "KanjiGameTopMenuScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
@@ -12,6 +16,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
 #include "NameEntryScene.h"
+#include "PlayerSettingScene.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
 #include "UI/UISystem.h"
@@ -38,6 +43,12 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::NameEntry), NameEntryScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), TitleScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameResult), KanjiGameResultScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameRanking), KanjiGameRankingScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
+    KanjiGameTopMenuScene::RegisterPracticeMenus();
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
     OverlayUIPrefab::Register();
     PlaceholderSprites::Install();
     PlaceholderSounds::Install();

@@ -2,9 +2,13 @@
 
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
+#include "UI/RectMask2D.h"
+#include "UI/ScrollRect.h"
 #include "UI/Text.h"
+#include "Views/Scroll/InfiniteScroll.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 
@@ -26,6 +30,17 @@ engine::GameObject& SceneRows::TopRow(
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition({x, -top});
     return child;
+}
+
+engine::GameObject& SceneRows::LeftRow(engine::GameObject& parent, std::string name, engine::Vector2 size, float left)
+{
+    engine::GameObject& node = UiLayout::Centred(parent, std::move(name), size);
+    engine::RectTransform& rect = node.transform();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetAnchoredPosition({left, 0});
+    return node;
 }
 
 engine::Button& SceneRows::Header(engine::GameObject& content, const std::u16string& title,
@@ -77,6 +92,43 @@ engine::Text& SceneRows::ValueRow(engine::GameObject& sheet, std::string name, f
         UiLayout::Fill(row, "Value"), u"", Theme::TitleFontSize, Theme::Ink, engine::TextAnchor::MiddleRight);
     value.SetFontStyle(engine::FontStyle::Bold);
     return value;
+}
+
+engine::Button& SceneRows::SideKey(
+    engine::GameObject& bar, std::string name, const std::u16string& label, bool atRight, float width)
+{
+    engine::GameObject& key = *engine::GameObject::Create(std::move(name), &bar);
+    engine::RectTransform& rect = key.transform();
+    const float x = atRight ? 1.0f : 0.0f;
+    rect.SetAnchorMin({x, 0});
+    rect.SetAnchorMax({x, 1});
+    rect.SetPivot({x, 0.5f});
+    rect.SetSizeDelta({width, 0});
+    return UiLayout::Button(key, label, UiLayout::ButtonStyle::Secondary);
+}
+
+InfiniteScroll& SceneRows::RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects)
+{
+    // An invisible hit area: a drag that starts where no row takes the pointer still scrolls.
+    view.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    view.AddComponent<engine::RectMask2D>();
+    view.AddComponent<engine::ScrollRect>()->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    engine::GameObject& list = TopRow(view, "List", 0, {0, 0});
+    list.transform().SetAnchorMin({0, 1});
+    list.transform().SetAnchorMax({1, 1});
+    auto& scroll = *list.AddComponent<InfiniteScroll>();
+    engine::GameObject& prototype = *engine::Object::Instantiate(row, &list);
+    prototype.SetName(row.name() + "Prototype");
+    engine::RectTransform& prototypeRect = prototype.transform();
+    prototypeRect.SetAnchorMin({0.5f, 1});
+    prototypeRect.SetAnchorMax({0.5f, 1});
+    prototypeRect.SetPivot({0.5f, 1});
+    prototypeRect.SetAnchoredPosition({0, 0});
+    scroll.itemPrototype = &prototypeRect;
+    scroll.itemTemplate = row;
+    scroll.instantateItemCount = rowObjects;
+    scroll.SetEnabled(false);
+    return scroll;
 }
 
 engine::Button& SceneRows::WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,

@@ -2,6 +2,7 @@
 // Layout pieces shared by the menu and memory-question builders: rows placed from the top of the
 // screen, the title bar with its left button, and a white sheet with a caption.
 #include "Core/Behaviour.h"
+#include "Core/Template.h"
 #include "Math/Vector2.h"
 
 #include <functional>
@@ -15,6 +16,8 @@ class Text;
 
 namespace game {
 
+class InfiniteScroll;
+
 class SceneRows final {
 public:
     static constexpr float ScreenWidth = 640;
@@ -25,6 +28,8 @@ public:
     // A child anchored at the top centre of its parent, top units down, shifted x to the right.
     static engine::GameObject& TopRow(
         engine::GameObject& parent, std::string name, float top, engine::Vector2 size, float x = 0);
+    // A child centred vertically on its parent's left edge, left units in.
+    static engine::GameObject& LeftRow(engine::GameObject& parent, std::string name, engine::Vector2 size, float left);
     // The title bar: the title (a tap opens onTitle) and a button at the left.
     static engine::Button& Header(engine::GameObject& content, const std::u16string& title,
         const std::u16string& leftLabel, engine::Behaviour& owner, std::function<void()> onLeft,
@@ -34,6 +39,13 @@ public:
         const std::u16string& caption);
     // A caption at the left and a value text at the right of a row; returns the value text.
     static engine::Text& ValueRow(engine::GameObject& sheet, std::string name, float top, const std::u16string& caption);
+    // A button along the left or the right edge of a bar, its full height.
+    static engine::Button& SideKey(
+        engine::GameObject& bar, std::string name, const std::u16string& label, bool atRight, float width);
+    // Makes view a clipped vertical scroll view, dragged anywhere on it, over a recycling list: the list object "List" along
+    // its top with the scroll (disabled until the screen's list setup enables it) and a hidden
+    // prototype row "<template name>Prototype" built from row.
+    static InfiniteScroll& RecyclingList(engine::GameObject& view, const engine::Template& row, int rowObjects);
     static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
         const std::u16string& label, bool primary, float x = 0);
 };

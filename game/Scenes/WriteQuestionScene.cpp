@@ -15,6 +15,7 @@
 #include "Views/FreeHand/FreeHand.h"
 #include "Views/LineColorController.h"
 #include "Views/Prefabs/FreeHandPrefab.h"
+#include "Views/Prefabs/FreeHandSettingPopupWindowPrefab.h"
 #include "Views/Prefabs/RubyTextPrefab.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
@@ -196,10 +197,7 @@ void BuildButtons(engine::GameObject& content, WriteQuestionUIController& screen
         lineColor.sprites.push_back(PenIcon(index));
     engine::Button& button = *pen.AddComponent<engine::Button>();
     button.SetTargetGraphic(&icon);
-    button.onClick.Add(screen, [&screen, &lineColor] {
-        if (screen.freeHand)
-            screen.freeHand->SetLineColor(lineColor.AutoChangeColor());
-    });
+    button.onClick.Add(screen, [&screen] { screen.OnClickLineColorButton(); });
     screen.lineColor = &lineColor;
     BuildAddPoint(row, screen);
 }
@@ -226,6 +224,7 @@ void WriteQuestionScene::Build(engine::Scene)
 
     auto& screen = *engine::GameObject::Create("WriteQuestionUI", &content)->AddComponent<WriteQuestionUIController>();
     screen.bgImage = &background;
+    screen.freeHandPopupTemplate = FreeHandSettingPopupWindowPrefab::Template();
     BuildHeader(content, screen);
     BuildSentence(content, screen);
     BuildButtons(content, screen);

@@ -102,6 +102,7 @@ bool IsKana(char32_t c) { return IsHiragana(c) || (c >= 0x30A1 && c <= 0x30FA); 
 
 void WordList::Add(std::string_view word, std::string_view reading)
 {
+    words_.emplace(word);
     std::string key(word);
     key += '\t';
     key += reading;
@@ -143,6 +144,11 @@ std::vector<std::string> WordList::AddExceptions(std::string_view utf8Text)
         Add(line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1));
     });
     return faults;
+}
+
+bool WordList::ContainsWord(std::u32string_view word) const
+{
+    return words_.contains(ToUtf8(word));
 }
 
 bool WordList::Contains(std::u32string_view word, std::u32string_view reading) const

@@ -27,11 +27,14 @@ public:
     // Lines "word<TAB>reading<TAB>source note"; "#" starts a comment line. Returns a fault per bad line.
     std::vector<std::string> AddExceptions(std::string_view utf8Text);
     bool Contains(std::u32string_view word, std::u32string_view reading) const;
+    // True when the word is a headword with any reading.
+    bool ContainsWord(std::u32string_view word) const;
     std::size_t Size() const { return pairs_.size(); }
 
 private:
     void Add(std::string_view word, std::string_view reading);
     std::unordered_set<std::string> pairs_; // "word\treading" in UTF-8
+    std::unordered_set<std::string> words_;
 };
 
 struct KanjiInfo {

@@ -93,4 +93,10 @@ void PreferenceData::SetExternAppEnabledCallUrlScheme(const std::u16string& valu
 
 void PreferenceData::Save() { Store().Save(); }
 
+void PreferenceData::DeleteAll()
+{
+    Store().DeleteAll();
+    Store().Save();
+}
+
 } // namespace game

@@ -65,6 +65,8 @@ public:
     static std::u16string ExternAppEnabledCallUrlScheme();
     static void SetExternAppEnabledCallUrlScheme(const std::u16string& value);
     static void Save();
+    // Clears every key, so that every setting reads its default; written out at once.
+    static void DeleteAll();
     static void GetExtCallAppInfo() {}
 
     // The store behind the settings: the platform's default store unless one is given.

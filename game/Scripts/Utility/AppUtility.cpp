@@ -20,12 +20,18 @@ int AppUtility::RandRangeAppointOmit(int min, int max, const List<int>& omitList
 {
     if (isCheck)
         CheckRandRangeAndOmitListCount(min, max, omitList);
-    if (FreeValueCount(min, max, omitList) <= 0)
+    const int free = FreeValueCount(min, max, omitList);
+    if (free <= 0)
         ThrowRangeFull(min, max, omitList.Count());
-    int value = GameRandom::Range(min, max);
-    while (omitList.Contains(value))
-        value = GameRandom::Range(min, max);
-    return value;
+    if (max <= min)
+        return min;
+    // The k-th value the list leaves free: one draw, whatever the generator gives.
+    const std::set<int> omitted(omitList.begin(), omitList.end());
+    long long value = static_cast<long long>(min) + GameRandom::Range(0, free);
+    for (int o : omitted)
+        if (o >= min && o <= value)
+            ++value;
+    return static_cast<int>(value);
 }
 
 void AppUtility::CheckRandRangeAndOmitListCount(int min, int max, int omitListCount)

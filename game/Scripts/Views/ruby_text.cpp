@@ -102,6 +102,19 @@ std::u16string ruby_text::cut_ruby(std::u16string_view text, std::vector<ruby_da
     return out;
 }
 
+std::vector<engine::TextSpan> ruby_text::BaseSpans(std::u16string_view text, const std::vector<ruby_data>& found)
+{
+    std::vector<int> offsets {0}; // UTF-16 position of each text element, and the end
+    for (std::u16string_view element : TextElements::Split(text))
+        offsets.push_back(offsets.back() + static_cast<int>(element.size()));
+    const int elements = static_cast<int>(offsets.size()) - 1;
+    std::vector<engine::TextSpan> spans;
+    for (const ruby_data& data : found)
+        if (data.num1 >= 0 && data.num1 <= data.num2 && data.num2 < elements)
+            spans.push_back({offsets[static_cast<std::size_t>(data.num1)], offsets[static_cast<std::size_t>(data.num2) + 1]});
+    return spans;
+}
+
 std::u16string ruby_text::RemoveColorTags(std::u16string_view text)
 {
     std::u16string result(text);
@@ -143,12 +156,14 @@ void ruby_text::OnEnable()
         return;
     const std::u16string source = text->text();
     baseString = cut_ruby(source, ruby_d);
+    baseSpans = BaseSpans(baseString, ruby_d);
     std::u16string shown = baseString;
     if (isRemoveTemporalyColorTag && source.find(ColorOpen) != std::u16string::npos) {
         ruby_d.clear();
         shown = cut_ruby(RemoveColorTags(source), ruby_d);
     }
     text->SetText(shown);
+    text->SetKeepTogether(BaseSpans(shown, ruby_d));
     text->SetVerticesDirty();
     SpawnReadings();
 }
@@ -167,8 +182,10 @@ void ruby_text::Update()
 {
     if (!isDelaySet)
         return;
-    if (engine::Text* text = BaseText())
+    if (engine::Text* text = BaseText()) {
         text->SetText(baseString);
+        text->SetKeepTogether(baseSpans);
+    }
     isDelaySet = false;
     isNotModifyVertices = true;
 }

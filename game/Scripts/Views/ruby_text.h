@@ -44,6 +44,9 @@ public:
     // ruby_data (positions in text elements of the returned text) to found. A bracket or colon that
     // opens no well-formed group stays as text, with a log line; an unclosed group ends the cutting.
     static std::u16string cut_ruby(std::u16string_view text, std::vector<ruby_data>& found);
+    // The UTF-16 spans of the readings' bases in text (the text that cut_ruby returned with found), which
+    // a wrap keeps on one line.
+    static std::vector<engine::TextSpan> BaseSpans(std::u16string_view text, const std::vector<ruby_data>& found);
     // The text without the first colour opening tag (wherever that same tag occurs) and every "</color>".
     static std::u16string RemoveColorTags(std::u16string_view text);
 
@@ -67,6 +70,7 @@ private:
     engine::Ref<engine::Text> baseText;
     bool isRemoveTemporalyColorTag = false;
     std::u16string baseString;
+    std::vector<engine::TextSpan> baseSpans; // of baseString
     bool isDelaySet = false;
     bool isNotModifyVertices = false;
     float offsetScale = 0.7f;

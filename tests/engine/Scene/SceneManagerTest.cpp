@@ -164,4 +164,13 @@ TEST_F(SceneManagerTest, UnknownScenesFailSoftly)
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Boot");
 }
 
+TEST_F(SceneManagerTest, AnUnregisteredSceneIsUnknownFromThenOn)
+{
+    SceneManager::UnregisterScene("Menu");
+    SceneManager::UnregisterScene("Nowhere");
+    EXPECT_FALSE(SceneManager::IsRegistered("Menu"));
+    EXPECT_TRUE(SceneManager::IsRegistered("Title"));
+    EXPECT_FALSE(SceneManager::LoadSceneAsync("Menu")->succeeded());
+}
+
 } // namespace

@@ -137,6 +137,28 @@ TEST_F(TextTest, WrapsJapaneseAnywhereAndLatinAtSpacesThenAligns)
         2 * FontLibrary::Shared().Metrics(40, false).lineSkip, 0.01f);
 }
 
+TEST_F(TextTest, WrappingKeepsPunctuationAndBracketsWithTheirWords)
+{
+    TextSettings settings;
+    settings.style.fontSize = 40;
+    settings.width = 130; // three full-width characters a line
+    const struct {
+        std::u16string text;
+        std::vector<int> lineStarts;
+    } cases[] = {
+        {u"漢字かな漢字", {0, 3}},
+        {u"漢字か。な", {0, 2}}, // "。" never starts a line: "か" goes down with it
+        {u"漢字「かな」", {0, 2, 4}}, // "「" never ends a line, "」" never starts one
+        {u"きゃっかん", {0, 3}}, // small kana stay after their kana
+        {u"漢字。。。。", {0, 1, 4}}, // after the last break point only a forced cut is left
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextLayout::Layout(c.text, settings).lineStarts, c.lineStarts);
+
+    settings.keepTogether = {{2, 5}}; // かな漢 on one line
+    EXPECT_EQ(TextLayout::Layout(u"漢字かな漢字", settings).lineStarts, (std::vector<int> {0, 2, 5}));
+}
+
 TEST_F(TextTest, PreferredSizeFollowsTheTextForFitters)
 {
     Text* text = MakeText(u"漢字かな", {100, 10});

@@ -234,7 +234,7 @@ TEST_F(TitleSceneTest, ScreensNotInThisBuildShowComingAndStayPut)
     if (Popup())
         Popup()->OnOk();
     Shot("title");
-    for (const char* name : {"KanjiGameButton", "ChronologyButton", "PlayerSettingButton", "HelpButton"}) {
+    for (const char* name : {"ChronologyButton", "PlayerSettingButton", "HelpButton"}) {
         SCOPED_TRACE(name);
         auto* button = world->headless.FindComponent<engine::Button>(name);
         ASSERT_NE(button, nullptr);
@@ -242,6 +242,8 @@ TEST_F(TitleSceneTest, ScreensNotInThisBuildShowComingAndStayPut)
         ASSERT_NE(badgeRect, nullptr);
         engine::GameObject* badge = &badgeRect->gameObject();
         EXPECT_EQ(button->interactableInHierarchy(), !badge->activeSelf());
+        if (!badge->activeSelf())
+            continue; // a screen in this build: its button leads on
         button->Press();
         world->Frames(2);
         EXPECT_FALSE(GameWorld::Transitions().IsTransition());
@@ -250,6 +252,24 @@ TEST_F(TitleSceneTest, ScreensNotInThisBuildShowComingAndStayPut)
     world->headless.FindComponent<engine::Button>("DictationQuestionButton")->Press();
     ASSERT_TRUE(world->Settle());
     EXPECT_TRUE(GameWorld::IsLoaded(Scenes::Type::DictationQuestionMenu));
+}
+
+TEST_F(TitleSceneTest, KanjiGameButtonOpensTheSubGameMenu)
+{
+    Boot();
+    UserDataManager::Instance().SetOpendOperatingInstruction(
+        engine::ToUtf16(SceneOperatingInstructionController::Pages::KanjiGameMenu), 1);
+    if (Popup())
+        Popup()->OnOk();
+    AfterLoginCheck();
+    GameWorld::Popups().CloseAll();
+    world->Frames(2);
+    auto* button = world->headless.FindComponent<engine::Button>("KanjiGameButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->transform().Find("ComingBadge")->gameObject().activeSelf());
+    button->Press();
+    ASSERT_TRUE(world->Settle());
+    EXPECT_TRUE(GameWorld::IsLoaded(Scenes::Type::KanjiGameTopMenu));
 }
 
 TEST_F(TitleSceneTest, BackKeyOnTheTitleQuits)

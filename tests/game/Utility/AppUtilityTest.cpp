@@ -50,11 +50,15 @@ TEST(AppUtilityTest, EveryDrawEnds)
     EXPECT_EQ(AppUtility::RandRangeAppointOmit(3, 5, 3), 4);
 }
 
-TEST(AppUtilityTest, RedrawsUntilAllowed)
+TEST(AppUtilityTest, OneDrawPicksAmongTheValuesLeft)
 {
+    // However the generator answers, one draw gives a value the list leaves free: the k-th of them.
     int draws = 0;
-    GameRandom::SetGenerator([&](int, int) { return ++draws < 3 ? 1 : 2; });
-    EXPECT_EQ(AppUtility::RandRangeAppointOmit(0, 3, List<int> {1}, true), 2);
+    GameRandom::SetGenerator([&](int min, int) { ++draws; return min; });
+    EXPECT_EQ(AppUtility::RandRangeAppointOmit(0, 5, List<int> {0, 1, 3}, true), 2);
+    GameRandom::SetGenerator([&](int, int max) { ++draws; return max - 1; });
+    EXPECT_EQ(AppUtility::RandRangeAppointOmit(0, 5, List<int> {4, 1, 3, 9}, true), 2);
+    EXPECT_EQ(AppUtility::RandRangeAppointOmit(-3, 2, List<int> {1, -1}, false), 0);
     EXPECT_EQ(draws, 3);
     GameRandom::SetGenerator(nullptr);
 }

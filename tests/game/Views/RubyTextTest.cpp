@@ -46,6 +46,15 @@ TEST(RubyTextCutTest, GroupsBecomeTheirBasesWithReadingsAtElementPositions)
     }
 }
 
+TEST(RubyTextCutTest, BaseSpansCountUtf16UnitsOfTheCutText)
+{
+    std::vector<ruby_data> found;
+    const std::u16string shown = ruby_text::cut_ruby(u"[\U00020B9F:しか]る[漢字:かんじ]", found);
+    EXPECT_EQ(ruby_text::BaseSpans(shown, found), (std::vector<engine::TextSpan> {{0, 2}, {3, 5}}));
+    found.push_back({4, 9, u"はみだし"}); // beyond the text: no span
+    EXPECT_EQ(ruby_text::BaseSpans(shown, found).size(), 2u);
+}
+
 TEST(RubyTextCutTest, MalformedMarkupStaysTextWithALogLineAndLaterGroupsStillCount)
 {
     struct Case {
@@ -160,9 +169,9 @@ TEST_F(RubyTextLayoutTest, ReadingsOfAnyNumberAndOnLaterLinesSitOverTheirOwnLine
     ASSERT_GT(text->lineCount(), 10);
     for (int i : {0, 11, 36, 59})
         ExpectOver(ruby, i, 4 * i + 1, 4 * i + 2);
-    // Fifteen characters a line: 漢 of group 37 ends line 10 and 字 begins line 11. The reading stays
-    // over the part on the first line.
-    ExpectOver(ruby, 37, 149, 149);
+    // Fifteen characters a line: 漢字 of group 37 would straddle lines 10 and 11; a base stays on one
+    // line, so it moves down whole with its reading.
+    ExpectOver(ruby, 37, 149, 150);
 }
 
 TEST_F(RubyTextLayoutTest, AColouredAnswerIsLaidOutWithoutItsTagsAndShownAFrameLater)

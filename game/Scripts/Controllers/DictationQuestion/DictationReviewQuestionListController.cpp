@@ -75,10 +75,7 @@ void DictationReviewQuestionListController::OnPostSetupItems()
     GameLog::Log(u"OnPostSetupItems()");
     if (!infiniteScroll)
         return;
-    infiniteScroll->onUpdateItem.Add(*this, [this](int index, engine::GameObject& item) { OnUpdateItem(index, item); });
-    engine::RectTransform& list = infiniteScroll->rectTransform();
-    list.SetSizeDelta({list.sizeDelta().x, infiniteScroll->itemScale() * static_cast<float>(max)});
-    infiniteScroll->SetShowPositionIndex(0);
+    infiniteScroll->ShowRows(*this, *this, max);
 }
 
 void DictationReviewQuestionListController::OnUpdateItem(int itemCount, engine::GameObject& item)

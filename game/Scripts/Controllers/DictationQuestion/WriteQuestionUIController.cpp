@@ -4,6 +4,7 @@
 #include "Audio/SoundLibrary.h"
 #include "Commons/Const.h"
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
+#include "Controllers/Commons/UI/Popup/FreeHandSettingPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Data/PreferenceData.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
@@ -454,6 +455,32 @@ void WriteQuestionUIController::OnCkickFinishButton()
     questionEndConfirmPopup = popup;
     if (popup)
         popup->OnOkEvent.Add(*this, [this] { ReturnMenu(); });
+}
+
+void WriteQuestionUIController::OnClickLineColorButton()
+{
+    auto* popup = OverlayUIManager::Instance().F().Popup().Open<FreeHandSettingPopupWindow>(
+        freeHandPopupTemplate, OverlayPopupContainer::NormalLayer);
+    handWriteSettingPopup = popup;
+    popup->OnOkEvent.Add(*this, [this] {
+        CloseHandWriteSettingPopupWindow();
+        ApplyPenSettings();
+    });
+}
+
+// New colour and width apply to the strokes drawn from now on; with automatic recognition switched on,
+// the strokes already on the pad are recognised at once.
+void WriteQuestionUIController::ApplyPenSettings()
+{
+    if (lineColor)
+        lineColor->SetLineColorValue(PreferenceData::LineColorValue());
+    if (!freeHand)
+        return;
+    freeHand->SetLineColor(PreferenceData::LineColor());
+    freeHand->SetLineWidth(PreferenceData::LineWidth());
+    freeHand->SetRecognize(PreferenceData::RecognizeAuto());
+    if (PreferenceData::RecognizeAuto() && freeHand->StrokeCount() > 0)
+        freeHand->ExecuteRecognize();
 }
 
 void WriteQuestionUIController::ReturnMenu()

@@ -5,6 +5,7 @@
 // suspends the test. Five sub-game screens derive from it and replace its virtual operations.
 #include "Commons/Enums.h"
 #include "Core/Ref.h"
+#include "Core/Template.h"
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
 #include "Framework/CustomBehaviour.h"
 #include "Framework/List.h"
@@ -73,6 +74,7 @@ public:
     engine::Ref<engine::GameObject> sankakuImageObject; // may be absent
     // Says that handwriting is unavailable when the recogniser did not start (may be absent).
     engine::Ref<engine::GameObject> recognizerUnavailableView;
+    engine::Template freeHandPopupTemplate;
 
     // ---- set-up
     void Initialize(Enums::Category category, Mode mode);
@@ -154,6 +156,8 @@ public:
     void SetEnableHintButton(bool isEnable);
     void SetHintButtonText();
     void OnCkickFinishButton();
+    // Opens the pen settings; their OK closes them and applies the stored pen to the pad.
+    void OnClickLineColorButton();
 
     // ---- leaving
     virtual void ReturnMenu();
@@ -205,6 +209,7 @@ private:
     bool SameSetOrQuestionAsked(bool sameSet);
     void ApplyReviewData(int entry);
     void ShowRecognizerState();
+    void ApplyPenSettings();
 };
 
 } // namespace game

@@ -107,6 +107,8 @@ float CustomAreaLayoutBase::GetDpiHeight(float canvasHeight) const
 
 void CustomAreaLayoutBase::OnDestroy()
 {
+    if (newest && newest.get() != this)
+        return;
     if (IsShowBunner())
         if (AdExchangeBanner* banner = AdExchangeBanner::LastInstance())
             banner->DestroyBanner(true);

@@ -43,7 +43,12 @@ public:
     static T& AddTo(engine::GameObject& canvas);
 
 protected:
-    void Start() override { Initialize(); }
+    void Start() override
+    {
+        newest = this;
+        Initialize();
+    }
+    // Removes the banner, unless a screen that started after this one (the one coming in) holds it.
     void OnDestroy() override;
 
 private:
@@ -53,6 +58,7 @@ private:
 
     float adDpiHeight = 0;
     float rate = -1;
+    inline static engine::Ref<CustomAreaLayoutBase> newest;
 };
 
 template <class T>

@@ -77,6 +77,17 @@ void DrawLock(PixelCanvas& c)
     c.FillRoundedRect(60, 84, 8, 20, 3, Sdl(Theme::Paper));
 }
 
+// Three list lines beside an arrow: a menu of its own behind the cell.
+void DrawSubMenu(PixelCanvas& c)
+{
+    for (int row = 0; row < 3; ++row) {
+        const float y = 34 + 30 * static_cast<float>(row);
+        c.FillEllipse({22, y}, 7, 7, Sdl(Theme::Indigo));
+        c.FillRoundedRect(38, y - 6, 48, 12, 5, Sdl(Theme::Indigo));
+    }
+    c.StrokePolyline({{96, 40}, {116, 64}, {96, 88}}, 10, false, Sdl(Theme::Vermilion));
+}
+
 void DrawStamp(PixelCanvas& c)
 {
     c.StrokeEllipse({64, 64}, 56, 56, 7, Sdl(Theme::Vermilion));
@@ -113,9 +124,9 @@ struct SpriteRecipe {
     float border;
 };
 
-const std::array<SpriteRecipe, 9>& Recipes()
+const std::array<SpriteRecipe, 10>& Recipes()
 {
-    static const std::array<SpriteRecipe, 9> recipes {{
+    static const std::array<SpriteRecipe, 10> recipes {{
         {{"maru", "circle", "correct"}, DrawMaru, 128, 0},
         {{"sankaku", "triangle"}, DrawSankaku, 128, 0},
         {{"batsu", "batu", "cross", "wrong", "peke"}, DrawBatsu, 128, 0},
@@ -123,6 +134,7 @@ const std::array<SpriteRecipe, 9>& Recipes()
         {{"star", "hoshi"}, DrawStar, 128, 0},
         {{"lock", "key"}, DrawLock, 128, 0},
         {{"stamp", "hanko"}, DrawStamp, 128, 0},
+        {{"submenu", "sub_menu"}, DrawSubMenu, 128, 0},
         {{"button", "btn"}, DrawButton, 96, 30},
         {{"panel", "frame", "window", "popup", "dialog", "cell"}, DrawPanel, 96, 30},
     }};

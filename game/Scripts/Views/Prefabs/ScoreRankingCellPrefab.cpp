@@ -1,10 +1,12 @@
 #include "Views/Prefabs/ScoreRankingCellPrefab.h"
 
 #include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingCellController.h"
+#include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingListController.h"
 #include "Core/GameObject.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "UI/VerticalLayoutGroup.h"
 #include "Views/Prefabs/RankIcons.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
@@ -107,6 +109,18 @@ void ScoreRankingCellPrefab::Build(engine::GameObject& root)
     for (engine::Text* text : {cell.rankingText.get(), cell.userNameText.get(), cell.pointText.get()})
         blinks.blinkColors.emplace_back(&Blinking(*text));
     cell.textBlinkColors = &blinks;
+}
+
+void ScoreRankingCellPrefab::SetUpList(engine::GameObject& list, ScoreRankingListController& controller)
+{
+    auto& layout = *list.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(ListGap);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    controller.cellBase = Template();
+    controller.listParent = &list.transform();
+    controller.viewPortRectTran = &list.transform();
 }
 
 } // namespace game

@@ -9,13 +9,20 @@ class GameObject;
 
 namespace game {
 
+class ScoreRankingListController;
+
 class ScoreRankingCellPrefab final {
 public:
     static constexpr float Width = 600;
     static constexpr float Height = 136;
 
+    static constexpr float ListGap = 14;
+    static constexpr float ListHeight = 5 * Height + 4 * ListGap;
+
     static engine::Template Template();
     static void Build(engine::GameObject& root);
+    // Stacks the five rows down the list object and gives its controller the template and parent.
+    static void SetUpList(engine::GameObject& list, ScoreRankingListController& controller);
 };
 
 } // namespace game

@@ -113,6 +113,14 @@ void InfiniteScroll::Recycle()
     }
 }
 
+void InfiniteScroll::ShowRows(engine::Behaviour& owner, IInfiniteScrollSetup& setup, int rowCount)
+{
+    onUpdateItem.Add(owner, [&setup](int index, engine::GameObject& item) { setup.OnUpdateItem(index, item); });
+    engine::RectTransform& list = rectTransform();
+    list.SetSizeDelta({list.sizeDelta().x, itemScale() * static_cast<float>(rowCount)});
+    SetShowPositionIndex(0);
+}
+
 void InfiniteScroll::Restart()
 {
     const std::string templateName = itemPrototype ? itemPrototype->gameObject().name() : std::string();

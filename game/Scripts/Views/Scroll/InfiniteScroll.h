@@ -40,6 +40,9 @@ public:
     // The row pitch: the template's height (width) plus spacing; -1 without a template.
     float itemScale();
 
+    // What a setup does once the rows exist: routes onUpdateItem to it (owned by owner), sizes the
+    // content to rowCount rows and shows the first row.
+    void ShowRows(engine::Behaviour& owner, IInfiniteScrollSetup& setup, int rowCount);
     void SetShowPositionIndex(int index) { SetAnchoredPosition(itemScale() * static_cast<float>(index)); }
     void Restart();
     float GetCurrentScrollPosition() { return anchoredPosition(); }

@@ -63,6 +63,20 @@ TEST_F(CustomAreaLayoutTest, ALoadedBannerGoesWithItsScreen)
     EXPECT_FALSE(AdExchangeBanner::Instance().HasBanner());
 }
 
+TEST_F(CustomAreaLayoutTest, TheBannerOfTheScreenComingInOutlivesTheScreenGoingOut)
+{
+    CustomAreaLayout& going = Screen<CustomAreaLayout>(640, 1136);
+    world.Frames(2);
+    Screen<CustomAreaLayout>(640, 1136);
+    world.Frames(5);
+    ASSERT_TRUE(presenter.BannerShown());
+    ASSERT_FALSE(AdExchangeBanner::Instance().IsLoadStart()) << "loaded, not loading, when the slide ends";
+    engine::Destroy(&going.gameObject());
+    world.Frames(1);
+    EXPECT_TRUE(presenter.BannerShown());
+    EXPECT_TRUE(AdExchangeBanner::Instance().HasBanner());
+}
+
 TEST_F(CustomAreaLayoutTest, HidingAdsForADayGivesTheGameAreaTheWholeCanvasUntilTheDayIsOver)
 {
     engine::WallClock::SetFixed(std::chrono::system_clock::now());

@@ -23,6 +23,9 @@ public:
         static inline const std::string QuestionWrite = "operating_instruction_question_write.html";
         static inline const std::string MemoryQuestion = "operating_instruction_memory_question.html";
         static inline const std::string ScoreRanking = "operating_instruction_score_ranking.html";
+        static inline const std::string KanjiGameMenu = "operating_instruction_kanji_game_menu.html";
+        static inline const std::string PlayerSetting = "operating_instruction_player_setting.html";
+        static inline const std::string Chronology = "operating_instruction_chronology.html";
         // Shown in place of a page that is not packaged.
         static inline const std::string Fallback = "operating_instruction_default.html";
     };
