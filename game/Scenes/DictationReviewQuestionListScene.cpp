@@ -1,6 +1,7 @@
 #include "DictationReviewQuestionListScene.h"
 
 #include "SceneRows.h"
+#include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionCellController.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionListController.h"
 #include "Controllers/DictationQuestion/DictationReviewQuestionListStateController.h"
@@ -103,8 +104,9 @@ void DictationReviewQuestionListScene::Build(engine::Scene)
     engine::GameObject& header = TopNode(content, "Header", {640, HeaderHeight}, 0);
     UiLayout::Panel(header, Theme::PaperShade);
     UiLayout::Label(UiLayout::Centred(header, "Title", {300, 60}), u"チェック問題一覧", Theme::TitleFontSize - 4, Theme::Ink);
-    HeaderButton(header, "BackButton", u"戻る", -232, UiLayout::ButtonStyle::Secondary)
-        .onClick.Add(screen, [&screen] { screen.OnClickBackButton(); });
+    engine::Button& back = HeaderButton(header, "BackButton", u"戻る", -232, UiLayout::ButtonStyle::Secondary);
+    back.onClick.Add(screen, [&screen] { screen.OnClickBackButton(); });
+    back.gameObject().AddComponent<AndroidBackKeyButton>();
     engine::Button& edit = HeaderButton(header, "EditButton", u"編集", 232, UiLayout::ButtonStyle::Primary);
     edit.onClick.Add(screen, [&screen] { screen.OnClickEditButton(); });
     screen.editButtonText = &UiLayout::ButtonLabel(edit);

@@ -3,6 +3,7 @@
 #include "Commons/Enums.h"
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
 #include "Managers/GameManager.h"
+#include "Managers/SceneTransitionManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "UI/Text.h"
@@ -103,6 +104,10 @@ void DictationReviewQuestionCellController::OnValueChangedCheckToggle(bool value
 
 void DictationReviewQuestionCellController::OnClickCell()
 {
+    // A tap while a move is under way (a row's check already sliding in) would hand a second check that
+    // the screen arriving takes in place of the first, or that lingers for the next one.
+    if (const auto* transitions = SceneTransitionManager::LastInstance(); transitions && transitions->IsTransition())
+        return;
     if (checkToggle && checkToggle->gameObject().activeSelf()) {
         checkToggle->SetIsOn(!checkToggle->isOn());
         return;

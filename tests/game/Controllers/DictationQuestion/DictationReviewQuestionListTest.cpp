@@ -14,6 +14,7 @@
 #include "Controllers/DictationQuestion/DictationReviewQuestionListStateController.h"
 #include "Core/GameObject.h"
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
+#include "Input/Input.h"
 #include "Log/Debug.h"
 #include "Views/ruby_text.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -200,6 +201,18 @@ TEST_F(DictationReviewQuestionListTest, ATapOpensTheRowAsACheck)
         Rows()[0]->GetWriteQuestion());
     world.Settle();
     EXPECT_TRUE(GameWorld::IsLoaded(Scenes::Type::WriteQuestion));
+}
+
+TEST_F(DictationReviewQuestionListTest, TheBackKeyPressesTheBackButton)
+{
+    OpenWriteList({{2, 7}});
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    world.Frames(1);
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    world.Frames(1);
+    world.Settle();
+    EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Scenes::Type::DictationReviewQuestionMenu));
+    EXPECT_FALSE(GameWorld::IsLoaded(Scenes::Type::DictationReviewQuestionList));
 }
 
 TEST_F(DictationReviewQuestionListTest, AReadListShowsTheReadingInBlueAndAnEmptyListNoRows)

@@ -3,6 +3,7 @@
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
 #include "Framework/TextFormat.h"
 #include "Managers/GameManager.h"
+#include "Managers/SceneTransitionManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Models/DictationQuestion/ReadQuestion.h"
@@ -104,6 +105,10 @@ void ResultItemCellController::OnValueChangedReviewToggle()
 
 void ResultItemCellController::OnClickCell()
 {
+    // A tap while a move is under way (a row's check already sliding in) would hand a second check that
+    // the screen arriving takes in place of the first, or that lingers for the next one.
+    if (const auto* transitions = SceneTransitionManager::LastInstance(); transitions && transitions->IsTransition())
+        return;
     auto& memory = ApplicationMemoryStorageManager::Instance();
     using Mode = WriteQuestionScreen::Mode;
     if (writeQuestionAnswer) {

@@ -233,6 +233,9 @@ TEST_F(ResultSceneStateControllerTest, ARowOpensItsQuestionAsACheckAndTheWayBack
         WriteQuestionScreen::Mode::KanjiWriteCheck);
     EXPECT_EQ(Memory().Load<std::shared_ptr<WriteQuestion>>(Keys::Question::CHECK_WRITE_QUESTION).Get(),
         condition->writeQuestionAnswers[1]->writeQuestion);
+    result.screen().resultItemListController->Cell(2)->OnClickCell(); // a second row while the check slides in
+    EXPECT_EQ(Memory().Load<std::shared_ptr<WriteQuestion>>(Keys::Question::CHECK_WRITE_QUESTION).Get(),
+        condition->writeQuestionAnswers[1]->writeQuestion);
     result.world.Settle();
     ASSERT_TRUE(GameWorld::IsLoaded(Scenes::Type::WriteQuestion));
 

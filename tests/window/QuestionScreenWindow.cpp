@@ -1,12 +1,13 @@
-// The question screen in a window for a scripted run: boots the game, opens a write test, sets its
-// first question to 人口 (two characters of the handwriting stroke table) and runs until the window
-// closes. S writes a screenshot into the folder given as the first argument; every change of the
-// question state is printed ("state AnswerEntry", "state JudgeView", "right 1").
+// The question screen in a window for the window scenarios: boots the game, opens a write test, sets
+// its first question to 人口 (two characters of the scenarios' stroke table) and runs until the window
+// closes. Takes the platform's options (--data-dir); every change of the question state is printed
+// ("state AnswerEntry", "state JudgeView", "right 1").
 #include "Commons/Enums.h"
 #include "Controllers/DictationQuestion/WriteQuestionUIController.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "DataFolder.h"
+#include "PlatformOptions.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/ListJson.h"
 #include "Input/Input.h"
@@ -17,7 +18,6 @@
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Models/DictationQuestion/WriteQuestion.h"
 #include "Render/RenderDevice.h"
-#include "Render/ScreenCapture.h"
 #include "Scenes/GameScenes.h"
 #include "UI/Screen.h"
 #include "UI/UISystem.h"
@@ -28,9 +28,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -82,16 +82,19 @@ game::WriteQuestionUIController* QuestionScreen()
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path shots = argc > 1 ? argv[1] : ".";
-    std::filesystem::create_directories(shots);
-    platform::DataFolder::SetOverride(std::filesystem::temp_directory_path() / "quorrin-question-window");
+    // --verbose is the program's; the log is not read here.
+    const auto options = platform::PlatformOptions::Apply(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "question_screen_window: %s\n", options.error.c_str());
+        return 2;
+    }
+    platform::DataFolder::Ensure();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return 1;
     auto device = RenderDevice::CreateWindowed("Quorrin2 question screen", {640, 1136});
     if (!device)
         return 1;
     engine::Screen::SetSize(device->outputSize().width, device->outputSize().height);
-    int shot = 0;
     {
         Engine engine;
         UISystem::Install(engine);
@@ -110,8 +113,6 @@ int main(int argc, char** argv)
                 else
                     Input::HandleSdlEvent(event, device->outputSize().height, 1.0f);
             }
-            if (Input::GetKeyDown(KeyCode::S))
-                ScreenCapture::CaptureScreenshot((shots / ("shot" + std::to_string(++shot) + ".png")).string());
             const auto now = std::chrono::steady_clock::now();
             engine.Step(std::min(std::chrono::duration<double>(now - last).count(), 0.1));
             last = now;

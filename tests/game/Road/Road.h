@@ -1,0 +1,56 @@
+#pragma once
+// The whole game headless on a data folder that outlives it, driven the way a player drives it: taps
+// on the buttons, pen strokes on the pads (a fake recogniser reads them as the test says), every
+// how-to page closed by its own button. The program can be ended and started again on the same
+// folder.
+#include "Managers/SceneTransitionManager.h"
+#include "game/Support/GameWorld.h"
+#include "game/Support/TempPreferences.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+class FreeHand;
+}
+
+namespace game::test {
+
+class Road {
+public:
+    using Scenes = SceneTransitionManager::Scenes;
+
+    Road();
+    ~Road();
+
+    // Boots the program on the road's data folder and runs until Title is shown.
+    void StartProgram();
+    // Ends the engine as closing the program does.
+    void EndProgram();
+    GameWorld& world() { return *world_; }
+
+    // The first active object of this name in every scene and the overlay; nullptr when none.
+    engine::GameObject* Find(const std::string& name) const;
+    // Taps the centre of the named active object and runs a frame; false when there is none.
+    bool Tap(const std::string& name);
+    bool Tap(const engine::GameObject& object);
+    // Waits for the transition to end; true when the scene is then the active one.
+    bool Arrive(Scenes::Type scene);
+    // Waits a moment for a popup (a how-to page, an achievement reached ...) and closes it and those
+    // that follow it with their OK buttons; how many were closed.
+    int ClosePopups(int waitFrames = 30);
+    // One stroke across the pad that the recogniser reads as the candidates, then the recognition delay.
+    void Write(const FreeHand& pad, const std::u16string& candidates);
+
+private:
+    TempPreferences preferences;
+    std::filesystem::path data;
+    std::unique_ptr<GameWorld> world_;
+};
+
+} // namespace game::test

@@ -1,0 +1,274 @@
+#include "Soak.h"
+
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Overlay/OverlayUIManagerFunctions.h"
+#include "DataFolder.h"
+#include "Headless/HeadlessEngine.h"
+#include "Input/Input.h"
+#include "Log/Debug.h"
+#include "Managers/OverlayUIManager.h"
+#include "Managers/SceneTransitionManager.h"
+#include "Render/RenderDevice.h"
+#include "Scene/SceneManager.h"
+#include "Scenes/GameScenes.h"
+#include "UI/Button.h"
+#include "UI/Screen.h"
+#include "UI/UISystem.h"
+#include "Views/FreeHand/FreeHand.h"
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace soak {
+namespace {
+
+using Scenes = game::SceneTransitionManager::Scenes;
+using engine::Vector2;
+
+constexpr float ScreenWidth = 640, ScreenHeight = 1136;
+constexpr int RssSampleFrames = 50;
+constexpr std::size_t LogLinesKept = 60;
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when unreadable.
+long StatusKb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return 0;
+}
+
+// The game as the program runs it, headless: scenes installed and Boot loaded.
+struct Program {
+    engine::HeadlessEngine headless;
+
+    Program()
+    {
+        engine::Input::Reset();
+        engine::UISystem::Install(headless.engine());
+        game::GameScenes::Install(headless.engine());
+        headless.Boot(Scenes::Name(Scenes::Type::Boot));
+    }
+    ~Program() { headless.engine().Quit(); }
+
+    bool quitRequested() { return headless.engine().quitRequested(); }
+};
+
+bool TitleActive()
+{
+    auto* transitions = game::SceneTransitionManager::LastInstance();
+    return transitions == nullptr || transitions->IsTransition() || transitions->isActiveScene(Scenes::Type::Title);
+}
+
+int ErrorPopups()
+{
+    auto* overlay = game::OverlayUIManager::LastInstance();
+    game::OverlayUIManagerFunctions* functions = overlay ? overlay->FOrNull() : nullptr;
+    return functions ? functions->Popup().CountErrorWindows() : 0;
+}
+
+// The player's hand: one action on some frames, chosen at random.
+class Monkey {
+public:
+    explicit Monkey(std::uint32_t seed) : random(seed) {}
+
+    void Act(Program& program, Report& report)
+    {
+        if (keyHeld) {
+            engine::Input::InjectKey(engine::KeyCode::Escape, false);
+            keyHeld = false;
+            return;
+        }
+        if (pausedFrames > 0) {
+            if (--pausedFrames == 0)
+                program.headless.engine().PauseApp(false);
+            return;
+        }
+        if (Roll(100) >= 20) // most frames the game runs on its own
+            return;
+        const int choice = Roll(100);
+        if (choice < 60 && TapButton())
+            ++report.taps;
+        else if (choice < 75)
+            engine::HeadlessEngine::TapAt(RandomPoint()), ++report.taps;
+        else if (choice < 90)
+            Drag(), ++report.drags;
+        else if (choice < 95 && !TitleActive())
+            engine::Input::InjectKey(engine::KeyCode::Escape, true), keyHeld = true, ++report.backKeys;
+        else if (choice >= 95)
+            program.headless.engine().PauseApp(true), pausedFrames = 1 + Roll(60), ++report.pauses;
+    }
+
+private:
+    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
+    float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
+    Vector2 RandomPoint() { return Vector2(Uniform(0, ScreenWidth), Uniform(0, ScreenHeight)); }
+
+    // A button that leads out of a screen or a test is chosen a quarter as often as the others, so
+    // that a run gets deep into a test as well.
+    static int Weight(const engine::Button& button)
+    {
+        const std::string& name = button.gameObject().name();
+        for (const char* exit : {"Return", "Finish", "Back", "Cancel"})
+            if (name.find(exit) != std::string::npos)
+                return 1;
+        return 4;
+    }
+
+    bool TapButton()
+    {
+        std::vector<std::pair<engine::Button*, int>> buttons;
+        int total = 0;
+        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
+            if (button->gameObject().activeInHierarchy() && button->interactableInHierarchy())
+                buttons.emplace_back(button, Weight(*button)), total += buttons.back().second;
+        if (buttons.empty())
+            return false;
+        int pick = Roll(total);
+        for (const auto& [button, weight] : buttons) {
+            if ((pick -= weight) >= 0)
+                continue;
+            engine::HeadlessEngine::TapAt(engine::HeadlessEngine::ScreenCentre(button->gameObject()));
+            break;
+        }
+        return true;
+    }
+
+    // A pen stroke on a pad when one is shown (half the time), else a swipe anywhere.
+    void Drag()
+    {
+        const auto pads = engine::Object::FindObjectsOfType<game::FreeHand>();
+        Vector2 from = RandomPoint(), to = RandomPoint();
+        if (!pads.empty() && Roll(2) == 0) {
+            const Vector2 centre = engine::HeadlessEngine::ScreenCentre(pads.front()->gameObject());
+            from = centre + Vector2(Uniform(-180, 180), Uniform(-180, 180));
+            to = centre + Vector2(Uniform(-180, 180), Uniform(-180, 180));
+        }
+        engine::HeadlessEngine::DragAlong(from, to, 3 + Roll(18));
+    }
+
+    std::mt19937 random;
+    bool keyHeld = false;
+    int pausedFrames = 0;
+};
+
+// The data folder of the run: the one given, or a fresh one that goes with the run.
+class DataFolderScope {
+public:
+    explicit DataFolderScope(std::filesystem::path given) : path(std::move(given)), temporary(path.empty())
+    {
+        if (temporary)
+            path = std::filesystem::temp_directory_path() / ("quorrin-soak-" + std::to_string(::getpid()));
+        if (temporary)
+            std::filesystem::remove_all(path);
+        platform::DataFolder::SetOverride(path);
+    }
+    ~DataFolderScope()
+    {
+        platform::DataFolder::ClearOverride();
+        std::error_code ignored;
+        if (temporary)
+            std::filesystem::remove_all(path, ignored);
+    }
+
+private:
+    std::filesystem::path path;
+    bool temporary;
+};
+
+std::string RecentLines(const std::deque<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n  " + line;
+    return text;
+}
+
+std::set<std::string> RegisteredScreens()
+{
+    std::set<std::string> names;
+    for (int value = 0; value < 1000; ++value) {
+        try {
+            const std::string name = Scenes::Name(static_cast<Scenes::Type>(value));
+            if (engine::SceneManager::IsRegistered(name) && value != static_cast<int>(Scenes::Type::Boot))
+                names.insert(name);
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+Report Run(const Options& options)
+{
+    Report report;
+    DataFolderScope folder(options.dataFolder);
+    std::deque<std::string> lines;
+    std::string exception;
+    // An engine resets the log when it ends: every program start listens again.
+    const auto listen = [&lines, &exception] {
+        engine::Debug::ForceLoggerOn();
+        engine::Debug::SetSink([&lines](engine::LogType, std::string_view line) {
+            lines.emplace_back(line);
+            if (lines.size() > LogLinesKept)
+                lines.pop_front();
+        });
+        engine::Debug::logMessageReceived().Add(
+            [&exception](const std::string& message, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::Exception && exception.empty())
+                    exception = message;
+            });
+    };
+    std::unique_ptr<engine::RenderDevice> device =
+        options.render ? engine::RenderDevice::CreateHeadless({640, 1136}) : nullptr;
+    engine::UISystem::SetDevice(device.get());
+    engine::Screen::SetSize(640, 1136);
+
+    listen();
+    auto program = std::make_unique<Program>();
+    report.registeredScreens = RegisteredScreens();
+    Monkey monkey(options.seed);
+    for (int frame = 1; frame <= options.frames && report.failure.empty(); ++frame) {
+        if (program->quitRequested()) { // the back key reached Title: the program is started again
+            program.reset();
+            listen();
+            program = std::make_unique<Program>();
+            ++report.restarts;
+        }
+        monkey.Act(*program, report);
+        program->headless.Step();
+        report.frames = frame;
+        if (const std::string active = engine::SceneManager::GetActiveScene().name(); !active.empty())
+            report.screens.insert(active);
+        if (!exception.empty())
+            report.failure = "exception at frame " + std::to_string(frame) + ": " + exception;
+        else if (ErrorPopups() > 0)
+            report.failure = "error popup at frame " + std::to_string(frame);
+        if (frame % RssSampleFrames != 0)
+            continue;
+        report.lastRssKb = StatusKb("VmRSS");
+        if (frame <= options.warmupFrames)
+            report.baselineRssKb = std::max(report.baselineRssKb, report.lastRssKb);
+        else if (report.lastRssKb > report.baselineRssKb + options.rssGrowthLimitMb * 1024)
+            report.failure = "resident memory grew to " + std::to_string(report.lastRssKb / 1024) +
+                " MiB at frame " + std::to_string(frame) + ", more than " + std::to_string(options.rssGrowthLimitMb) +
+                " MiB above the " + std::to_string(report.baselineRssKb / 1024) + " MiB after the warm-up";
+    }
+    if (!report.failure.empty())
+        report.failure += RecentLines(lines);
+    program.reset(); // the log is reset with it
+    engine::UISystem::SetDevice(nullptr);
+    report.peakRssKb = StatusKb("VmHWM");
+    return report;
+}
+
+} // namespace soak
