@@ -61,8 +61,11 @@ void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Se
     engine::GameObject& panel = Self::TopRow(content, "SentencePanel", layout.sentenceTop, RowWidth, layout.sentenceHeight);
     UiLayout::Panel(panel, Sheet).SetRaycastTarget(false);
     engine::GameObject& sentence = UiLayout::Fill(panel, "QuestionText");
-    sentence.transform().SetSizeDelta({-48, -32});
-    engine::Text& text = UiLayout::Label(sentence, u"", layout.sentenceFontSize, Theme::Ink);
+    constexpr float padding = 32;
+    sentence.transform().SetSizeDelta({-48, -padding});
+    // Top-aligned, so that the first line stands where the underline starts however many lines follow.
+    engine::Text& text =
+        UiLayout::Label(sentence, u"", layout.sentenceFontSize, Theme::Ink, engine::TextAnchor::UpperLeft);
     text.SetLineSpacing(SentenceLineSpacing); // room for the readings between lines
     text.SetSupportRichText(true);
     auto& ruby = *sentence.AddComponent<ruby_text>();
@@ -76,7 +79,10 @@ void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Se
     lineRect.SetAnchorMax({0.5f, 0.5f});
     lineRect.SetPivot({0, 0.5f});
     lineRect.SetSizeDelta({static_cast<float>(layout.sentenceFontSize), 5});
-    lineRect.SetAnchoredPosition({0, -layout.sentenceFontSize * 0.6f});
+    // Under the first line's glyphs; the controller moves it down for a later line.
+    const float fontSize = static_cast<float>(layout.sentenceFontSize);
+    const float firstLineCentre = (layout.sentenceHeight - padding) / 2 - fontSize * SentenceLineSpacing / 2;
+    lineRect.SetAnchoredPosition({0, firstLineCentre - fontSize * 0.52f});
     underline.baseText = &text;
     underline.targetRectTransform = &lineRect;
     screen.questionText = &text;
