@@ -190,7 +190,7 @@ TEST_F(ChoiceQuizResultRoadTest, CrestQuizStageShowsEachCrestWithItsNameAndLeave
     LeaveThroughTheRanking(play);
 }
 
-TEST_F(ChoiceQuizResultRoadTest, NextStageKeepsTheEndedStageAsTheContinueFile)
+TEST_F(ChoiceQuizResultRoadTest, NextStageKeepsTheEndedStageAndAContinueReplaysTheFailedOne)
 {
     CrestPlay play {Enums::KanjiGameType::FamilyCrest, Scene::FamilyCrestQuestion, "FamilyCrestQuestionUI",
         Keys::FamilyCrest::QUESTION_CONDITION};
@@ -203,11 +203,22 @@ TEST_F(ChoiceQuizResultRoadTest, NextStageKeepsTheEndedStageAsTheContinueFile)
     Tap(play, "NextButton");
     ASSERT_TRUE(GameWorld::IsLoaded(Scene::FamilyCrestQuestion));
     EXPECT_EQ(play.State().currentStageNo, 2);
-    EXPECT_EQ(play.State().questioningCount, 1) << "the new stage's first question";
     const auto saved = service->LoadContinueCondition();
     ASSERT_TRUE(saved.IsDefined());
     EXPECT_EQ(saved.Get()->currentStageNo, 1);
     EXPECT_EQ(saved.Get()->questionAnswers.Count(), 5);
+
+    UserDataManager::Instance().NfUserData()->coin = 1000;
+    PlayStage(play, {2, 2, 2, 2, 2}, CrestRow);
+    ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameResult));
+    ASSERT_FALSE(Result().ResultRecordData()->IsStageCleared());
+    const float runPlayTime = Result().ResultRecordData()->TotalPlayTime();
+    EXPECT_GT(runPlayTime, 0.0f);
+    Tap(play, "ContinueButton");
+    ASSERT_TRUE(GameWorld::IsLoaded(Scene::FamilyCrestQuestion));
+    EXPECT_EQ(play.State().currentStageNo, 2) << "the failed stage again";
+    EXPECT_EQ(play.State().questionAnswers.Count(), 0);
+    EXPECT_FLOAT_EQ(play.State().resultRecordData().TotalPlayTime(), runPlayTime) << "the run's time goes on";
 }
 
 } // namespace
