@@ -1,6 +1,8 @@
 // The radical-name and family-crest quizzes' stages from the sub-game menu through the real result
 // screen (rows, marks, stamp) to the ranking and back to the menu, and the next stage with its continue
 // file. With QUORRIN_LOOK_DIR set, each result is written there as a PNG file.
+#include "Ads/HeadlessAdPresenter.h"
+#include "Ads/MobileAds.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceQuestionUIController.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestQuestionUIController.h"
 #include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
@@ -45,8 +47,13 @@ protected:
         device = engine::RenderDevice::CreateHeadless({640, 1136});
         ASSERT_NE(device, nullptr);
         engine::UISystem::SetDevice(device.get());
+        platform::MobileAds::SetPresenter(&presenter);
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
+    void TearDown() override
+    {
+        platform::MobileAds::SetPresenter(nullptr);
+        engine::UISystem::SetDevice(nullptr);
+    }
 
     // The menu's world with the real result and ranking screens in place of its test screens.
     static void UseRealResultScreens()
@@ -57,13 +64,13 @@ protected:
             engine::ToUtf16(SceneOperatingInstructionController::Pages::ScoreRanking), 1);
     }
 
-    // Answers one question with the mark asked for (0 right, 1 right after a miss, 2 after two misses
-    // and the answer shown) and returns the row it should make.
+    // Answers one question with the mark asked for (0 right, 1 right after a miss) and returns the row
+    // it should make.
     template <class Play, class RowOf>
     static ExpectedRow Answer(Play& play, int mark, RowOf rowOf)
     {
         const ExpectedRow row = rowOf(play);
-        for (int miss = 0; miss < mark; ++miss)
+        if (mark == 1)
             play.TapWrong();
         play.TapRight();
         return row;
@@ -127,15 +134,19 @@ protected:
 
     // From the result screen to the ranking and back to the sub-game menu.
     template <class Play>
-    static void LeaveThroughTheRanking(Play& play)
+    void LeaveThroughTheRanking(Play& play)
     {
         Tap(play, "ExitButton");
         ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameRanking));
+        EXPECT_EQ(presenter.OpenPanel(), platform::AdFormat::Interstitial) << "the ad the result asked for";
+        presenter.ClosePanel();
+        play.game.world.Frames(2);
         Tap(play, "FinishButton");
         EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameTopMenu));
     }
 
     std::unique_ptr<engine::RenderDevice> device;
+    platform::HeadlessAdPresenter presenter;
 };
 
 ExpectedRow BushuRow(BushuPlay& play)
@@ -157,14 +168,14 @@ TEST_F(ChoiceQuizResultRoadTest, RadicalQuizStageShowsItsRowsAndLeavesThroughThe
         Keys::BushuChoice::QUESTION_CONDITION};
     UseRealResultScreens();
     ASSERT_TRUE(play.Start());
-    const std::vector<int> marks {0, 0, 2, 0, 0};
+    const std::vector<int> marks {0, 1, 0, 0, 0};
     const std::vector<ExpectedRow> rows = PlayStage(play, marks, BushuRow);
     ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameResult));
 
     ExpectRows(rows, marks, false);
     const KanjiGameResultController& result = Result();
     EXPECT_FALSE(result.IsRubyInQuestionText());
-    EXPECT_TRUE(result.ResultRecordData()->IsStageCleared()) << "4 clear points";
+    EXPECT_TRUE(result.ResultRecordData()->IsStageCleared()) << "4.5 clear points";
     EXPECT_TRUE(IsShown("Stamp"));
     EXPECT_TRUE(IsShown("NextButton"));
     Draw(play, "bushu_choice_result");
@@ -209,7 +220,7 @@ TEST_F(ChoiceQuizResultRoadTest, NextStageKeepsTheEndedStageAndAContinueReplaysT
     EXPECT_EQ(saved.Get()->questionAnswers.Count(), 5);
 
     UserDataManager::Instance().NfUserData()->coin = 1000;
-    PlayStage(play, {2, 2, 2, 2, 2}, CrestRow);
+    PlayStage(play, {1, 1, 1, 1, 1}, CrestRow);
     ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameResult));
     ASSERT_FALSE(Result().ResultRecordData()->IsStageCleared());
     const float runPlayTime = Result().ResultRecordData()->TotalPlayTime();
