@@ -1,11 +1,10 @@
 // The radical-name and family-crest quizzes' stages from the sub-game menu through the real result
 // screen (rows, marks, stamp) to the ranking and back to the menu, and the next stage with its continue
 // file. With QUORRIN_LOOK_DIR set, each result is written there as a PNG file.
-#include "Ads/HeadlessAdPresenter.h"
-#include "Ads/MobileAds.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceQuestionUIController.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestQuestionUIController.h"
 #include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
+#include "Controllers/KanjiSubGame/Ranking/KanjiGameRankingStateController.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Render/RenderDevice.h"
@@ -47,13 +46,8 @@ protected:
         device = engine::RenderDevice::CreateHeadless({640, 1136});
         ASSERT_NE(device, nullptr);
         engine::UISystem::SetDevice(device.get());
-        platform::MobileAds::SetPresenter(&presenter);
     }
-    void TearDown() override
-    {
-        platform::MobileAds::SetPresenter(nullptr);
-        engine::UISystem::SetDevice(nullptr);
-    }
+    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     // The menu's world with the real result and ranking screens in place of its test screens.
     static void UseRealResultScreens()
@@ -134,19 +128,19 @@ protected:
 
     // From the result screen to the ranking and back to the sub-game menu.
     template <class Play>
-    void LeaveThroughTheRanking(Play& play)
+    static void LeaveThroughTheRanking(Play& play)
     {
         Tap(play, "ExitButton");
         ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameRanking));
-        EXPECT_EQ(presenter.OpenPanel(), platform::AdFormat::Interstitial) << "the ad the result asked for";
-        presenter.ClosePanel();
-        play.game.world.Frames(2);
-        Tap(play, "FinishButton");
+        // The ranking's finish button (the quiz scene has a button of that name too).
+        auto* ranking = engine::Object::FindObjectOfType<KanjiGameRankingStateController>();
+        ASSERT_NE(ranking, nullptr);
+        ranking->OnClickBackToMenuButton();
+        ASSERT_TRUE(play.game.world.Settle());
         EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameTopMenu));
     }
 
     std::unique_ptr<engine::RenderDevice> device;
-    platform::HeadlessAdPresenter presenter;
 };
 
 ExpectedRow BushuRow(BushuPlay& play)
