@@ -20,6 +20,9 @@
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
+#include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
+#include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
+#include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
@@ -65,8 +68,12 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::BushuChoiceQuestion), BushuChoiceQuestionScene::Build);
     KanjiGameStartTable::Register(Enums::KanjiGameType::BushuChoice, BushuChoiceQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::BushuChoice, [] { return std::make_unique<BushuChoiceResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::FamilyCrestQuestion), FamilyCrestQuestionScene::Build);
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::FamilyCrest, [] { return std::make_unique<FamilyCrestResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);
