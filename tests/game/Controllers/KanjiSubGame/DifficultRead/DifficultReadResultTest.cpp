@@ -1,7 +1,7 @@
 // One stage of the writing and of the kana-choice difficult-reading game played from the sub-game
 // menu into the result screen 401: its rows (the reading in blue in the furigana sentence), marks,
-// title and buttons; on to the next stage from its continue file, or out through the ranking back to
-// the menu. With QUORRIN_LOOK_DIR set, each result is written there as a PNG file.
+// title and buttons; on to the next stage from its continue file, a failed stage replayed by a continue,
+// or out through the ranking back to the menu. With QUORRIN_LOOK_DIR set, each result is written there as a PNG file.
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
@@ -135,6 +135,32 @@ TEST_F(DifficultReadResultTest, AChoiceStageMarksAHelpedAnswerAndLeavesThroughTh
     EXPECT_TRUE(games->menus.world.Transitions().isActiveScene(Scenes::Type::KanjiGameRanking));
     EXPECT_FALSE(Service()->LoadChoiceContinueCondition(Type::DifficultReadKanjiChoice).IsDefined());
     EXPECT_TRUE(games->menus.OpenMenu());
+}
+
+TEST_F(DifficultReadResultTest, AContinueReplaysTheFailedStageWithTheRunsPlayTime)
+{
+    ASSERT_TRUE(games->Start(Type::VarietyKanji));
+    for (int question = 1; question <= 5; ++question) {
+        games->WriteReading();
+        games->Run(1.2f);
+    }
+    Result().OnClickNextSceneButton();
+    ASSERT_TRUE(games->menus.world.Settle());
+    for (int question = 1; question <= 5; ++question) {
+        games->Writing().OnClickAnswerButton();
+        games->WriteReading();
+    }
+    KanjiGameResultController& failed = Result();
+    EXPECT_EQ(failed.questionCorrectTypeList(), (std::vector<int> {2, 2, 2, 2, 2}));
+    EXPECT_FALSE(failed.IsNextStageEnable());
+    const float runPlayTime = failed.ResultRecordData()->TotalPlayTime();
+    failed.OnClickContinueButton();
+    ASSERT_TRUE(games->menus.world.Settle());
+    ASSERT_TRUE(games->menus.world.Transitions().isActiveScene(Scenes::Type::DifficultReadQuestion));
+    const auto& replay = games->Writing().PlayState();
+    EXPECT_EQ(replay->currentStageNo, 2);
+    EXPECT_EQ(replay->readQuestionAnswers.Count(), 0);
+    EXPECT_FLOAT_EQ(replay->resultRecordData().TotalPlayTime(), runPlayTime);
 }
 
 } // namespace
