@@ -61,7 +61,7 @@ std::u16string RowText(ReadQuestion& question)
         return sentence;
     const std::u16string coloured = TextFormat::Format(u"<color=blue>{0}</color>", question.YomiString());
     for (std::size_t at = sentence.find(placeholder); at != std::u16string::npos;
-        at = sentence.find(placeholder, at + coloured.size()))
+         at = sentence.find(placeholder, at + coloured.size()))
         sentence.replace(at, placeholder.size(), coloured);
     return sentence;
 }

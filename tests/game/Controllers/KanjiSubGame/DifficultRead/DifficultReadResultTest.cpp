@@ -1,7 +1,8 @@
 // One stage of the writing and of the kana-choice difficult-reading game played from the sub-game
 // menu into the result screen 401: its rows (the reading in blue in the furigana sentence), marks,
-// title and buttons; on to the next stage from its continue file, a failed stage replayed by a continue,
-// or out through the ranking back to the menu. With QUORRIN_LOOK_DIR set, each result is written there as a PNG file.
+// title and buttons; on to the next stage from its continue file, a failed stage replayed by a
+// continue, or out through the ranking back to the menu. With QUORRIN_LOOK_DIR set, each result is
+// written there as a PNG file.
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
@@ -65,7 +66,8 @@ protected:
         return *result;
     }
     // Each row is its question's sentence with the reading in blue.
-    static void ExpectBlueReadings(const KanjiGameResultController& result, const List<std::shared_ptr<ReadQuestionAnswer>>& answers)
+    static void ExpectBlueReadings(
+        const KanjiGameResultController& result, const List<std::shared_ptr<ReadQuestionAnswer>>& answers)
     {
         ASSERT_EQ(result.questionTextList().size(), static_cast<std::size_t>(answers.Count()));
         EXPECT_TRUE(result.IsRubyInQuestionText());
