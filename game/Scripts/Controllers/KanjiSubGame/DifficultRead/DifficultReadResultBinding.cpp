@@ -1,6 +1,7 @@
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadResultBinding.h"
 
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
+#include "Framework/InvalidOperationException.h"
 #include "Framework/TextFormat.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
@@ -9,7 +10,7 @@
 #include "Models/KanjiSubGame/DifficultRead/DifficultReadQuestionCondition.h"
 #include "Services/KanjiSubGame/DifficultReadQuestionTransactionService.h"
 
-#include <stdexcept>
+#include <string>
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ const char16_t* GameName(Type type)
     case Type::DifficultReadStationChoice: return u"難読駅名-選択";
     case Type::DifficultReadKanjiChoice: return u"難読漢字-選択";
     case Type::VarietyKanjiChoice: return u"いろんな漢字-選択";
-    default: throw std::invalid_argument("kanjiGameType is not case");
+    default: throw InvalidOperationException("kanjiGameType is not case");
     }
 }
 
