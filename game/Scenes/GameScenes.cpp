@@ -29,6 +29,7 @@
 #include "NameEntryScene.h"
 #include "PlayerSettingScene.h"
 #include "Services/KanjiSubGame/DifficultReadStart.h"
+#include "Controllers/KanjiSubGame/DifficultRead/DifficultReadResultBinding.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
 #include "UI/UISystem.h"
@@ -60,6 +61,7 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
     KanjiGameTopMenuScene::RegisterPracticeMenus();
     DifficultReadStart::Register();
+    RegisterDifficultReadResultBindings();
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DifficultReadQuestion), DifficultReadQuestionScene::Build);
     engine::SceneManager::RegisterScene(
