@@ -11,7 +11,7 @@
 #include "UI/Shape.h"
 #include "UI/Text.h"
 #include "Views/GameBonusScoreController.h"
-#include "Views/Prefabs/RubyTextPrefab.h"
+#include "SceneRows.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/SelectionButtonController.h"
 #include "Views/Theme/Theme.h"
@@ -63,31 +63,11 @@ void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Se
     engine::GameObject& sentence = UiLayout::Fill(panel, "QuestionText");
     constexpr float padding = 32;
     sentence.transform().SetSizeDelta({-48, -padding});
-    // Top-aligned, so that the first line stands where the underline starts however many lines follow.
-    engine::Text& text =
-        UiLayout::Label(sentence, u"", layout.sentenceFontSize, Theme::Ink, engine::TextAnchor::UpperLeft);
-    text.SetLineSpacing(SentenceLineSpacing); // room for the readings between lines
-    text.SetSupportRichText(true);
-    auto& ruby = *sentence.AddComponent<ruby_text>();
-    ruby.pfRubyPrefab = RubyTextPrefab::Shared();
-    auto& underline = *sentence.AddComponent<UnderLineController>();
-    engine::GameObject& line = *engine::GameObject::Create("UnderLine", &sentence);
-    line.AddComponent<engine::Image>()->SetColor(Theme::Vermilion);
-    line.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    engine::RectTransform& lineRect = line.transform();
-    lineRect.SetAnchorMin({0.5f, 0.5f});
-    lineRect.SetAnchorMax({0.5f, 0.5f});
-    lineRect.SetPivot({0, 0.5f});
-    lineRect.SetSizeDelta({static_cast<float>(layout.sentenceFontSize), 5});
-    // Under the first line's glyphs; the controller moves it down for a later line.
-    const float fontSize = static_cast<float>(layout.sentenceFontSize);
-    const float firstLineCentre = (layout.sentenceHeight - padding) / 2 - fontSize * SentenceLineSpacing / 2;
-    lineRect.SetAnchoredPosition({0, firstLineCentre - fontSize * 0.52f});
-    underline.baseText = &text;
-    underline.targetRectTransform = &lineRect;
-    screen.questionText = &text;
-    screen.ruby = &ruby;
-    screen.questionUnderLine = &underline;
+    const auto parts = SceneRows::FuriganaSentence(sentence, layout.sentenceFontSize, SentenceLineSpacing,
+        layout.sentenceHeight - padding);
+    screen.questionText = &parts.text;
+    screen.ruby = &parts.ruby;
+    screen.questionUnderLine = &parts.underline;
 }
 
 void BuildBonusPopup(engine::GameObject& bar, ChoiceQuizView& screen)

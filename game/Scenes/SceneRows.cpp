@@ -8,7 +8,10 @@
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
 #include "UI/Text.h"
+#include "Views/Prefabs/RubyTextPrefab.h"
 #include "Views/Scroll/InfiniteScroll.h"
+#include "Views/UnderLineController.h"
+#include "Views/ruby_text.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 
@@ -146,6 +149,31 @@ engine::Button& SceneRows::WideButton(engine::GameObject& parent, std::string na
 {
     engine::GameObject& object = TopRow(parent, std::move(name), top, size, x);
     return UiLayout::Button(object, label, primary ? UiLayout::ButtonStyle::Primary : UiLayout::ButtonStyle::Secondary);
+}
+
+SceneRows::FuriganaSentenceParts SceneRows::FuriganaSentence(
+    engine::GameObject& sentence, int fontSize, float lineSpacing, float textHeight)
+{
+    engine::Text& text = UiLayout::Label(sentence, u"", fontSize, Theme::Ink, engine::TextAnchor::UpperLeft);
+    text.SetLineSpacing(lineSpacing); // room for the readings between lines
+    text.SetSupportRichText(true);
+    auto& ruby = *sentence.AddComponent<ruby_text>();
+    ruby.pfRubyPrefab = RubyTextPrefab::Shared();
+    auto& underline = *sentence.AddComponent<UnderLineController>();
+    engine::GameObject& line = *engine::GameObject::Create("UnderLine", &sentence);
+    line.AddComponent<engine::Image>()->SetColor(Theme::Vermilion);
+    line.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::RectTransform& lineRect = line.transform();
+    lineRect.SetAnchorMin({0.5f, 0.5f});
+    lineRect.SetAnchorMax({0.5f, 0.5f});
+    lineRect.SetPivot({0, 0.5f}); // from the first character's left edge, however many it spans
+    const float size = static_cast<float>(fontSize);
+    lineRect.SetSizeDelta({size, 5});
+    const float firstLineCentre = textHeight / 2 - size * lineSpacing / 2;
+    lineRect.SetAnchoredPosition({0, firstLineCentre - size * 0.52f});
+    underline.baseText = &text;
+    underline.targetRectTransform = &lineRect;
+    return {text, ruby, underline};
 }
 
 } // namespace game

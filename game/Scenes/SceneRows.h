@@ -18,6 +18,8 @@ class Text;
 namespace game {
 
 class InfiniteScroll;
+class UnderLineController;
+class ruby_text;
 
 class SceneRows final {
 public:
@@ -55,6 +57,15 @@ public:
     }
     static InfiniteScroll& RecyclingListWith(engine::GameObject& view, const engine::Template& row, int rowObjects,
         const std::function<InfiniteScroll&(engine::GameObject&)>& addScroll);
+    // A question sentence on sentence (textHeight tall): top-aligned text with furigana and a vermilion
+    // underline that starts under the first line's glyphs (the controller moves it to its target).
+    struct FuriganaSentenceParts {
+        engine::Text& text;
+        ruby_text& ruby;
+        UnderLineController& underline;
+    };
+    static FuriganaSentenceParts FuriganaSentence(
+        engine::GameObject& sentence, int fontSize, float lineSpacing, float textHeight);
     // An ochre "準備中" tag at the upper right of a button of that width, hidden until shown.
     static engine::GameObject& ComingBadge(engine::GameObject& button, float width);
     static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,

@@ -1,5 +1,7 @@
 #include "WriteQuestionScene.h"
 
+#include "SceneRows.h"
+
 #include "Animation/AnimationClip.h"
 #include "Animation/Animator.h"
 #include "Controllers/DictationQuestion/WriteQuestionSceneStateController.h"
@@ -16,7 +18,6 @@
 #include "Views/LineColorController.h"
 #include "Views/Prefabs/FreeHandPrefab.h"
 #include "Views/Prefabs/FreeHandSettingPopupWindowPrefab.h"
-#include "Views/Prefabs/RubyTextPrefab.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 #include "Views/UnderLineController.h"
@@ -118,29 +119,11 @@ void BuildSentence(engine::GameObject& content, WriteQuestionUIController& scree
     UiLayout::Panel(panel, Sheet);
     engine::GameObject& sentence =
         TopRow(panel, "QuestionText", Self::SentenceTextTop, {RowWidth - 56, Self::SentenceTextHeight});
-    engine::Text& text = UiLayout::Label(sentence, u"", Self::SentenceFontSize, Theme::Ink, engine::TextAnchor::UpperLeft);
-    // Room for the readings between lines.
-    text.SetLineSpacing(Self::SentenceLineSpacing);
-    text.SetSupportRichText(true);
-    auto& ruby = *sentence.AddComponent<ruby_text>();
-    ruby.pfRubyPrefab = RubyTextPrefab::Shared();
-    auto& underline = *sentence.AddComponent<UnderLineController>();
-    engine::GameObject& line = *engine::GameObject::Create("UnderLine", &sentence);
-    line.AddComponent<engine::Image>()->SetColor(Theme::Vermilion);
-    line.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    engine::RectTransform& lineRect = line.transform();
-    lineRect.SetAnchorMin({0.5f, 0.5f});
-    lineRect.SetAnchorMax({0.5f, 0.5f});
-    lineRect.SetPivot({0, 0.5f}); // from the first character's left edge, however many it spans
-    lineRect.SetSizeDelta({static_cast<float>(Self::SentenceFontSize), 5});
-    // Under the first line's glyphs; the controller moves it down for a later line.
-    const float firstLineCentre = Self::SentenceTextHeight / 2 - Self::SentenceFontSize * Self::SentenceLineSpacing / 2;
-    lineRect.SetAnchoredPosition({0, firstLineCentre - Self::SentenceFontSize * 0.52f});
-    underline.baseText = &text;
-    underline.targetRectTransform = &lineRect;
-    screen.questionText = &text;
-    screen.ruby = &ruby;
-    screen.questionUnderLine = &underline;
+    const auto parts = SceneRows::FuriganaSentence(
+        sentence, Self::SentenceFontSize, Self::SentenceLineSpacing, Self::SentenceTextHeight);
+    screen.questionText = &parts.text;
+    screen.ruby = &parts.ruby;
+    screen.questionUnderLine = &parts.underline;
 
     engine::GameObject& description = TopRow(panel, "QuestionDescription", Self::SentenceHeight - 64, {RowWidth - 40, 48});
     screen.questionDescriptionText = &UiLayout::Label(description, u"", Theme::BodyFontSize, Theme::InkSoft);

@@ -3,13 +3,25 @@
 // start, the scoring of a right answer (20 points, 10 after a miss, times the gauge's bonus rate as
 // bonus), a shown answer and the stage end. The play state class keeps its own fields, in its own save
 // order, and names them as below; it passes its result type as ResultType.
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "Commons/KANJI_GAME_RESULT_DATA_TYPE.h"
+#include "Framework/EnumTraits.h"
 #include "Models/KanjiSubGame/Result/KanjiGameResultData.h"
 
 namespace game {
+
+// A timed choice quiz's question state: the choices open, or the answer shown and waiting for "パス".
+enum class ChoiceQuizState : std::int32_t { AnswerEntry = 0, WatchedAnswer = 1 };
+
+template <>
+struct EnumTraits<ChoiceQuizState> {
+    using E = ChoiceQuizState;
+    static constexpr std::array entries {
+        EnumEntry<E> {E::AnswerEntry, u"AnswerEntry"}, EnumEntry<E> {E::WatchedAnswer, u"WatchedAnswer"}};
+};
 
 template <class Condition>
 class ChoiceQuizConditionOperations {

@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "Commons/KANJI_GAME_RESULT_DATA_TYPE.h"
-#include "Framework/EnumTraits.h"
 #include "Framework/List.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Models/KanjiSubGame/ChoiceQuiz/ChoiceQuizConditionOperations.h"
@@ -73,7 +72,7 @@ public:
             Field {"isRightedAnswer", &Self::isRightedAnswer, Access::Public}};
     }
 
-    enum class State : std::int32_t { AnswerEntry = 0, WatchedAnswer = 1 };
+    using State = ChoiceQuizState;
 
     static constexpr KANJI_GAME_RESULT_DATA_TYPE ResultType = KANJI_GAME_RESULT_DATA_TYPE::eKanjiGameResultTypeFamilyCrest;
     static constexpr std::int32_t QuestionsPerStage = 5;
@@ -106,13 +105,6 @@ public:
     bool currentUseHint = false;
     bool currentUseTimerReset = false;
     bool isRightedAnswer = false;
-};
-
-template <>
-struct EnumTraits<FamilyCrestQuestionCondition::State> {
-    using E = FamilyCrestQuestionCondition::State;
-    static constexpr std::array entries {
-        EnumEntry<E> {E::AnswerEntry, u"AnswerEntry"}, EnumEntry<E> {E::WatchedAnswer, u"WatchedAnswer"}};
 };
 
 } // namespace game
