@@ -13,7 +13,7 @@ public:
     static inline const std::u16string KanjiGameTitle = u"漢字のゲーム";
     static inline const std::u16string CrossKanjiQuiz = u"十字漢字クイズ";
     static inline const std::u16string MismatchKanjiQuiz = u"仲間はずれ漢字";
-    static inline const std::u16string AroundJapan = u"全国めぐり";
+    static inline const std::u16string AroundJapan = u"全国漢字めぐり";
     static inline const std::u16string DifficultReadStation = u"難読駅名";
     static inline const std::u16string DifficultReadKanji = u"難読漢字";
     static inline const std::u16string VarietyKanji = u"いろんな漢字";

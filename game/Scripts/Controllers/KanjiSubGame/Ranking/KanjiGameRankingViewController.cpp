@@ -58,7 +58,7 @@ std::shared_ptr<UserQuestionResultBase> CachedRow(
 
 std::u16string KanjiGameRankingViewController::GameTitle(Type type)
 {
-    return type == Type::AroundJapan ? u"全国漢字めぐり" : GameStrings::KanjiGameTypeGameString(type);
+    return GameStrings::KanjiGameTypeGameString(type);
 }
 
 int KanjiGameRankingViewController::DropdownIndexOf(Type type)

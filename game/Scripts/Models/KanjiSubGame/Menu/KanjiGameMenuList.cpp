@@ -60,8 +60,6 @@ int KanjiGameMenuList::GetMaxStageNum(Type type)
 
 std::u16string KanjiGameMenuList::DisplayName(Type type)
 {
-    if (type == Type::AroundJapan)
-        return u"全国漢字めぐり";
     return GameStrings::KanjiGameTypeGameString(type);
 }
 
