@@ -16,6 +16,7 @@
 #include "UI/UISystem.h"
 #include "Views/FreeHand/FreeHand.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -34,7 +35,7 @@ using engine::Vector2;
 
 constexpr float ScreenWidth = 640, ScreenHeight = 1136;
 constexpr int RssSampleFrames = 50;
-constexpr std::size_t LogLinesKept = 60;
+constexpr std::size_t LogLinesKept = 120;
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when unreadable.
 long StatusKb(const std::string& field)
@@ -98,11 +99,12 @@ public:
         if (choice < 60 && TapButton())
             ++report.taps;
         else if (choice < 75)
-            engine::HeadlessEngine::TapAt(RandomPoint()), ++report.taps;
+            engine::Debug::Log("[soak] tap anywhere"), engine::HeadlessEngine::TapAt(RandomPoint()), ++report.taps;
         else if (choice < 90)
             Drag(), ++report.drags;
         else if (choice < 95 && !TitleActive())
-            engine::Input::InjectKey(engine::KeyCode::Escape, true), keyHeld = true, ++report.backKeys;
+            engine::Debug::Log("[soak] back key"), engine::Input::InjectKey(engine::KeyCode::Escape, true),
+                keyHeld = true, ++report.backKeys;
         else if (choice >= 95)
             program.headless.engine().PauseApp(true), pausedFrames = 1 + Roll(60), ++report.pauses;
     }
@@ -111,6 +113,15 @@ private:
     int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
     Vector2 RandomPoint() { return Vector2(Uniform(0, ScreenWidth), Uniform(0, ScreenHeight)); }
+    // A finger only reaches the screen: a button slid off it (a screen leaving) is out of reach.
+    static bool OnScreen(Vector2 point)
+    {
+        return point.x >= 0 && point.x < ScreenWidth && point.y >= 0 && point.y < ScreenHeight;
+    }
+    static Vector2 Clamped(Vector2 point)
+    {
+        return Vector2(std::clamp(point.x, 0.f, ScreenWidth - 1), std::clamp(point.y, 0.f, ScreenHeight - 1));
+    }
 
     // A button that leads out of a screen or a test is chosen a quarter as often as the others, so
     // that a run gets deep into a test as well.
@@ -128,7 +139,8 @@ private:
         std::vector<std::pair<engine::Button*, int>> buttons;
         int total = 0;
         for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
-            if (button->gameObject().activeInHierarchy() && button->interactableInHierarchy())
+            if (button->gameObject().activeInHierarchy() && button->interactableInHierarchy()
+                && OnScreen(engine::HeadlessEngine::ScreenCentre(button->gameObject())))
                 buttons.emplace_back(button, Weight(*button)), total += buttons.back().second;
         if (buttons.empty())
             return false;
@@ -136,6 +148,7 @@ private:
         for (const auto& [button, weight] : buttons) {
             if ((pick -= weight) >= 0)
                 continue;
+            engine::Debug::Log("[soak] tap " + button->gameObject().name());
             engine::HeadlessEngine::TapAt(engine::HeadlessEngine::ScreenCentre(button->gameObject()));
             break;
         }
@@ -152,7 +165,8 @@ private:
             from = centre + Vector2(Uniform(-180, 180), Uniform(-180, 180));
             to = centre + Vector2(Uniform(-180, 180), Uniform(-180, 180));
         }
-        engine::HeadlessEngine::DragAlong(from, to, 3 + Roll(18));
+        engine::Debug::Log("[soak] drag");
+        engine::HeadlessEngine::DragAlong(Clamped(from), Clamped(to), 3 + Roll(18));
     }
 
     std::mt19937 random;
