@@ -38,17 +38,7 @@ constexpr float CellWidth = Rows::RowWidth;
 constexpr float CellHeight = 96;
 constexpr float CellPitch = CellHeight + 12;
 constexpr float BadgeSize = 80;
-constexpr float ComingWidth = 92;
-
-// A tag at the upper right of a button, shown while its screen is not in this build.
-engine::GameObject& ComingBadge(engine::GameObject& parent, engine::Vector2 at)
-{
-    engine::GameObject& badge = UiLayout::Centred(parent, "ComingBadge", {ComingWidth, 32}, at);
-    UiLayout::Panel(badge, Theme::Ochre).SetRaycastTarget(false);
-    UiLayout::Label(UiLayout::Fill(badge, "Text"), u"準備中", Theme::BodyFontSize - 8, Theme::OnAccent);
-    badge.SetActive(false);
-    return badge;
-}
+constexpr float ComingWidth = Rows::ComingBadgeWidth;
 
 // One caption and value of the totals panel, in the quarter at column, row.
 engine::Text& TotalsValue(engine::GameObject& panel, std::string name, const std::u16string& caption, int column, int row)
@@ -109,7 +99,7 @@ void BuildCell(engine::GameObject& list, int index)
     engine::Text& nameText = UiLayout::Label(name, u"", Theme::ButtonFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
     nameText.SetFontStyle(engine::FontStyle::Bold);
     cell.menuText = &nameText;
-    cell.comingBadge = &ComingBadge(tile, {CellWidth / 2 - BadgeSize - ComingWidth / 2 - 16, 0});
+    cell.comingBadge = &Rows::ComingBadgeAt(tile, {CellWidth / 2 - BadgeSize - ComingWidth / 2 - 16, 0});
 }
 
 void BuildList(engine::GameObject& content, KanjiGameMenuController& menu)
@@ -141,7 +131,7 @@ void BuildRankingButton(engine::GameObject& content, Controller& screen)
     UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize - 2);
     button.onClick.Add(screen, [&screen] { screen.OnClickMoveToRankingViewButton(); });
     screen.rankingButton = &button;
-    screen.rankingComingBadge = &ComingBadge(object, {0, -40});
+    screen.rankingComingBadge = &Rows::ComingBadgeAt(object, {0, -40});
 }
 } // namespace
 

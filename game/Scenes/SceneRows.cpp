@@ -137,8 +137,13 @@ InfiniteScroll& SceneRows::RecyclingListWith(engine::GameObject& view, const eng
 
 engine::GameObject& SceneRows::ComingBadge(engine::GameObject& button, float width)
 {
-    engine::GameObject& badge = UiLayout::Centred(button, "ComingBadge", {96, 34}, {width / 2 - 46, 30});
-    UiLayout::Panel(badge, Theme::Ochre);
+    return ComingBadgeAt(button, {width / 2 - ComingBadgeWidth / 2 + 2, 30});
+}
+
+engine::GameObject& SceneRows::ComingBadgeAt(engine::GameObject& parent, engine::Vector2 at)
+{
+    engine::GameObject& badge = UiLayout::Centred(parent, "ComingBadge", {ComingBadgeWidth, 34}, at);
+    UiLayout::Panel(badge, Theme::Ochre).SetRaycastTarget(false);
     UiLayout::Label(UiLayout::Fill(badge, "Text"), u"準備中", Theme::BodyFontSize - 8, Theme::OnAccent);
     badge.SetActive(false);
     return badge;

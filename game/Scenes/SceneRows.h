@@ -68,6 +68,9 @@ public:
         engine::GameObject& sentence, int fontSize, float lineSpacing, float textHeight);
     // An ochre "準備中" tag at the upper right of a button of that width, hidden until shown.
     static engine::GameObject& ComingBadge(engine::GameObject& button, float width);
+    // The same tag centred at a point of its parent; it takes no taps.
+    static engine::GameObject& ComingBadgeAt(engine::GameObject& parent, engine::Vector2 at);
+    static constexpr float ComingBadgeWidth = 96;
     static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
         const std::u16string& label, bool primary, float x = 0);
 };
