@@ -16,12 +16,14 @@
 #include "HelpScene.h"
 #include "KanjiGameTopMenuScene.h"
 #include "ListTestScene.h"
+#include "MismatchKanjiQuestionScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
+#include "Controllers/KanjiSubGame/MismatchKanji/MismatchKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -76,6 +78,11 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::FamilyCrest, [] { return std::make_unique<FamilyCrestResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::MismatchKanjiQuestion), MismatchKanjiQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::MismatchKanjiQuiz, MismatchKanjiQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::MismatchKanjiQuiz, [] { return std::make_unique<MismatchKanjiResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);
