@@ -3,6 +3,7 @@
 // and the resume after a suspend in each state, during the right-answer display included.
 #include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanQuestionUIController.h"
 #include "Scenes/FourCharacterIdiomMeanQuestionScene.h"
+#include "Managers/Component/ApplicationComponentManager.h"
 #include "Services/ConditionFile.h"
 #include "Services/KanjiSubGame/FourCharacterIdiomMeanQuestionTransactionService.h"
 #include "UI/Text.h"
@@ -258,6 +259,17 @@ TEST_F(FourCharacterIdiomMeanQuizTest, ASuspendDuringTheLastRightAnswerResumesIn
     EXPECT_EQ(record.ScoreValue(), 100);
     EXPECT_EQ(record.BonusScoreValue(), 5 * 40 + 100) << "the clean-stage bonus once";
     EXPECT_EQ(record.ClearStageNo(), 1);
+}
+
+TEST_F(FourCharacterIdiomMeanQuizTest, TheFinishConfirmationLeavesForTheMenuAndDropsTheContinueFile)
+{
+    auto service = ApplicationComponentManager::Instance().Get<FourCharacterIdiomMeanQuestionTransactionService>();
+    ASSERT_TRUE(play.Start());
+    service->SaveContinueCondition(Quiz().condition);
+    ASSERT_TRUE(service->LoadContinueCondition().IsDefined());
+    Finish();
+    EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameTopMenu));
+    EXPECT_FALSE(service->LoadContinueCondition().IsDefined());
 }
 
 TEST_F(FourCharacterIdiomMeanQuizTest, AStageSavedAfterItEndedResumesIntoTheResultWithoutClosingItAgain)
