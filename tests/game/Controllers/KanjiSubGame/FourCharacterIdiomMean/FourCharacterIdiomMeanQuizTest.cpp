@@ -1,6 +1,7 @@
 // The idiom-from-meaning quiz from the sub-game menu: the meaning over its idiom buttons, the
 // three-state button, wrong taps, the time-out, the paid refill, the stage's time and choice count,
 // and the resume after a suspend in each state, during the right-answer display included.
+#include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanQuestionUIController.h"
 #include "Scenes/FourCharacterIdiomMeanQuestionScene.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -259,6 +260,16 @@ TEST_F(FourCharacterIdiomMeanQuizTest, ASuspendDuringTheLastRightAnswerResumesIn
     EXPECT_EQ(record.ScoreValue(), 100);
     EXPECT_EQ(record.BonusScoreValue(), 5 * 40 + 100) << "the clean-stage bonus once";
     EXPECT_EQ(record.ClearStageNo(), 1);
+}
+
+TEST_F(FourCharacterIdiomMeanQuizTest, ALoadWithoutTheGameNamedIsTheErrorPopup)
+{
+    ASSERT_TRUE(play.game.OpenMenu());
+    ApplicationMemoryStorageManager::Instance().PopLoad<Enums::KanjiGameType>(
+        Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE);
+    GameWorld::Transitions().LoadAsyncAdditive(
+        Scene::FourCharacterIdiomMeanQuestion, SceneTransitionManager::TransitionType::Type::Right);
+    EXPECT_TRUE(play.game.world.RunUntil([] { return GameWorld::Popups().CountErrorWindows() > 0; }, 30));
 }
 
 TEST_F(FourCharacterIdiomMeanQuizTest, TheFinishConfirmationLeavesForTheMenuAndDropsTheContinueFile)
