@@ -19,6 +19,8 @@
 #include "Views/UnderLineController.h"
 #include "Views/ruby_text.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 using Self = ChoiceQuizScene;
@@ -30,6 +32,7 @@ constexpr float GaugeHeight = 36;
 constexpr float RefillWidth = 150;
 constexpr float RowButtonHeight = 64;
 constexpr float ChoiceWidth = 560;
+constexpr float ChoiceColumnGap = 20;
 constexpr float SentenceLineSpacing = 1.9f;
 constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color Veil {1, 1, 1, 0.35f};
@@ -127,8 +130,13 @@ void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Se
 void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, float top, const Self::Layout& layout,
     const Self::Actions& actions)
 {
+    const int columns = std::max(1, layout.choiceColumns);
+    const float width = columns == 1 ? ChoiceWidth : (RowWidth - ChoiceColumnGap * (columns - 1)) / columns;
+    const int column = index % columns;
     engine::GameObject& object =
-        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, ChoiceWidth, layout.choiceHeight);
+        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, width, layout.choiceHeight);
+    const float left = -(width + ChoiceColumnGap) * static_cast<float>(columns - 1) / 2;
+    object.transform().SetAnchoredPosition({left + (width + ChoiceColumnGap) * static_cast<float>(column), -top});
     auto& shape = *object.AddComponent<engine::Shape>();
     shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
     shape.SetCornerRadius(layout.choiceHeight / 2);
@@ -199,8 +207,11 @@ void ChoiceQuizScene::Build(engine::GameObject& content, ChoiceQuizView& screen,
     BuildSentence(content, screen, layout);
     BuildTimerRow(content, screen, layout, actions);
     const float choicesTop = layout.gaugeTop + 2 * RowButtonHeight + 40;
-    for (int i = 0; i < ChoiceCount; ++i)
-        BuildChoice(content, screen, i, choicesTop + layout.choicePitch * static_cast<float>(i), layout, actions);
+    const int columns = std::max(1, layout.choiceColumns);
+    for (int i = 0; i < layout.choiceCount; ++i) {
+        const float row = static_cast<float>(i / columns);
+        BuildChoice(content, screen, i, choicesTop + layout.choicePitch * row, layout, actions);
+    }
     BuildRightAnswerView(content, screen, layout);
 }
 

@@ -29,6 +29,9 @@ public:
         float choiceHeight = 96;
         float choicePitch = 112;
         int choiceFontSize = 34;
+        // The choice buttons, laid out in rows of choiceColumns.
+        int choiceCount = ChoiceCount;
+        int choiceColumns = 1;
     };
 
     struct Actions {

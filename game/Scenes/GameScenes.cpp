@@ -11,6 +11,7 @@
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "FamilyCrestQuestionScene.h"
+#include "FourCharacterIdiomMeanQuestionScene.h"
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
@@ -24,6 +25,7 @@
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
 #include "Controllers/KanjiSubGame/MismatchKanji/MismatchKanjiResultBinding.h"
+#include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -83,6 +85,12 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::MismatchKanjiQuiz, MismatchKanjiQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::MismatchKanjiQuiz, [] { return std::make_unique<MismatchKanjiResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::FourCharacterIdiomMeanQuestion), FourCharacterIdiomMeanQuestionScene::Build);
+    KanjiGameStartTable::Register(
+        Enums::KanjiGameType::FourCharacterIdiomMean, FourCharacterIdiomMeanQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(Enums::KanjiGameType::FourCharacterIdiomMean,
+        [] { return std::make_unique<FourCharacterIdiomMeanResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);

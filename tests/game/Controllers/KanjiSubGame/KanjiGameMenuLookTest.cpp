@@ -8,6 +8,7 @@
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Render/RenderDevice.h"
 #include "Services/KanjiSubGame/KanjiGamePlayRecordService.h"
+#include "Services/KanjiSubGame/KanjiGameStartTable.h"
 #include "UI/Image.h"
 #include "UI/ScrollRect.h"
 #include "UI/Text.h"
@@ -22,6 +23,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game::test {
@@ -57,10 +59,16 @@ protected:
         player->mile = 560;
         for (Type type : {Type::AroundJapan, Type::ThreeCharacterIdiomWrite, Type::CrossKanjiQuiz, Type::Antonym})
             game->MakeAvailable(type);
+        // Idiom meanings shows as not yet available, whether or not its game is in this build.
+        if (const KanjiGameStartEntry* entry = KanjiGameStartTable::Find(Type::FourCharacterIdiomMean))
+            comingEntry = *entry;
+        KanjiGameStartTable::Unregister(Type::FourCharacterIdiomMean);
         ASSERT_TRUE(game->OpenMenu());
     }
     void TearDown() override
     {
+        if (comingEntry)
+            KanjiGameStartTable::Register(Type::FourCharacterIdiomMean, *comingEntry);
         game.reset();
         engine::UISystem::SetDevice(nullptr);
     }
@@ -79,6 +87,7 @@ protected:
 
     std::unique_ptr<engine::RenderDevice> device;
     std::unique_ptr<SubGameMenus> game;
+    std::optional<KanjiGameStartEntry> comingEntry;
 };
 
 TEST_F(KanjiGameMenuLookTest, OpenAndLockedGamesWithTheirBadgesAndTheTotals)

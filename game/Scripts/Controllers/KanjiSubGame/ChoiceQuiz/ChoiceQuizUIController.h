@@ -286,11 +286,7 @@ private:
         StopTimer();
         const int rate = GetBonusRate();
         condition->RightedAnswer(rate);
-        const int bonus = condition->GetBonusScore(rate);
-        ShowJudgement(true, condition->currentUseHint ? Mark::Sankaku : Mark::Maru);
-        PlaySE("se_maru");
-        if (bonus > 0)
-            ShowBonus(bonus);
+        ShowRightJudgement(condition->currentUseHint, condition->GetBonusScore(rate));
         co_await engine::Wait::Seconds(JudgeSeconds);
         ShowJudgement(false);
         NextAfterAnswer();

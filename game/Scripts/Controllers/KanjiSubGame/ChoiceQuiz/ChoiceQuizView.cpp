@@ -78,6 +78,14 @@ void ChoiceQuizView::ShowJudgement(bool visible, Mark mark)
         rightAnswerViewObj->SetActive(visible);
 }
 
+void ChoiceQuizView::ShowRightJudgement(bool withHelp, int bonus)
+{
+    ShowJudgement(true, withHelp ? Mark::Sankaku : Mark::Maru);
+    PlaySE("se_maru");
+    if (bonus > 0)
+        ShowBonus(bonus);
+}
+
 void ChoiceQuizView::SetWatchAnswerCaption(bool watched)
 {
     if (watchAnswerButtonText)

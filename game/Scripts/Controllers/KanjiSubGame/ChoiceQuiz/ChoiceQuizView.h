@@ -64,6 +64,8 @@ public:
     void UpdateChoicesButtonDisable(const List<std::int32_t>& disabled);
     void SetActiveChoiceButtonBatsu(int index, bool visible);
     void ShowJudgement(bool visible, Mark mark = Mark::None);
+    // A right answer: the circle (the triangle after help) with its sound, and the bonus when above 0.
+    void ShowRightJudgement(bool withHelp, int bonus);
     void SetWatchAnswerCaption(bool watched);
     // The refill button's usability and its cost, in red when it cannot be bought.
     void SetTimerButton(bool usable);

@@ -56,11 +56,16 @@ public:
         return *Quiz().choiceButtons[static_cast<std::size_t>(index)];
     }
     int Right() const { return State().rightAnswerChoiceIndex; }
+    // A shown button that takes taps.
+    bool IsEnabled(int index) const
+    {
+        return Choice(index).gameObject().activeSelf() && Choice(index).interactableSelf();
+    }
     // The first enabled button that is not the right one.
     int Wrong() const
     {
         for (int i = 0; i < Quiz().choiceNum(); ++i)
-            if (i != Right() && Choice(i).interactableSelf())
+            if (i != Right() && IsEnabled(i))
                 return i;
         return -1;
     }
@@ -68,7 +73,7 @@ public:
     {
         int count = 0;
         for (int i = 0; i < Quiz().choiceNum(); ++i)
-            count += Choice(i).interactableSelf() ? 1 : 0;
+            count += IsEnabled(i) ? 1 : 0;
         return count;
     }
 
