@@ -29,6 +29,11 @@ public:
         float choiceHeight = 96;
         float choicePitch = 112;
         int choiceFontSize = 34;
+        int choiceCount = ChoiceCount;
+        // The buttons fill the rows left to right.
+        int choiceColumns = 1;
+        // Each button has a smaller info line under its caption (hidden at first).
+        bool choiceInfo = false;
     };
 
     struct Actions {

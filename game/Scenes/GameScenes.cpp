@@ -1,5 +1,6 @@
 #include "GameScenes.h"
 
+#include "AntonymQuestionScene.h"
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
 #include "ChronologyScene.h"
@@ -15,13 +16,16 @@
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
 #include "KanjiGameTopMenuScene.h"
+#include "MaxStrokeNumQuestionScene.h"
 #include "ListTestScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
+#include "Controllers/KanjiSubGame/Antonym/AntonymResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
+#include "Controllers/KanjiSubGame/MaxStrokeNum/MaxStrokeNumResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -76,6 +80,15 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::FamilyCrest, [] { return std::make_unique<FamilyCrestResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::MaxStrokeNumQuestion), MaxStrokeNumQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::MaxStrokeNum, MaxStrokeNumQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::MaxStrokeNum, [] { return std::make_unique<MaxStrokeNumResultBinding>(); });
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::AntonymQuestion), AntonymQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::Antonym, AntonymQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::Antonym, [] { return std::make_unique<AntonymResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);
