@@ -174,7 +174,9 @@ void AntonymQuestionScene::Build(engine::Scene)
             .watchAnswer = [&screen] { screen.OnClickWatchAnswer(); },
             .timerRefill = [&screen] { screen.OnClickTimerButton(); },
             .finish = [&screen] { screen.OnClickFinishButton(); }});
-    screen.questionUnderLine->gameObject().SetActive(false);
+    // The instruction has no blank to underline.
+    if (engine::RectTransform* line = screen.questionUnderLine->targetRectTransform.get())
+        line->gameObject().SetActive(false);
     screen.ShowSentence(u"左の言葉と反対の意味の言葉を、指でなぞって結んでください");
     BuildPairArea(content, screen, layout.gaugeTop + 2 * 64 + 40);
 

@@ -58,7 +58,9 @@ void MaxStrokeNumQuestionScene::Build(engine::Scene)
             .watchAnswer = [&screen] { screen.OnClickChoicesHalfOrWatchAnswer(); },
             .timerRefill = [&screen] { screen.OnClickTimerButton(); },
             .finish = [&screen] { screen.OnClickFinishButton(); }});
-    screen.questionUnderLine->gameObject().SetActive(false);
+    // The instruction has no blank to underline.
+    if (engine::RectTransform* line = screen.questionUnderLine->targetRectTransform.get())
+        line->gameObject().SetActive(false);
     screen.ShowSentence(u"画数がいちばん多い漢字を選んでください");
 
     auto& controller = *holder.AddComponent<MaxStrokeNumQuestionSceneStateController>();
