@@ -1,5 +1,7 @@
 #include "ChoiceQuizScene.h"
 
+#include <algorithm>
+
 #include "Commons/Const.h"
 #include "Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizView.h"
 #include "Core/GameObject.h"
@@ -14,12 +16,11 @@
 #include "SceneRows.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/SelectionButtonController.h"
+#include "Views/SelectionButtonWithInfoController.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 #include "Views/UnderLineController.h"
 #include "Views/ruby_text.h"
-
-#include <algorithm>
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ constexpr float GaugeHeight = 36;
 constexpr float RefillWidth = 150;
 constexpr float RowButtonHeight = 64;
 constexpr float ChoiceWidth = 560;
-constexpr float ChoiceColumnGap = 20;
+constexpr float ChoiceGap = 24;
 constexpr float SentenceLineSpacing = 1.9f;
 constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color Veil {1, 1, 1, 0.35f};
@@ -127,25 +128,37 @@ void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Se
     screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watchButton);
 }
 
+SelectionButtonController& AddSelectionScript(engine::GameObject& object, const Self::Layout& layout)
+{
+    if (!layout.choiceInfo)
+        return *object.AddComponent<SelectionButtonController>();
+    auto& script = *object.AddComponent<SelectionButtonWithInfoController>();
+    engine::GameObject& info = UiLayout::Fill(object, "InfoText");
+    info.transform().SetSizeDelta({-24, -12});
+    script.infoText = &UiLayout::Label(info, u"", Theme::BodyFontSize, Theme::Vermilion, engine::TextAnchor::LowerRight);
+    info.SetActive(false);
+    return script;
+}
+
 void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, float top, const Self::Layout& layout,
     const Self::Actions& actions)
 {
     const int columns = std::max(1, layout.choiceColumns);
-    const float width = columns == 1 ? ChoiceWidth : (RowWidth - ChoiceColumnGap * (columns - 1)) / columns;
-    const int column = index % columns;
+    const float width = (ChoiceWidth - ChoiceGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     engine::GameObject& object =
         Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, width, layout.choiceHeight);
-    const float left = -(width + ChoiceColumnGap) * static_cast<float>(columns - 1) / 2;
-    object.transform().SetAnchoredPosition({left + (width + ChoiceColumnGap) * static_cast<float>(column), -top});
+    const int column = index % columns;
+    object.transform().SetAnchoredPosition(
+        {(width + ChoiceGap) * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2), -top});
     auto& shape = *object.AddComponent<engine::Shape>();
     shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
     shape.SetCornerRadius(layout.choiceHeight / 2);
     shape.SetOutlineWidth(Theme::Outline);
-    auto& script = *object.AddComponent<SelectionButtonController>();
-    script.buttonIndex = index;
-    script.buttonShape = &shape;
     engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", layout.choiceFontSize, Theme::Ink);
     label.SetFontStyle(engine::FontStyle::Bold);
+    SelectionButtonController& script = AddSelectionScript(object, layout);
+    script.buttonIndex = index;
+    script.buttonShape = &shape;
     script.buttonText = &label;
     engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {layout.choiceHeight, layout.choiceHeight});
     Picture(cross, "Textures/Marks/batsu");
@@ -192,15 +205,6 @@ engine::GameObject& ChoiceQuizScene::TopRow(
     return child;
 }
 
-void ChoiceQuizScene::BuildHeaderAndTimer(
-    engine::GameObject& content, ChoiceQuizView& screen, float gaugeTop, const Actions& actions)
-{
-    Layout layout;
-    layout.gaugeTop = gaugeTop;
-    BuildHeader(content, screen, actions);
-    BuildTimerRow(content, screen, layout, actions);
-}
-
 void ChoiceQuizScene::Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions)
 {
     BuildHeader(content, screen, actions);
@@ -208,10 +212,8 @@ void ChoiceQuizScene::Build(engine::GameObject& content, ChoiceQuizView& screen,
     BuildTimerRow(content, screen, layout, actions);
     const float choicesTop = layout.gaugeTop + 2 * RowButtonHeight + 40;
     const int columns = std::max(1, layout.choiceColumns);
-    for (int i = 0; i < layout.choiceCount; ++i) {
-        const float row = static_cast<float>(i / columns);
-        BuildChoice(content, screen, i, choicesTop + layout.choicePitch * row, layout, actions);
-    }
+    for (int i = 0; i < layout.choiceCount; ++i)
+        BuildChoice(content, screen, i, choicesTop + layout.choicePitch * static_cast<float>(i / columns), layout, actions);
     BuildRightAnswerView(content, screen, layout);
 }
 

@@ -29,9 +29,11 @@ public:
         float choiceHeight = 96;
         float choicePitch = 112;
         int choiceFontSize = 34;
-        // The choice buttons, laid out in rows of choiceColumns.
         int choiceCount = ChoiceCount;
+        // The buttons fill the rows left to right.
         int choiceColumns = 1;
+        // Each button has a smaller info line under its caption (hidden at first).
+        bool choiceInfo = false;
     };
 
     struct Actions {
@@ -45,12 +47,6 @@ public:
     static engine::GameObject& TopRow(engine::GameObject& parent, std::string name, float top, float width, float height);
     // Builds the shared parts on content and sets the screen's references to them.
     static void Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions);
-    // Only the title bar and the timer rows (gauge, refill, watch-answer button), the timer at gaugeTop,
-    // for a screen that lays out its own question below them.
-    static void BuildHeaderAndTimer(
-        engine::GameObject& content, ChoiceQuizView& screen, float gaugeTop, const Actions& actions);
-    // The height of the two timer rows with the gap between them.
-    static constexpr float TimerRowsHeight = 2 * 64 + 12;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "GameScenes.h"
 
+#include "AntonymQuestionScene.h"
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
 #include "ChronologyScene.h"
@@ -16,16 +17,19 @@
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
 #include "KanjiGameTopMenuScene.h"
+#include "MaxStrokeNumQuestionScene.h"
 #include "ListTestScene.h"
 #include "MismatchKanjiQuestionScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
+#include "Controllers/KanjiSubGame/Antonym/AntonymResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
 #include "Controllers/KanjiSubGame/MismatchKanji/MismatchKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanResultBinding.h"
+#include "Controllers/KanjiSubGame/MaxStrokeNum/MaxStrokeNumResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -91,6 +95,15 @@ void GameScenes::Install(engine::Engine& engine)
         Enums::KanjiGameType::FourCharacterIdiomMean, FourCharacterIdiomMeanQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(Enums::KanjiGameType::FourCharacterIdiomMean,
         [] { return std::make_unique<FourCharacterIdiomMeanResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::MaxStrokeNumQuestion), MaxStrokeNumQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::MaxStrokeNum, MaxStrokeNumQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::MaxStrokeNum, [] { return std::make_unique<MaxStrokeNumResultBinding>(); });
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::AntonymQuestion), AntonymQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::Antonym, AntonymQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::Antonym, [] { return std::make_unique<AntonymResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);

@@ -178,9 +178,9 @@ TEST_F(KanjiGameStarterTest, PracticeMenusAreOnlySlidTo)
 
 TEST_F(KanjiGameStarterTest, AGameNotInThisBuildShowsComingAndStartsNothing)
 {
-    KanjiGameStartTable::Register(Type::Antonym, KanjiGameStartEntry::PracticeMenu(Scene::AntonymQuestion));
+    KanjiGameStartTable::Register(Type::GeneralWrite, KanjiGameStartEntry::PracticeMenu(Scene::GeneralWriteQuestion));
     ASSERT_TRUE(game.OpenMenu()); // an entry whose scene is missing counts as missing
-    for (Type type : {Type::CrossKanjiQuiz, Type::Antonym}) {
+    for (Type type : {Type::CrossKanjiQuiz, Type::GeneralWrite}) {
         SCOPED_TRACE(static_cast<int>(type));
         GameMenuListCellController& cell = game.Cell(type);
         EXPECT_TRUE(cell.comingBadge->activeSelf());
@@ -193,7 +193,7 @@ TEST_F(KanjiGameStarterTest, AGameNotInThisBuildShowsComingAndStartsNothing)
             1);
     }
     EXPECT_FALSE(KanjiGameStarter::Start(game.Menu(), Type::Max));
-    KanjiGameStartTable::Unregister(Type::Antonym);
+    KanjiGameStartTable::Unregister(Type::GeneralWrite);
 }
 
 } // namespace

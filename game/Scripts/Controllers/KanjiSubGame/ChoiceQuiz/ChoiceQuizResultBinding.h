@@ -24,7 +24,7 @@ public:
                         .GetOrException();
         for (const auto& answer : condition->questionAnswers) {
             rows.texts.push_back(RowText(answer));
-            rows.marks.push_back(!answer.isRightAnswer ? 2 : answer.isUseHint ? 1 : 0);
+            rows.marks.push_back(!answer.isRightAnswer ? 2 : UsedHint(answer) ? 1 : 0);
             AddRowExtras(rows, answer);
         }
     }
@@ -78,6 +78,14 @@ protected:
     virtual void AddRowExtras(KanjiGameResultRows&, const Answer&) const {}
 
 private:
+    // A quiz without halving keeps no hint flag in its answers.
+    static bool UsedHint(const Answer& answer)
+    {
+        if constexpr (requires { answer.isUseHint; })
+            return answer.isUseHint;
+        else
+            return false;
+    }
     static Service& Transaction() { return *ApplicationComponentManager::Instance().Get<Service>(); }
 
     std::shared_ptr<Condition> condition;

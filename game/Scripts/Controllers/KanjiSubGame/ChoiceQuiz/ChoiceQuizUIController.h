@@ -8,6 +8,9 @@
 //
 // A judged question takes no more input (inputLock), and its outcome is in the play state the moment
 // it is judged, so a suspend during the one-second judgement resumes past it.
+//
+// A quiz with another road after a miss (the hint/answer button of the stroke quiz) overrides the
+// wrong tap, the watch-answer button and the time-out, and names its open states.
 #include "Commons/Const.h"
 #include "Commons/Enums.h"
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
@@ -74,7 +77,7 @@ public:
         SettingQuestionData();
         condition->StartQuestion();
         SettingQuestionView();
-        condition->currentState = State::AnswerEntry;
+        CurrentState() = State::AnswerEntry;
         inputLock.Open();
         SetTitle();
         SetWatchAnswerButton();
@@ -91,7 +94,7 @@ public:
         SetWatchAnswerButton();
         answerTimerScript.SetQuestionAnswerTimeResume(condition->questionPassTime);
         answerTimerScript.answerTimeGaugeUpdate();
-        const bool judgedRight = condition->isRightedAnswer && condition->currentState == State::AnswerEntry;
+        const bool judgedRight = condition->isRightedAnswer && IsAnswerOpen(CurrentState());
         ResumePastJudgement::Resume(judgedRight, inputLock,
             {.reopenQuestion = nullptr,
                 .finishQuestion = [this] { condition->AddQuestionAnswerList(); },
@@ -124,14 +127,13 @@ public:
     }
     void OnClickWatchAnswer()
     {
-        if (condition->currentState == State::WatchedAnswer) {
+        if (CurrentState() == State::WatchedAnswer) {
             if (!inputLock.Decide())
                 return;
             NextAfterAnswer();
             return;
         }
-        WatchAnswer();
-        ShowWatchedAnswer();
+        OnAnswerButton();
     }
     void SetAnswerScentence()
     {
@@ -140,7 +142,7 @@ public:
     }
     void OnClickTimerButton()
     {
-        if (condition->currentState != State::AnswerEntry || inputLock.IsDecided() ||
+        if (!IsAnswerOpen(CurrentState()) || inputLock.IsDecided() ||
             !CanAfford(Const::TimerStopUseCoin)) {
             InitializeTimerButton();
             return;
@@ -166,7 +168,7 @@ public:
     }
     void StartQuestionAnswerTime()
     {
-        if (condition->currentState == State::AnswerEntry && !inputLock.IsDecided())
+        if (IsAnswerOpen(CurrentState()) && !inputLock.IsDecided())
             answerTimerScript.startQuestionAnswerTime();
     }
     void StopAnswerTimer() { answerTimerScript.stopQuestionAnswerTime(); }
@@ -193,6 +195,38 @@ protected:
     virtual void DeleteCondition() = 0;
     virtual void DeleteContinueCondition() = 0;
 
+    // ---- the road after a miss (the miss-driven rule by default)
+    // The states in which the question takes answers (the timer runs, the refill can be bought).
+    virtual bool IsAnswerOpen(State state) const { return state == State::AnswerEntry; }
+    // The buttons of the current question.
+    virtual int ActiveChoiceCount() const { return choiceNum(); }
+    // A wrong tap on an open question: the cross, then halving or, after a first miss, the answer.
+    virtual void OnWrongChoice()
+    {
+        if (!inputLock.Decide())
+            return;
+        ShowWrongSentence();
+        StartJudgement(IncorrectAnswerRoutine());
+    }
+    // The watch-answer button before the answer is shown.
+    virtual void OnAnswerButton()
+    {
+        WatchAnswer();
+        ShowWatchedAnswer();
+    }
+    // The answer timer ran out.
+    virtual void OnTimeOver() { OnClickWatchAnswer(); }
+    virtual void SetWatchAnswerButton() { SetWatchAnswerCaption(CurrentState() == State::WatchedAnswer); }
+
+    // The question state, whatever the play state names it.
+    State& CurrentState() const
+    {
+        if constexpr (requires { condition->currentGameState; })
+            return condition->currentGameState;
+        else
+            return condition->currentState;
+    }
+
     void SettingQuestionView()
     {
         ShowQuestion();
@@ -208,10 +242,9 @@ protected:
             titleText->SetText(
                 GameName() + TextFormat::Format(u"{0}-{1}", condition->currentStageNo, condition->questioningCount));
     }
-    void SetWatchAnswerButton() { SetWatchAnswerCaption(condition->currentState == State::WatchedAnswer); }
     void InitializeTimerButton()
     {
-        SetTimerButton(CanAfford(Const::TimerStopUseCoin) && condition->currentState == State::AnswerEntry &&
+        SetTimerButton(CanAfford(Const::TimerStopUseCoin) && IsAnswerOpen(CurrentState()) &&
             !inputLock.IsDecided());
     }
     void StopTimer()
@@ -236,7 +269,7 @@ protected:
         if (answerTimerScript.questionAnswerTimerFunc(engine::Time::deltaTime())) {
             GameLog::Log(u"制限時間終了");
             PlaySE("se_pass");
-            OnClickWatchAnswer();
+            OnTimeOver();
         }
         condition->questionPassTime = answerTimerScript.AnswerPassTime();
         answerTimerScript.answerTimeGaugeUpdate();
@@ -255,30 +288,61 @@ protected:
         }
     }
 
-private:
-    void CheckSelect(const std::u16string& caption)
+    // The answer shown, in the play state: only the right button stays, the question counts as not
+    // answered and its time is added.
+    void WatchAnswer()
     {
-        OnChoiceTapped(caption);
-        if (condition->currentState == State::WatchedAnswer) {
-            OnClickWatchAnswer();
-            return;
-        }
-        if (!inputLock.Decide())
-            return;
-        if (currentSelectIndex == condition->rightAnswerChoiceIndex) {
-            StopTimer();
-            ShowRightSentence();
-            StartJudgement(RightAnswerRoutine());
-        } else {
-            ShowWrongSentence();
-            StartJudgement(IncorrectAnswerRoutine());
-        }
+        condition->SetDisableIndexForWatchAnswer(ActiveChoiceCount());
+        CurrentState() = State::WatchedAnswer;
+        condition->WatchedAnswer();
+        if constexpr (requires { condition->currentSentence; })
+            condition->currentSentence = AnswerScentence();
     }
-
+    void ShowWatchedAnswer()
+    {
+        ShowAnswerScentence();
+        UpdateChoicesButtonDisable(condition->choiceButtonDisableIndexList);
+        SetWatchAnswerButton();
+        StopTimer();
+        SetTimerButton(false);
+        inputLock.Open();
+    }
+    void NextAfterAnswer()
+    {
+        condition->AddQuestionAnswerList();
+        NextSettingQuestion();
+    }
     void StartJudgement(engine::Routine routine)
     {
         StopRoutine(answerRoutine);
         answerRoutine = StartRoutine(std::move(routine));
+    }
+    // The question is answered right: points and bonus, the circle (or the triangle after a miss) for
+    // a second, then the next question.
+    void JudgeRight()
+    {
+        if (!inputLock.Decide())
+            return;
+        StopTimer();
+        ShowRightSentence();
+        StartJudgement(RightAnswerRoutine());
+    }
+
+private:
+    void CheckSelect(const std::u16string& caption)
+    {
+        OnChoiceTapped(caption);
+        if (CurrentState() == State::WatchedAnswer) {
+            OnClickWatchAnswer();
+            return;
+        }
+        if (!IsAnswerOpen(CurrentState()) || inputLock.IsDecided())
+            return;
+        if (currentSelectIndex != condition->rightAnswerChoiceIndex) {
+            OnWrongChoice();
+            return;
+        }
+        JudgeRight();
     }
 
     engine::Routine RightAnswerRoutine()
@@ -348,30 +412,6 @@ private:
         }
     }
 
-    // The answer shown, in the play state: only the right button stays, the question counts as not
-    // answered and its time is added.
-    void WatchAnswer()
-    {
-        condition->SetDisableIndexForWatchAnswer(choiceNum());
-        condition->currentState = State::WatchedAnswer;
-        condition->WatchedAnswer();
-        condition->currentSentence = AnswerScentence();
-    }
-    void ShowWatchedAnswer()
-    {
-        ShowAnswerScentence();
-        UpdateChoicesButtonDisable(condition->choiceButtonDisableIndexList);
-        SetWatchAnswerButton();
-        StopTimer();
-        SetTimerButton(false);
-        inputLock.Open();
-    }
-
-    void NextAfterAnswer()
-    {
-        condition->AddQuestionAnswerList();
-        NextSettingQuestion();
-    }
     bool IsStageOver() const { return condition->questioningCount >= condition->questionMaxCount; }
     void NextSettingQuestion()
     {

@@ -1,11 +1,13 @@
-// The radical-name and family-crest quizzes drawn headless at 640 x 1136: each question as it comes in
+// The radical-name, family-crest, maximum-stroke-number and antonym quizzes drawn headless at 640 x 1136: each question as it comes in
 // and its right-answer display with the circle. With QUORRIN_LOOK_DIR set, the frames are also written
 // there as PNG files.
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceQuestionUIController.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestQuestionUIController.h"
+#include "Controllers/KanjiSubGame/MaxStrokeNum/MaxStrokeNumQuestionUIController.h"
 #include "Render/RenderDevice.h"
 #include "UI/UISystem.h"
 #include "Views/Theme/Theme.h"
+#include "game/Controllers/KanjiSubGame/Antonym/AntonymPlay.h"
 #include "game/Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizPlay.h"
 #include "game/Support/FramePixels.h"
 
@@ -39,6 +41,8 @@ protected:
     {
         bushu.reset();
         crest.reset();
+        stroke.reset();
+        antonym.reset();
         engine::UISystem::SetDevice(nullptr);
     }
 
@@ -53,6 +57,8 @@ protected:
     std::unique_ptr<engine::RenderDevice> device;
     std::unique_ptr<ChoiceQuizPlay<BushuChoiceQuestionUIController, BushuChoiceQuestionCondition>> bushu;
     std::unique_ptr<ChoiceQuizPlay<FamilyCrestQuestionUIController, FamilyCrestQuestionCondition>> crest;
+    std::unique_ptr<ChoiceQuizPlay<MaxStrokeNumQuestionUIController, MaxStrokeNumQuestionCondition>> stroke;
+    std::unique_ptr<AntonymPlay> antonym;
 };
 
 TEST_F(ChoiceQuizLookTest, RadicalQuizQuestionAndRightAnswer)
@@ -96,6 +102,49 @@ TEST_F(ChoiceQuizLookTest, CrestQuizQuestionAndRightAnswer)
     const Frame right = Draw(crest->game, "family_crest_right_answer");
     ASSERT_NE(right, nullptr);
     EXPECT_TRUE(crest->Quiz().sankakuImageObject->activeInHierarchy());
+}
+
+TEST_F(ChoiceQuizLookTest, StrokeQuizQuestionHalvedAnswerShownAndRightAnswer)
+{
+    stroke = std::make_unique<ChoiceQuizPlay<MaxStrokeNumQuestionUIController, MaxStrokeNumQuestionCondition>>(
+        Enums::KanjiGameType::MaxStrokeNum, Scene::MaxStrokeNumQuestion, "MaxStrokeNumQuestionUI",
+        Keys::MaxStrokeNum::QUESTION_CONDITION);
+    ASSERT_TRUE(stroke->Start());
+    const Frame question = Draw(stroke->game, "max_stroke_num_question");
+    ASSERT_NE(question, nullptr);
+    const engine::Vector2 choice = engine::HeadlessEngine::ScreenCentre(stroke->Choice(0).gameObject());
+    EXPECT_TRUE(Near(PixelAtPoint(question.get(), {choice.x - 100, choice.y}), Theme::Paper, 16)) << "a choice's face";
+
+    stroke->Quiz().watchAnswerButton->Press();
+    Draw(stroke->game, "max_stroke_num_halved");
+    stroke->Quiz().watchAnswerButton->Press();
+    Draw(stroke->game, "max_stroke_num_answer_shown");
+    stroke->Quiz().watchAnswerButton->Press();
+    stroke->TapRight(false);
+    const Frame right = Draw(stroke->game, "max_stroke_num_right_answer");
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(stroke->Quiz().maruImageObject->activeInHierarchy());
+}
+
+TEST_F(ChoiceQuizLookTest, AntonymQuizQuestionCrossesAnswerLinesAndRightAnswer)
+{
+    antonym = std::make_unique<AntonymPlay>();
+    ASSERT_TRUE(antonym->Start());
+    const Frame question = Draw(antonym->game, "antonym_question");
+    ASSERT_NE(question, nullptr);
+    const engine::Vector2 cell = engine::HeadlessEngine::ScreenCentre(antonym->Left(0).gameObject());
+    EXPECT_TRUE(Near(PixelAtPoint(question.get(), {cell.x - 80, cell.y}), Theme::Paper, 16)) << "a cell's face";
+
+    antonym->ConnectRight(0);
+    antonym->ConnectWrong(1);
+    Draw(antonym->game, "antonym_wrong_connection");
+    antonym->Wait();
+    Draw(antonym->game, "antonym_answer_lines");
+    antonym->PressWatchAnswer();
+    antonym->AnswerRight(false);
+    const Frame right = Draw(antonym->game, "antonym_right_answer");
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(antonym->Quiz().maruImageObject->activeInHierarchy());
 }
 
 } // namespace

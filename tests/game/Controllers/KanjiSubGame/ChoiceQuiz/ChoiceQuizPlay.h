@@ -6,8 +6,10 @@
 #include "Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizView.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
+#include "Scenes/AntonymQuestionScene.h"
 #include "Scenes/BushuChoiceQuestionScene.h"
 #include "Scenes/FamilyCrestQuestionScene.h"
+#include "Scenes/MaxStrokeNumQuestionScene.h"
 #include "Text/Utf.h"
 #include "UI/Button.h"
 #include "game/Controllers/KanjiSubGame/SubGameMenus.h"
@@ -28,7 +30,8 @@ public:
         : type(gameType), scene(gameScene), uiName(std::move(screenName)), conditionKey(key)
     {
         SubGameMenus::AttainEveryRelease();
-        for (const std::string& page : {BushuChoiceQuestionScene::HowToPage, FamilyCrestQuestionScene::HowToPage})
+        for (const std::string& page : {BushuChoiceQuestionScene::HowToPage, FamilyCrestQuestionScene::HowToPage,
+                 MaxStrokeNumQuestionScene::HowToPage, AntonymQuestionScene::HowToPage})
             UserDataManager::Instance().SetOpendOperatingInstruction(engine::ToUtf16(page), 1);
     }
 
@@ -59,7 +62,7 @@ public:
     // A shown button that takes taps.
     bool IsEnabled(int index) const
     {
-        return Choice(index).gameObject().activeSelf() && Choice(index).interactableSelf();
+        return Choice(index).interactableSelf() && Choice(index).gameObject().activeSelf();
     }
     // The first enabled button that is not the right one.
     int Wrong() const
@@ -102,6 +105,14 @@ public:
         return ApplicationMemoryStorageManager::Instance()
             .Load<std::shared_ptr<Condition>>(conditionKey)
             .GetOrElse(nullptr);
+    }
+
+    // The game the stage end named for the result screen.
+    static Enums::KanjiGameType SelectedType()
+    {
+        return ApplicationMemoryStorageManager::Instance()
+            .Load<Enums::KanjiGameType>(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE)
+            .GetOrElse(Enums::KanjiGameType::Max);
     }
 
     SubGameMenus game;

@@ -1,8 +1,9 @@
-// The radical-name and family-crest quizzes' stages from the sub-game menu through the real result
+// The radical-name, family-crest, maximum-stroke-number and antonym quizzes' stages from the sub-game menu through the real result
 // screen (rows, marks, stamp) to the ranking and back to the menu, and the next stage with its continue
 // file. With QUORRIN_LOOK_DIR set, each result is written there as a PNG file.
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceQuestionUIController.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestQuestionUIController.h"
+#include "Controllers/KanjiSubGame/MaxStrokeNum/MaxStrokeNumQuestionUIController.h"
 #include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Controllers/KanjiSubGame/Ranking/KanjiGameRankingStateController.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
@@ -15,6 +16,7 @@
 #include "Services/KanjiSubGame/FamilyCrestQuestionTransactionService.h"
 #include "UI/UISystem.h"
 #include "Utility/StringUtility.h"
+#include "game/Controllers/KanjiSubGame/Antonym/AntonymPlay.h"
 #include "game/Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizPlay.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ using Scenes = SceneTransitionManager::Scenes;
 using Scene = Scenes::Type;
 using BushuPlay = ChoiceQuizPlay<BushuChoiceQuestionUIController, BushuChoiceQuestionCondition>;
 using CrestPlay = ChoiceQuizPlay<FamilyCrestQuestionUIController, FamilyCrestQuestionCondition>;
+using StrokePlay = ChoiceQuizPlay<MaxStrokeNumQuestionUIController, MaxStrokeNumQuestionCondition>;
 
 // What one answered question should show as its row.
 struct ExpectedRow {
@@ -140,6 +143,26 @@ protected:
         EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameTopMenu));
     }
 
+    // A stage with one miss whose rows are text only, through the result screen to the ranking.
+    template <class Play, class RowOf>
+    void PlayStageWithTextRows(Play& play, RowOf rowOf, const std::string& picture)
+    {
+        UseRealResultScreens();
+        ASSERT_TRUE(play.Start());
+        const std::vector<int> marks {0, 1, 0, 0, 0};
+        const std::vector<ExpectedRow> rows = PlayStage(play, marks, rowOf);
+        ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameResult));
+
+        ExpectRows(rows, marks, false);
+        const KanjiGameResultController& result = Result();
+        EXPECT_FALSE(result.IsRubyInQuestionText());
+        EXPECT_TRUE(result.ResultRecordData()->IsStageCleared()) << "4.5 clear points";
+        EXPECT_TRUE(IsShown("Stamp"));
+        EXPECT_TRUE(IsShown("NextButton"));
+        Draw(play, picture);
+        LeaveThroughTheRanking(play);
+    }
+
     std::unique_ptr<engine::RenderDevice> device;
 };
 
@@ -160,20 +183,7 @@ TEST_F(ChoiceQuizResultRoadTest, RadicalQuizStageShowsItsRowsAndLeavesThroughThe
 {
     BushuPlay play {Enums::KanjiGameType::BushuChoice, Scene::BushuChoiceQuestion, "BushuChoiceQuestionUI",
         Keys::BushuChoice::QUESTION_CONDITION};
-    UseRealResultScreens();
-    ASSERT_TRUE(play.Start());
-    const std::vector<int> marks {0, 1, 0, 0, 0};
-    const std::vector<ExpectedRow> rows = PlayStage(play, marks, BushuRow);
-    ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameResult));
-
-    ExpectRows(rows, marks, false);
-    const KanjiGameResultController& result = Result();
-    EXPECT_FALSE(result.IsRubyInQuestionText());
-    EXPECT_TRUE(result.ResultRecordData()->IsStageCleared()) << "4.5 clear points";
-    EXPECT_TRUE(IsShown("Stamp"));
-    EXPECT_TRUE(IsShown("NextButton"));
-    Draw(play, "bushu_choice_result");
-    LeaveThroughTheRanking(play);
+    PlayStageWithTextRows(play, BushuRow, "bushu_choice_result");
 }
 
 TEST_F(ChoiceQuizResultRoadTest, CrestQuizStageShowsEachCrestWithItsNameAndLeavesThroughTheRanking)
@@ -192,6 +202,45 @@ TEST_F(ChoiceQuizResultRoadTest, CrestQuizStageShowsEachCrestWithItsNameAndLeave
     EXPECT_EQ(result.StampIndex(), result.ResultRecordData()->stampImageIndex(true));
     EXPECT_TRUE(IsShown("Stamp"));
     Draw(play, "family_crest_result");
+    LeaveThroughTheRanking(play);
+}
+
+ExpectedRow StrokeRow(StrokePlay& play) { return {play.State().ResultChoicedString(), {}}; }
+
+TEST_F(ChoiceQuizResultRoadTest, StrokeQuizStageShowsTheChoicesOfEachQuestionAndLeavesThroughTheRanking)
+{
+    StrokePlay play {Enums::KanjiGameType::MaxStrokeNum, Scene::MaxStrokeNumQuestion, "MaxStrokeNumQuestionUI",
+        Keys::MaxStrokeNum::QUESTION_CONDITION};
+    PlayStageWithTextRows(play, StrokeRow, "max_stroke_num_result");
+}
+
+TEST_F(ChoiceQuizResultRoadTest, AntonymQuizStageShowsThePairsOfEachQuestionAndLeavesThroughTheRanking)
+{
+    AntonymPlay play;
+    UseRealResultScreens();
+    ASSERT_TRUE(play.Start());
+    const std::vector<int> marks {0, 2, 0, 0, 0};
+    std::vector<ExpectedRow> rows;
+    for (int mark : marks) {
+        rows.push_back({play.State().ResultString(), {}});
+        if (mark == 2) {
+            play.ConnectWrong(0);
+            play.Wait();
+            play.PressWatchAnswer();
+        } else {
+            play.AnswerRight();
+        }
+    }
+    ASSERT_TRUE(play.game.world.Settle());
+    play.game.world.Frames(2);
+    play.game.world.Run(1.5f);
+    ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameResult));
+
+    ExpectRows(rows, marks, false);
+    const KanjiGameResultController& result = Result();
+    EXPECT_TRUE(result.ResultRecordData()->IsStageCleared()) << "four right";
+    EXPECT_EQ(result.ResultRecordData()->ScoreValue(), 80);
+    Draw(play, "antonym_result");
     LeaveThroughTheRanking(play);
 }
 
