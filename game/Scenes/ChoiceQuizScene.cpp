@@ -205,6 +205,15 @@ engine::GameObject& ChoiceQuizScene::TopRow(
     return child;
 }
 
+void ChoiceQuizScene::BuildHeaderAndTimer(
+    engine::GameObject& content, ChoiceQuizView& screen, float gaugeTop, const Actions& actions)
+{
+    Layout layout;
+    layout.gaugeTop = gaugeTop;
+    BuildHeader(content, screen, actions);
+    BuildTimerRow(content, screen, layout, actions);
+}
+
 void ChoiceQuizScene::Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions)
 {
     BuildHeader(content, screen, actions);

@@ -47,6 +47,12 @@ public:
     static engine::GameObject& TopRow(engine::GameObject& parent, std::string name, float top, float width, float height);
     // Builds the shared parts on content and sets the screen's references to them.
     static void Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions);
+    // Only the title bar and the timer rows (gauge, refill, watch-answer button), the timer at gaugeTop,
+    // for a screen that lays out its own question below them.
+    static void BuildHeaderAndTimer(
+        engine::GameObject& content, ChoiceQuizView& screen, float gaugeTop, const Actions& actions);
+    // The height of the two timer rows with the gap between them.
+    static constexpr float TimerRowsHeight = 2 * 64 + 12;
 };
 
 } // namespace game
