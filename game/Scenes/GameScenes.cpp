@@ -2,6 +2,7 @@
 
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
+#include "BushuNameWriteQuestionScene.h"
 #include "ChronologyScene.h"
 #include "DebugQuestionTopMenuScene.h"
 #include "DebugQuestionViewScene.h"
@@ -21,6 +22,7 @@
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
+#include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuKanjiWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
@@ -72,6 +74,11 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::BushuChoice, BushuChoiceQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::BushuChoice, [] { return std::make_unique<BushuChoiceResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::BushuNameWriteQuestion), BushuNameWriteQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::BushuKanjiWrite, BushuNameWriteQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::BushuKanjiWrite, [] { return std::make_unique<BushuKanjiWriteResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::FamilyCrestQuestion), FamilyCrestQuestionScene::Build);
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
