@@ -34,7 +34,7 @@ constexpr float PanelHeight = Pad::SentenceHeight;
 constexpr float QuestionTop = 40;
 constexpr float QuestionHeight = 96;
 constexpr float CellsTop = 170;
-constexpr int QuestionFontSize = 40;
+constexpr int QuestionFontSize = 36;
 constexpr int CellFontSize = 76;
 constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color Veil {1, 1, 1, 0.35f};

@@ -164,7 +164,7 @@ TEST(BushuKanjiWriteResultTest, AKanjiDrawnOnThePadIsReadByTheRecogniserIntoTheC
     EXPECT_EQ(cells[0]->AnswerStatus(), BushuKanjiAnswerStatus::enBushuKanjiAnswerCorrect);
     EXPECT_EQ(games.State().AnswerPosition(), 1);
     games.Recognise(u"休");
-    EXPECT_EQ(cells[1]->InfoString(), u"<color=red>休</color>") << "accepted once per question";
+    EXPECT_EQ(cells[1]->InfoString(), u"<color=red>？</color>") << "accepted once per question: no new candidate";
     games.Look("bushu_kanji_write_drawn");
 }
 

@@ -83,6 +83,7 @@ TEST(BushuKanjiWriteScreenTest, AShownAnswerWrittenOverIsReassignedAndPassingTwi
     games.Recognise(written);
     view.OnClickAnswerButton();
     EXPECT_EQ(view.watchAnswerButtonText->text(), u"パス");
+    games.Look("bushu_kanji_write_answers");
     const auto& cells = games.State().questionAnswerInfoListData();
     EXPECT_EQ(cells[1]->AnswerStatus(), Status::enBushuKanjiAnswerPass);
     const std::u16string shownLast = cells[2]->GetAnswerStringWithoutTag();
@@ -186,7 +187,7 @@ TEST(BushuKanjiWriteScreenTest, AnOpenQuestionResumesWithItsCellsAndUsedKanji)
     EXPECT_EQ(CellText(games, 1), u"<color=red>木</color>");
     EXPECT_EQ(games.State().AnswerPosition(), 1);
     games.Recognise(written);
-    EXPECT_EQ(CellText(games, 1), u"<color=red>木</color>") << "a kanji is accepted once per question";
+    EXPECT_EQ(CellText(games, 1), u"<color=red>？</color>") << "a kanji is accepted once per question";
     games.WriteEveryCell();
     EXPECT_TRUE(games.View().InputLock().IsDecided());
     EXPECT_EQ(games.State().GetKanjiGameResultRecordDataClass()->ScoreValue(), 20);
