@@ -87,7 +87,12 @@ void BushuKanjiWriteResultBinding::LoadContinue(float)
 }
 
 void BushuKanjiWriteResultBinding::DeleteContinueData() { Service().DeleteRetryCondition(); }
-void BushuKanjiWriteResultBinding::SaveSuspend() { Service().SaveCondition(condition); }
+// Nothing to keep before the play state is taken over.
+void BushuKanjiWriteResultBinding::SaveSuspend()
+{
+    if (condition)
+        Service().SaveCondition(condition);
+}
 void BushuKanjiWriteResultBinding::DeleteSuspend() { Service().DeleteCondition(); }
 
 } // namespace game

@@ -143,6 +143,27 @@ TEST(BushuKanjiWriteResultTest, ASuspendOnTheResultScreenResumesThere)
     EXPECT_EQ(games.State().CurrentStageNo(), 1);
 }
 
+TEST(BushuKanjiWriteResultTest, APauseOnTheWayToTheResultResumesThereWithoutTotallingTheStageAgain)
+{
+    BushuKanjiWriteGames games;
+    ASSERT_TRUE(games.Start());
+    for (int question = 0; question < 4; ++question) {
+        games.WriteEveryCell();
+        games.Run(1.5f);
+    }
+    games.WriteEveryCell();
+    ASSERT_TRUE(games.menus.world.RunUntil([] { return GameWorld::Transitions().IsTransition(); }));
+    games.Suspend();
+    const auto saved = Service()->LoadCondition();
+    ASSERT_TRUE(saved.IsDefined());
+    EXPECT_EQ(saved.Get()->sceneType, Scene::KanjiGameResult) << "the stage was already totalled";
+
+    ASSERT_TRUE(games.Start(true, Scene::KanjiGameResult));
+    KanjiGameResultController& result = Result(games);
+    EXPECT_EQ(result.ResultRecordData()->TotalScoreValue(), 100);
+    EXPECT_EQ(result.questionCorrectTypeList(), (std::vector<int> {0, 0, 0, 0, 0}));
+}
+
 // 休 as four straight strokes and two sweeps in a 100-unit box.
 const std::vector<std::vector<engine::Vector2>> Kyuu {{{30, 10}, {12, 42}}, {{24, 30}, {24, 92}}, {{40, 34}, {94, 34}},
     {{67, 10}, {67, 92}}, {{66, 36}, {44, 72}}, {{68, 36}, {92, 70}}};
