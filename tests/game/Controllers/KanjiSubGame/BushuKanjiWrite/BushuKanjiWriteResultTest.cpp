@@ -4,6 +4,7 @@
 // screen resumed there, and one kanji drawn on the pad through the real recogniser.
 #include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuKanjiWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
+#include "Data/File/KanjiSubGame/BushuKanjiWriteQuestionRankings.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Services/KanjiSubGame/BushuKanjiWriteQuestionTransactionService.h"
 #include "UI/Text.h"
@@ -87,6 +88,10 @@ TEST(BushuKanjiWriteResultTest, AStageShowsItsRowsAndLeavesThroughTheRankingToTh
     ASSERT_TRUE(games.Settle());
     EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameRanking));
     EXPECT_FALSE(Service()->LoadRetryCondition().IsDefined()) << "the exit deletes the snapshot";
+    const auto rows =
+        ApplicationComponentManager::Instance().Get<BushuKanjiWriteQuestionRankings>()->SelectAllOrderByDescendingPoint();
+    ASSERT_TRUE(rows && rows->Count() == 1) << "the run's row in the game's ranking";
+    EXPECT_EQ((*rows)[0]->Point(), 90);
     EXPECT_TRUE(games.menus.OpenMenu());
 }
 
