@@ -154,7 +154,12 @@ TEST(BushuKanjiWriteResultTest, APauseOnTheWayToTheResultResumesThereWithoutTota
     ASSERT_TRUE(games.Start());
     for (int question = 0; question < 4; ++question) {
         games.WriteEveryCell();
-        games.Run(1.5f);
+        games.Run(0.5f);
+        if (question == 0) {
+            EXPECT_TRUE(games.View().rightAnswerView->activeSelf()) << "the circle";
+            games.Look("bushu_kanji_write_circle");
+        }
+        games.Run(1.0f);
     }
     games.WriteEveryCell();
     ASSERT_TRUE(games.menus.world.RunUntil([] { return GameWorld::Transitions().IsTransition(); }));

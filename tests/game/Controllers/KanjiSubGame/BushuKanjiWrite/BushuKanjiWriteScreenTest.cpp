@@ -1,6 +1,8 @@
 // Writing kanji from a radical on scene 450 from the sub-game menu: the question line and cells, the
 // candidate rules, the pad's clear, the answer and pass buttons, the paid hint, each question judged
 // once, and a suspend at each wait that resumes past the judged question.
+#include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
+#include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuNameWriteQuestionSceneStateController.h"
 #include "Entities/User/UserData2.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
@@ -50,6 +52,21 @@ TEST(BushuKanjiWriteScreenTest, TheQuestionLineNamesTheRadicalOverItsCells)
     EXPECT_TRUE(view.answerTextScripts[0]->underLineObject->activeSelf());
     EXPECT_TRUE(Service()->LoadRetryCondition().IsDefined()) << "the stage's retry snapshot";
     games.Look("bushu_kanji_write_question");
+}
+
+TEST(BushuKanjiWriteScreenTest, TheFinishButtonAsksAndLeavesForTheMenu)
+{
+    BushuKanjiWriteGames games;
+    ASSERT_TRUE(games.Start());
+    auto* controller = games.menus.world.headless.FindComponent<BushuNameWriteQuestionSceneStateController>(
+        "BushuNameWriteQuestionSceneStateController");
+    ASSERT_NE(controller, nullptr);
+    controller->OnClickReturnButton();
+    ASSERT_TRUE(controller->questionEndConfirmPopup);
+    controller->questionEndConfirmPopup->OnOk();
+    ASSERT_TRUE(games.Settle());
+    EXPECT_TRUE(GameWorld::IsLoaded(Scene::KanjiGameTopMenu));
+    EXPECT_FALSE(GameWorld::IsLoaded(Scene::BushuNameWriteQuestion));
 }
 
 TEST(BushuKanjiWriteScreenTest, OnlyTheFirstTwoNewCandidatesAreTriedAndAUsedKanjiIsSkipped)
