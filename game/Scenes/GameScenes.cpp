@@ -3,6 +3,7 @@
 #include "AntonymQuestionScene.h"
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
+#include "BushuNameWriteQuestionScene.h"
 #include "ChronologyScene.h"
 #include "DebugQuestionTopMenuScene.h"
 #include "DebugQuestionViewScene.h"
@@ -26,6 +27,7 @@
 #include "WriteQuestionScene.h"
 #include "Controllers/KanjiSubGame/Antonym/AntonymResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
+#include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuKanjiWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
 #include "Controllers/KanjiSubGame/MismatchKanji/MismatchKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanResultBinding.h"
@@ -80,6 +82,11 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::BushuChoice, BushuChoiceQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::BushuChoice, [] { return std::make_unique<BushuChoiceResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::BushuNameWriteQuestion), BushuNameWriteQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::BushuKanjiWrite, BushuNameWriteQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::BushuKanjiWrite, [] { return std::make_unique<BushuKanjiWriteResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::FamilyCrestQuestion), FamilyCrestQuestionScene::Build);
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
