@@ -42,20 +42,6 @@ engine::Image& Picture(engine::GameObject& object, const std::string& sprite)
     return image;
 }
 
-void BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
-{
-    engine::GameObject& header = Self::TopRow(content, "Header", 0, Self::ScreenWidth, Self::HeaderHeight);
-    header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
-    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {360, Self::HeaderHeight});
-    screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
-    screen.titleText->SetFontStyle(engine::FontStyle::Bold);
-    engine::GameObject& finish =
-        UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
-    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
-    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(screen, actions.finish);
-}
-
 void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
 {
     engine::GameObject& panel = Self::TopRow(content, "SentencePanel", layout.sentenceTop, RowWidth, layout.sentenceHeight);
@@ -88,7 +74,49 @@ void BuildBonusPopup(engine::GameObject& bar, ChoiceQuizView& screen)
     screen.bonsuScoreScript = &bonus;
 }
 
-void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
+void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, float top, const Self::Layout& layout,
+    const Self::Actions& actions)
+{
+    engine::GameObject& object =
+        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, ChoiceWidth, layout.choiceHeight);
+    auto& shape = *object.AddComponent<engine::Shape>();
+    shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
+    shape.SetCornerRadius(layout.choiceHeight / 2);
+    shape.SetOutlineWidth(Theme::Outline);
+    auto& script = *object.AddComponent<SelectionButtonController>();
+    script.buttonIndex = index;
+    script.buttonShape = &shape;
+    engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", layout.choiceFontSize, Theme::Ink);
+    label.SetFontStyle(engine::FontStyle::Bold);
+    script.buttonText = &label;
+    engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {layout.choiceHeight, layout.choiceHeight});
+    Picture(cross, "Textures/Marks/batsu");
+    script.overrideImageObject = &cross;
+    auto& button = *object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&shape);
+    button.SetTransition(engine::Selectable::Transition::None);
+    button.onClick.Add(screen, screen.inputLock.WhileOpen([choice = actions.choice, index] { choice(index); }));
+    screen.choiceButtons.emplace_back(&button);
+    screen.selectionButtonScripts.emplace_back(&script);
+}
+
+} // namespace
+
+void ChoiceQuizScene::BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
+{
+    engine::GameObject& header = Self::TopRow(content, "Header", 0, Self::ScreenWidth, Self::HeaderHeight);
+    header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
+    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {360, Self::HeaderHeight});
+    screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
+    screen.titleText->SetFontStyle(engine::FontStyle::Bold);
+    engine::GameObject& finish =
+        UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
+    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
+    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
+    button.onClick.Add(screen, actions.finish);
+}
+
+void ChoiceQuizScene::BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
     const Self::Actions& actions)
 {
     engine::GameObject& row = Self::TopRow(content, "TimerRow", layout.gaugeTop, RowWidth, RowButtonHeight);
@@ -124,33 +152,7 @@ void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Se
     screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watchButton);
 }
 
-void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, float top, const Self::Layout& layout,
-    const Self::Actions& actions)
-{
-    engine::GameObject& object =
-        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, ChoiceWidth, layout.choiceHeight);
-    auto& shape = *object.AddComponent<engine::Shape>();
-    shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
-    shape.SetCornerRadius(layout.choiceHeight / 2);
-    shape.SetOutlineWidth(Theme::Outline);
-    auto& script = *object.AddComponent<SelectionButtonController>();
-    script.buttonIndex = index;
-    script.buttonShape = &shape;
-    engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", layout.choiceFontSize, Theme::Ink);
-    label.SetFontStyle(engine::FontStyle::Bold);
-    script.buttonText = &label;
-    engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {layout.choiceHeight, layout.choiceHeight});
-    Picture(cross, "Textures/Marks/batsu");
-    script.overrideImageObject = &cross;
-    auto& button = *object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&shape);
-    button.SetTransition(engine::Selectable::Transition::None);
-    button.onClick.Add(screen, screen.inputLock.WhileOpen([choice = actions.choice, index] { choice(index); }));
-    screen.choiceButtons.emplace_back(&button);
-    screen.selectionButtonScripts.emplace_back(&script);
-}
-
-void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
+void ChoiceQuizScene::BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
 {
     const float bottom = layout.sentenceTop + layout.sentenceHeight;
     engine::GameObject& view = Self::TopRow(content, "RightAnswerView", Self::HeaderHeight, Self::ScreenWidth,
@@ -169,7 +171,6 @@ void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, c
     screen.rightAnswerViewObj = &view;
     view.SetActive(false);
 }
-} // namespace
 
 engine::GameObject& ChoiceQuizScene::TopRow(
     engine::GameObject& parent, std::string name, float top, float width, float height)

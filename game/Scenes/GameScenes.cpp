@@ -11,6 +11,7 @@
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "FamilyCrestQuestionScene.h"
+#include "FourCharacterIdiomKanjiQuestionScene.h"
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
@@ -22,6 +23,7 @@
 #include "WriteQuestionScene.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
+#include "Controllers/KanjiSubGame/FourCharacterIdiomKanji/FourCharacterIdiomKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -29,6 +31,7 @@
 #include "NameEntryScene.h"
 #include "PlayerSettingScene.h"
 #include "Services/KanjiSubGame/DifficultReadStart.h"
+#include "Services/KanjiSubGame/FourCharacterIdiomKanjiStart.h"
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadResultBinding.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
@@ -76,6 +79,12 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::FamilyCrest, [] { return std::make_unique<FamilyCrestResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::FourCharacterIdiomKanjiQuestion), FourCharacterIdiomKanjiQuestionScene::Build);
+    KanjiGameStartTable::Register(
+        Enums::KanjiGameType::FourCharacterIdiomKanji, FourCharacterIdiomKanjiStart::StartFourCharacterIdiomKanjiMode());
+    KanjiGameResultBindings::Register(Enums::KanjiGameType::FourCharacterIdiomKanji,
+        [] { return std::make_unique<FourCharacterIdiomKanjiResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);
