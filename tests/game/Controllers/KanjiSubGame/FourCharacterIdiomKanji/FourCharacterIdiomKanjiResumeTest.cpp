@@ -105,6 +105,59 @@ TEST(FourCharacterIdiomKanjiResumeTest, ShownAnswerResumesWithItsTimerStoppedAnd
     EXPECT_EQ(play.State().GetFourIdiomKanjiQuestionResltData(0).answerType, AnswerType::ePassQuestion);
 }
 
+// A suspend during each wait that follows a miss or "答え" resumes with what the wait would have
+// shown: the narrowed choices, or the shown answer with only the right characters to place. A choice
+// still flying is not judged yet: the question comes back untouched.
+TEST(FourCharacterIdiomKanjiResumeTest, SuspendDuringAMissOrAnswerWaitResumesWithItsFollowUp)
+{
+    const struct {
+        const char* wait;
+        int stage;
+        Phase phase;
+        int enabled; // -1: the idiom's blanks
+    } cases[] = {{"flight", 15, Phase::enQuestionAnswerWait, 10}, {"first miss", 15, Phase::enQuestionHintAnswerWait, 2},
+        {"second miss", 15, Phase::enQuestionAnswerDisp, 1}, {"answer", 15, Phase::enQuestionAnswerDisp, 1},
+        {"misplaced after the answer", 29, Phase::enQuestionAnswerDisp, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        IdiomFillPlay play;
+        ASSERT_TRUE(play.StartAtStage(c.stage));
+        const std::string wait = c.wait;
+        if (wait == "flight") {
+            play.Choices().ButtonAt(play.Wrong())->Press();
+            play.game.world.Frames(2);
+        } else if (wait == "first miss") {
+            play.Tap(play.Wrong());
+        } else if (wait == "second miss") {
+            play.Miss();
+            play.Tap(play.Wrong());
+        } else if (wait == "answer") {
+            play.PressTopBarButton();
+            play.game.world.Frames(1);
+        } else {
+            play.PressTopBarButton();
+            play.game.world.Run(0.4f);
+            const auto& first = play.State().GetQuestionAnswerStringAtListIndex(0);
+            int other = -1;
+            for (int i = 0; i < play.State().AnswerSelectionNum() && other < 0; ++i)
+                if (play.Choices().IsEnabled(i) && play.Choice(i) != first)
+                    other = i;
+            if (other < 0)
+                continue; // an idiom of one repeated character
+            play.Tap(other);
+            ASSERT_EQ(play.State().GetQuestionAnswerInfoClass(0).answerStatus, Status::enStatusIncorrect);
+        }
+        ASSERT_TRUE(play.Resume());
+        EXPECT_EQ(play.State().AnswerPhase(), c.phase);
+        const int blanks = play.State().GetQuestionAnswerInfoDataList().Count();
+        EXPECT_EQ(play.EnabledCount(), c.enabled < 0 ? blanks : c.enabled);
+        for (int position = 0; position < 4; ++position)
+            EXPECT_TRUE(play.Question().MaskText(position).empty()) << "no wrong character left in a blank";
+        EXPECT_EQ(play.Question().IsReadTextShown(), c.phase == Phase::enQuestionAnswerDisp);
+        EXPECT_FALSE(play.Game().contentMaskView->activeSelf()) << "the question takes answers again";
+    }
+}
+
 TEST(FourCharacterIdiomKanjiResumeTest, SuspendDuringTheRightAnswerResumesOnTheNextQuestionScoredOnce)
 {
     IdiomFillPlay play;

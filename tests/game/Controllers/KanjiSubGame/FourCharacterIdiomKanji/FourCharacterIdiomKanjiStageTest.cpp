@@ -1,6 +1,7 @@
 // The idiom fill-in game played headless: a stage from the sub-game menu through the real result
 // screen and the ranking back to the menu, the next stage with its retry file and a continue, the
 // scoring, and the rule that a decided question takes no more input.
+#include "Controllers/KanjiSubGame/FourCharacterIdiomKanji/FourCharacterIdiomKanjiSceneStateController.h"
 #include "Controllers/KanjiSubGame/Ranking/KanjiGameRankingStateController.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -214,6 +215,47 @@ TEST(FourCharacterIdiomKanjiStageTest, RefillWithExactlyFiveCoinsResetsTheTimeAn
     EXPECT_EQ(UserDataManager::Instance().NfUserData()->coin, 0);
     EXPECT_FALSE(play.Game().timerResetButton->interactableSelf());
     EXPECT_EQ(play.Game().timerButtonCoinText->text(), u"<color=red>5</color>");
+}
+
+TEST(FourCharacterIdiomKanjiStageTest, TimeUpHidesTheWrongChoicesAndAFillAfterItScoresNothing)
+{
+    IdiomFillPlay play;
+    UserDataManager::Instance().NfUserData()->coin = 100;
+    ASSERT_TRUE(play.StartAtStage(15));
+    play.game.world.Run(play.State().AnswerLimitTime() + 0.5f);
+    EXPECT_EQ(play.State().AnswerPhase(), Phase::enQuestionAnswerDisp);
+    EXPECT_TRUE(play.Game().isAnswerTimeOver);
+    EXPECT_EQ(play.EnabledCount(), 1);
+    int shown = 0;
+    for (int i = 0; i < play.State().AnswerSelectionNum(); ++i)
+        shown += play.Choices().IsShown(i) ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(play.Game().watchAnswerButtonText->text(), u"パス");
+    EXPECT_FALSE(play.Game().timerResetButton->interactableSelf());
+    EXPECT_TRUE(play.Question().IsReadTextShown());
+
+    play.FillRight();
+    play.game.world.Run(1.2f);
+    EXPECT_EQ(play.State().GetFourIdiomKanjiQuestionResltData(0).answerType, AnswerType::eIncorrect);
+    EXPECT_EQ(play.State().GetKanjiGameResultRecordDataClass().ScoreValue(), 0);
+    EXPECT_EQ(play.State().CurrentQuestionNo(), 1);
+}
+
+TEST(FourCharacterIdiomKanjiStageTest, FinishingFromTheGameDeletesTheSuspendFileAndReturnsToTheMenu)
+{
+    IdiomFillPlay play;
+    ASSERT_TRUE(play.Start());
+    play.Suspend();
+    auto service = ApplicationComponentManager::Instance().Get<FourCharacterIdiomKanjiQuestionTransactionService>();
+    ASSERT_TRUE(service->LoadCondition().IsDefined());
+    auto* controller = engine::Object::FindObjectOfType<FourCharacterIdiomKanjiSceneStateController>();
+    ASSERT_NE(controller, nullptr);
+    controller->OnClickReturnButton();
+    ASSERT_NE(play.game.Prompt(), nullptr);
+    play.game.Prompt()->OnOk();
+    ASSERT_TRUE(play.game.world.Settle());
+    EXPECT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameTopMenu));
+    EXPECT_FALSE(service->LoadCondition().IsDefined());
 }
 
 } // namespace
