@@ -1,9 +1,10 @@
 // The idiom fill-in game played headless: a stage from the sub-game menu through the real result
-// screen and the ranking back to the menu, the next stage with its retry file and a continue, the
+// screen (its rows and ranking row) and the ranking back to the menu, the next stage with its retry file and a continue, the
 // scoring, and the rule that a decided question takes no more input.
 #include "Controllers/KanjiSubGame/FourCharacterIdiomKanji/FourCharacterIdiomKanjiSceneStateController.h"
 #include "Controllers/KanjiSubGame/Ranking/KanjiGameRankingStateController.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
+#include "Data/File/KanjiSubGame/FourCharacterIdiomKanjiQuestionRankings.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
@@ -100,6 +101,10 @@ TEST(FourCharacterIdiomKanjiStageTest, StageFromTheMenuShowsItsRowsOnTheResultAn
 
     TapNamed(play, "ExitButton");
     ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameRanking));
+    const auto ranked = ApplicationComponentManager::Instance().Get<FourCharacterIdiomKanjiQuestionRankings>()->SelectAll();
+    ASSERT_TRUE(ranked && ranked->Count() == 1);
+    EXPECT_EQ((*ranked)[0]->Point(), 180);
+    EXPECT_EQ((*ranked)[0]->Degree(), u"ステージ0");
     auto* ranking = engine::Object::FindObjectOfType<KanjiGameRankingStateController>();
     ASSERT_NE(ranking, nullptr);
     ranking->OnClickBackToMenuButton();
