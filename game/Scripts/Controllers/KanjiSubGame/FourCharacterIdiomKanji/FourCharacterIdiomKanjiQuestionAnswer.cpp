@@ -93,10 +93,9 @@ void Self::OnCompleteAnswerSelectionMove()
     engine::Tween::StopByName(MoveAnimationName);
     const bool stillOpen = questionAnswerCheckAction(answerActionSelectionIndex, answerActionTargetIndex);
     isSelectionMoving = false;
-    if (stillOpen && isAnswerTimeOver) {
-        PlaySE("se_pass");
+    // The time ran out while the choice flew: its reveal follows now, without the time-up sound.
+    if (stillOpen && isAnswerTimeOver)
         AnswerTimerTimeupAction();
-    }
 }
 
 bool Self::questionAnswerCheckAction(int selectionIndex, int position)
@@ -212,8 +211,8 @@ void Self::AnswerSelectionHintAction()
         entry.SetSelectionTypeAtIndex(Selection::eSelectionDisabled, candidates[k]);
         view.ChangeAnswerSelectionEnabled(candidates[k], false);
     }
-    if (!isAnswerTimeOver)
-        answerTimerScript.resumeQuestionAnswerTime();
+    // Past the limit already (it ran out during the flight), the next tick reveals the answer.
+    answerTimerScript.resumeQuestionAnswerTime();
     UpdateTimerStopButton();
     ReleaseInput();
 }

@@ -21,6 +21,7 @@ namespace {
 using Scene = SceneTransitionManager::Scenes::Type;
 using AnswerType = FourCharacterIdiomKanjiResultQuestionData::ANSWER_TYPE;
 using Phase = FourKanjiQuestionAnswerPhase;
+using Status = FourKanjiAnswerStatus;
 
 KanjiGameResultController& Result()
 {
@@ -244,6 +245,20 @@ TEST(FourCharacterIdiomKanjiStageTest, TimeUpHidesTheWrongChoicesAndAFillAfterIt
     EXPECT_EQ(play.State().GetFourIdiomKanjiQuestionResltData(0).answerType, AnswerType::eIncorrect);
     EXPECT_EQ(play.State().GetKanjiGameResultRecordDataClass().ScoreValue(), 0);
     EXPECT_EQ(play.State().CurrentQuestionNo(), 1);
+}
+
+// Time running out while a choice flies: the choice is judged first, then the answer is shown.
+TEST(FourCharacterIdiomKanjiStageTest, TimeUpDuringAFlightJudgesTheChoiceFirst)
+{
+    IdiomFillPlay play;
+    ASSERT_TRUE(play.StartAtStage(5)); // two blanks
+    ASSERT_EQ(play.State().GetQuestionAnswerInfoDataList().Count(), 2);
+    play.Game().answerTimerScript.SetQuestionAnswerTimeResume(play.State().AnswerLimitTime() - 0.1f);
+    play.Tap(play.Right());
+    EXPECT_EQ(play.State().GetQuestionAnswerInfoClass(0).answerStatus, Status::enStatusCorrect);
+    EXPECT_EQ(play.State().AnswerPhase(), Phase::enQuestionAnswerDisp);
+    EXPECT_FALSE(play.Question().MaskText(play.State().GetQuestionAnswerPositionNumber(0)).empty());
+    EXPECT_EQ(play.EnabledCount(), 1) << "the second blank's character is left";
 }
 
 TEST(FourCharacterIdiomKanjiStageTest, FinishingFromTheGameDeletesTheSuspendFileAndReturnsToTheMenu)
