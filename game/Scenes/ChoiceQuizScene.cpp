@@ -46,20 +46,6 @@ engine::Image& Picture(engine::GameObject& object, const std::string& sprite)
     return image;
 }
 
-void BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
-{
-    engine::GameObject& header = Self::TopRow(content, "Header", 0, Self::ScreenWidth, Self::HeaderHeight);
-    header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
-    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {360, Self::HeaderHeight});
-    screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
-    screen.titleText->SetFontStyle(engine::FontStyle::Bold);
-    engine::GameObject& finish =
-        UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
-    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
-    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(screen, actions.finish);
-}
-
 void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
 {
     engine::GameObject& panel = Self::TopRow(content, "SentencePanel", layout.sentenceTop, RowWidth, layout.sentenceHeight);
@@ -90,42 +76,6 @@ void BuildBonusPopup(engine::GameObject& bar, ChoiceQuizView& screen)
     bonus.bonusScoreObject = &popup;
     bonus.bonusScoreText = &label;
     screen.bonsuScoreScript = &bonus;
-}
-
-void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
-    const Self::Actions& actions)
-{
-    engine::GameObject& row = Self::TopRow(content, "TimerRow", layout.gaugeTop, RowWidth, RowButtonHeight);
-    SceneWidgetPrefabs::TimerGauge(row, screen.answerTimerScript, {GaugeWidth, GaugeHeight},
-        {-RowWidth / 2 + GaugeWidth / 2, 0});
-    engine::RectTransform& bar = *row.transform().Find("TimerGauge/Bar");
-    screen.timerGaugeBgRectTransform = &bar;
-    BuildBonusPopup(bar.gameObject(), screen);
-
-    engine::GameObject& refill =
-        UiLayout::Centred(row, "TimerResetButton", {RefillWidth, RowButtonHeight}, {RowWidth / 2 - RefillWidth / 2, 0});
-    engine::Button& button = UiLayout::Button(refill, u"", UiLayout::ButtonStyle::Secondary);
-    engine::Text& coins = UiLayout::ButtonLabel(button);
-    coins.SetAlignment(engine::TextAnchor::MiddleRight);
-    coins.SetSupportRichText(true);
-    coins.transform().SetSizeDelta({-24, 0});
-    engine::GameObject& caption = UiLayout::Fill(refill, "Caption");
-    caption.transform().SetSizeDelta({-24, 0});
-    UiLayout::Label(caption, u"時間", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft)
-        .SetFontStyle(engine::FontStyle::Bold);
-    coins.SetText(TextFormat::Format(u"{0}", Const::TimerStopUseCoin));
-    button.onClick.Add(screen, screen.inputLock.WhileOpen(actions.timerRefill));
-    screen.timerResetButton = &button;
-    screen.timerButtonCoinText = &coins;
-
-    engine::GameObject& watchRow =
-        Self::TopRow(content, "WatchAnswerRow", layout.gaugeTop + RowButtonHeight + 12, RowWidth, RowButtonHeight);
-    engine::GameObject& watch =
-        UiLayout::Centred(watchRow, "WatchAnswerButton", {200, RowButtonHeight}, {RowWidth / 2 - 100, 0});
-    engine::Button& watchButton = UiLayout::Button(watch, u"答え", UiLayout::ButtonStyle::Primary);
-    watchButton.onClick.Add(screen, screen.inputLock.WhileOpen(actions.watchAnswer));
-    screen.watchAnswerButton = &watchButton;
-    screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watchButton);
 }
 
 SelectionButtonController& AddSelectionScript(engine::GameObject& object, const Self::Layout& layout)
@@ -171,7 +121,59 @@ void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, 
     screen.selectionButtonScripts.emplace_back(&script);
 }
 
-void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
+} // namespace
+
+void ChoiceQuizScene::BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
+{
+    engine::GameObject& header = Self::TopRow(content, "Header", 0, Self::ScreenWidth, Self::HeaderHeight);
+    header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
+    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {360, Self::HeaderHeight});
+    screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
+    screen.titleText->SetFontStyle(engine::FontStyle::Bold);
+    engine::GameObject& finish =
+        UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
+    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
+    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
+    button.onClick.Add(screen, actions.finish);
+}
+
+void ChoiceQuizScene::BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
+    const Self::Actions& actions)
+{
+    engine::GameObject& row = Self::TopRow(content, "TimerRow", layout.gaugeTop, RowWidth, RowButtonHeight);
+    SceneWidgetPrefabs::TimerGauge(row, screen.answerTimerScript, {GaugeWidth, GaugeHeight},
+        {-RowWidth / 2 + GaugeWidth / 2, 0});
+    engine::RectTransform& bar = *row.transform().Find("TimerGauge/Bar");
+    screen.timerGaugeBgRectTransform = &bar;
+    BuildBonusPopup(bar.gameObject(), screen);
+
+    engine::GameObject& refill =
+        UiLayout::Centred(row, "TimerResetButton", {RefillWidth, RowButtonHeight}, {RowWidth / 2 - RefillWidth / 2, 0});
+    engine::Button& button = UiLayout::Button(refill, u"", UiLayout::ButtonStyle::Secondary);
+    engine::Text& coins = UiLayout::ButtonLabel(button);
+    coins.SetAlignment(engine::TextAnchor::MiddleRight);
+    coins.SetSupportRichText(true);
+    coins.transform().SetSizeDelta({-24, 0});
+    engine::GameObject& caption = UiLayout::Fill(refill, "Caption");
+    caption.transform().SetSizeDelta({-24, 0});
+    UiLayout::Label(caption, u"時間", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft)
+        .SetFontStyle(engine::FontStyle::Bold);
+    coins.SetText(TextFormat::Format(u"{0}", Const::TimerStopUseCoin));
+    button.onClick.Add(screen, screen.inputLock.WhileOpen(actions.timerRefill));
+    screen.timerResetButton = &button;
+    screen.timerButtonCoinText = &coins;
+
+    engine::GameObject& watchRow =
+        Self::TopRow(content, "WatchAnswerRow", layout.gaugeTop + RowButtonHeight + 12, RowWidth, RowButtonHeight);
+    engine::GameObject& watch =
+        UiLayout::Centred(watchRow, "WatchAnswerButton", {200, RowButtonHeight}, {RowWidth / 2 - 100, 0});
+    engine::Button& watchButton = UiLayout::Button(watch, u"答え", UiLayout::ButtonStyle::Primary);
+    watchButton.onClick.Add(screen, screen.inputLock.WhileOpen(actions.watchAnswer));
+    screen.watchAnswerButton = &watchButton;
+    screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watchButton);
+}
+
+void ChoiceQuizScene::BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
 {
     const float bottom = layout.sentenceTop + layout.sentenceHeight;
     engine::GameObject& view = Self::TopRow(content, "RightAnswerView", Self::HeaderHeight, Self::ScreenWidth,
@@ -190,7 +192,6 @@ void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, c
     screen.rightAnswerViewObj = &view;
     view.SetActive(false);
 }
-} // namespace
 
 engine::GameObject& ChoiceQuizScene::TopRow(
     engine::GameObject& parent, std::string name, float top, float width, float height)

@@ -45,6 +45,13 @@ public:
 
     // A child anchored at the top centre of its parent, top pixels down.
     static engine::GameObject& TopRow(engine::GameObject& parent, std::string name, float top, float width, float height);
+    // The parts one by one, for a screen that lays out its own question and choices: the title bar,
+    // the timer row with the refill and the watch-answer button below it, and the judgement view over
+    // the sentence's extent.
+    static void BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Actions& actions);
+    static void BuildTimerRow(
+        engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions);
+    static void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout);
     // Builds the shared parts on content and sets the screen's references to them.
     static void Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions);
     // Only the title bar and the timer rows (gauge, refill, watch-answer button), the timer at gaugeTop,

@@ -14,6 +14,7 @@
 #include "DictationReviewQuestionMenuScene.h"
 #include "FamilyCrestQuestionScene.h"
 #include "FourCharacterIdiomMeanQuestionScene.h"
+#include "FourCharacterIdiomKanjiQuestionScene.h"
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
@@ -32,6 +33,7 @@
 #include "Controllers/KanjiSubGame/MismatchKanji/MismatchKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanResultBinding.h"
 #include "Controllers/KanjiSubGame/MaxStrokeNum/MaxStrokeNumResultBinding.h"
+#include "Controllers/KanjiSubGame/FourCharacterIdiomKanji/FourCharacterIdiomKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -39,6 +41,7 @@
 #include "NameEntryScene.h"
 #include "PlayerSettingScene.h"
 #include "Services/KanjiSubGame/DifficultReadStart.h"
+#include "Services/KanjiSubGame/FourCharacterIdiomKanjiStart.h"
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadResultBinding.h"
 #include "Scene/SceneManager.h"
 #include "ScoreRankingScene.h"
@@ -111,6 +114,12 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::Antonym, AntonymQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::Antonym, [] { return std::make_unique<AntonymResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::FourCharacterIdiomKanjiQuestion), FourCharacterIdiomKanjiQuestionScene::Build);
+    KanjiGameStartTable::Register(
+        Enums::KanjiGameType::FourCharacterIdiomKanji, FourCharacterIdiomKanjiStart::StartFourCharacterIdiomKanjiMode());
+    KanjiGameResultBindings::Register(Enums::KanjiGameType::FourCharacterIdiomKanji,
+        [] { return std::make_unique<FourCharacterIdiomKanjiResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);
