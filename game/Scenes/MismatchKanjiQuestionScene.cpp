@@ -44,15 +44,15 @@ void BuildSlots(engine::GameObject& content, View& view)
         const float x = (static_cast<float>(i) - (Self::SlotCount - 1) / 2.0f) * pitch;
         engine::GameObject& slot = UiLayout::Centred(row, "AnswerSlot" + std::to_string(i), {SlotSize, SlotSize}, {x, 0});
         UiLayout::Panel(slot, Sheet).SetRaycastTarget(false);
-        engine::Text& text = UiLayout::Label(UiLayout::Fill(slot, "Text"), u"〇", 52, Theme::Ink);
+        engine::Text& text = UiLayout::Label(UiLayout::Fill(slot, "Text"), TextWithUnderLineController::Placeholder, 52, Theme::Ink);
         text.SetSupportRichText(true);
         engine::GameObject& line = UiLayout::Centred(slot, "UnderLine", {SlotSize - 16, 5}, {0, -SlotSize / 2 + 6});
         line.AddComponent<engine::Image>()->SetColor(Theme::Vermilion);
-        TextWithUnderLineController controller;
-        controller.slotObject = &slot;
-        controller.answerText = &text;
-        controller.underLine = &line;
-        view.answerTextItemList.push_back(controller);
+        auto& controller = *slot.AddComponent<TextWithUnderLineController>();
+        controller.index = i;
+        controller.dispText = &text;
+        controller.underLineObject = &line;
+        view.answerTextItemList.push_back(&controller);
     }
 }
 

@@ -29,6 +29,9 @@ public:
         if (underLineObject)
             underLineObject->SetActive(isVisible);
     }
+    void SetVisible(bool visible) { gameObject().SetActive(visible); }
+    std::u16string Text() const { return dispText ? dispText->text() : std::u16string(); }
+    bool IsUnderLineVisible() const { return underLineObject && underLineObject->activeSelf(); }
 };
 
 } // namespace game

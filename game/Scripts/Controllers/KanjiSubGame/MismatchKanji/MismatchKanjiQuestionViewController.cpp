@@ -233,7 +233,7 @@ void MismatchKanjiQuestionViewController::ShowSlots(int filled)
     const int n = questionCondition->answerKanjiNum;
     const std::u16string target = questionCondition->currentQuestionCorrectString();
     for (std::size_t i = 0; i < answerTextItemList.size(); ++i) {
-        TextWithUnderLineController& slot = answerTextItemList[i];
+        TextWithUnderLineController& slot = *answerTextItemList[i];
         const int index = static_cast<int>(i);
         slot.SetVisible(index < n);
         if (index < filled)
@@ -248,13 +248,13 @@ void MismatchKanjiQuestionViewController::setAnswerTextCurrentPosition(const std
 {
     const auto index = static_cast<std::size_t>(questionCondition->selectedAnswerCount);
     if (index < answerTextItemList.size())
-        answerTextItemList[index].updateAnswerDispText(isCorrect ? kanji : Red(kanji));
+        answerTextItemList[index]->updateAnswerDispText(isCorrect ? kanji : Red(kanji));
 }
 
 void MismatchKanjiQuestionViewController::updateUnderLineAnswerTextPosition()
 {
     for (std::size_t i = 0; i < answerTextItemList.size(); ++i)
-        answerTextItemList[i].changeUnderLineVisible(static_cast<int>(i) == questionCondition->selectedAnswerCount);
+        answerTextItemList[i]->changeUnderLineVisible(static_cast<int>(i) == questionCondition->selectedAnswerCount);
 }
 
 void MismatchKanjiQuestionViewController::ShowAnswer()
@@ -263,8 +263,8 @@ void MismatchKanjiQuestionViewController::ShowAnswer()
     for (std::size_t i = 0; i < answerTextItemList.size(); ++i) {
         const int index = static_cast<int>(i);
         if (index >= questionCondition->answerKanjiCount && index < questionCondition->answerKanjiNum)
-            answerTextItemList[i].updateAnswerDispText(target);
-        answerTextItemList[i].changeUnderLineVisible(false);
+            answerTextItemList[i]->updateAnswerDispText(target);
+        answerTextItemList[i]->changeUnderLineVisible(false);
     }
 }
 

@@ -9,7 +9,7 @@
 // decided, with its points, bonus, clear count and play time, so a suspend during the waits after it
 // resumes on the next question (or the result).
 #include "Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizView.h"
-#include "Controllers/KanjiSubGame/MismatchKanji/TextWithUnderLineController.h"
+#include "Views/TextWithUnderLineController.h"
 #include "Models/KanjiSubGame/MismatchKanji/MismatchKanjiModeResultData.h"
 #include "Models/KanjiSubGame/MismatchKanji/MismatchKanjiQuestionCondition.h"
 #include "Models/KanjiSubGame/MismatchKanji/MismatchKanjiQuestionDataManager.h"
@@ -36,7 +36,7 @@ public:
 
     // ---- layout
     engine::Ref<engine::Text> questionCommentText;
-    std::vector<TextWithUnderLineController> answerTextItemList;
+    std::vector<engine::Ref<TextWithUnderLineController>> answerTextItemList;
     std::vector<engine::Ref<MismatchSelectionController>> selectionControllerScripts;
     engine::Ref<engine::GameObject> contentMaskView;
 

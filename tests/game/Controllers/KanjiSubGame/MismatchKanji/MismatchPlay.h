@@ -84,7 +84,7 @@ public:
         FindTargets(Data().answerKanjiNum);
         Wait();
     }
-    std::u16string Slot(int index) const { return Puzzle().answerTextItemList[static_cast<std::size_t>(index)].Text(); }
+    std::u16string Slot(int index) const { return Puzzle().answerTextItemList[static_cast<std::size_t>(index)]->Text(); }
 
     std::shared_ptr<MismatchKanjiModeResultData> Handed() const
     {
