@@ -1,5 +1,7 @@
 #include "ChoiceQuizScene.h"
 
+#include <algorithm>
+
 #include "Commons/Const.h"
 #include "Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizView.h"
 #include "Core/GameObject.h"
@@ -42,7 +44,9 @@ engine::Image& Picture(engine::GameObject& object, const std::string& sprite)
     return image;
 }
 
-void BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
+} // namespace
+
+engine::GameObject& ChoiceQuizScene::Header(engine::GameObject& content, ChoiceQuizView& screen, const std::function<void()>& onFinish)
 {
     engine::GameObject& header = Self::TopRow(content, "Header", 0, Self::ScreenWidth, Self::HeaderHeight);
     header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
@@ -53,8 +57,11 @@ void BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self
         UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
     engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
     UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(screen, actions.finish);
+    button.onClick.Add(screen, onFinish);
+    return header;
 }
+
+namespace {
 
 void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
 {
@@ -88,10 +95,11 @@ void BuildBonusPopup(engine::GameObject& bar, ChoiceQuizView& screen)
     screen.bonsuScoreScript = &bonus;
 }
 
-void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
-    const Self::Actions& actions)
+} // namespace
+
+void ChoiceQuizScene::TimerRow(engine::GameObject& content, ChoiceQuizView& screen, float top, const std::function<void()>& refillAction)
 {
-    engine::GameObject& row = Self::TopRow(content, "TimerRow", layout.gaugeTop, RowWidth, RowButtonHeight);
+    engine::GameObject& row = Self::TopRow(content, "TimerRow", top, RowWidth, RowButtonHeight);
     SceneWidgetPrefabs::TimerGauge(row, screen.answerTimerScript, {GaugeWidth, GaugeHeight},
         {-RowWidth / 2 + GaugeWidth / 2, 0});
     engine::RectTransform& bar = *row.transform().Find("TimerGauge/Bar");
@@ -110,10 +118,15 @@ void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Se
     UiLayout::Label(caption, u"時間", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft)
         .SetFontStyle(engine::FontStyle::Bold);
     coins.SetText(TextFormat::Format(u"{0}", Const::TimerStopUseCoin));
-    button.onClick.Add(screen, screen.inputLock.WhileOpen(actions.timerRefill));
+    button.onClick.Add(screen, screen.inputLock.WhileOpen(refillAction));
     screen.timerResetButton = &button;
     screen.timerButtonCoinText = &coins;
+}
 
+namespace {
+void BuildWatchAnswerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
+    const Self::Actions& actions)
+{
     engine::GameObject& watchRow =
         Self::TopRow(content, "WatchAnswerRow", layout.gaugeTop + RowButtonHeight + 12, RowWidth, RowButtonHeight);
     engine::GameObject& watch =
@@ -124,35 +137,38 @@ void BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Se
     screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watchButton);
 }
 
-void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, float top, const Self::Layout& layout,
-    const Self::Actions& actions)
+} // namespace
+
+void ChoiceQuizScene::ChoiceButton(engine::GameObject& parent, ChoiceQuizView& screen, int index, const ChoiceBox& box,
+    const std::function<void(int)>& choice)
 {
     engine::GameObject& object =
-        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, ChoiceWidth, layout.choiceHeight);
+        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), box.top, box.width, box.height);
+    object.transform().SetAnchoredPosition({box.x, -box.top});
     auto& shape = *object.AddComponent<engine::Shape>();
     shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
-    shape.SetCornerRadius(layout.choiceHeight / 2);
+    shape.SetCornerRadius(std::min(box.width, box.height) / 2);
     shape.SetOutlineWidth(Theme::Outline);
     auto& script = *object.AddComponent<SelectionButtonController>();
     script.buttonIndex = index;
     script.buttonShape = &shape;
-    engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", layout.choiceFontSize, Theme::Ink);
+    engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", box.fontSize, Theme::Ink);
     label.SetFontStyle(engine::FontStyle::Bold);
     script.buttonText = &label;
-    engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {layout.choiceHeight, layout.choiceHeight});
+    const float mark = std::min(box.width, box.height);
+    engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {mark, mark});
     Picture(cross, "Textures/Marks/batsu");
     script.overrideImageObject = &cross;
     auto& button = *object.AddComponent<engine::Button>();
     button.SetTargetGraphic(&shape);
     button.SetTransition(engine::Selectable::Transition::None);
-    button.onClick.Add(screen, screen.inputLock.WhileOpen([choice = actions.choice, index] { choice(index); }));
+    button.onClick.Add(screen, screen.inputLock.WhileOpen([choice, index] { choice(index); }));
     screen.choiceButtons.emplace_back(&button);
     screen.selectionButtonScripts.emplace_back(&script);
 }
 
-void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
+void ChoiceQuizScene::JudgementView(engine::GameObject& content, ChoiceQuizView& screen, float bottom)
 {
-    const float bottom = layout.sentenceTop + layout.sentenceHeight;
     engine::GameObject& view = Self::TopRow(content, "RightAnswerView", Self::HeaderHeight, Self::ScreenWidth,
         bottom - Self::HeaderHeight);
     engine::Image& veil = *view.AddComponent<engine::Image>();
@@ -169,7 +185,6 @@ void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, c
     screen.rightAnswerViewObj = &view;
     view.SetActive(false);
 }
-} // namespace
 
 engine::GameObject& ChoiceQuizScene::TopRow(
     engine::GameObject& parent, std::string name, float top, float width, float height)
@@ -186,13 +201,17 @@ engine::GameObject& ChoiceQuizScene::TopRow(
 
 void ChoiceQuizScene::Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions)
 {
-    BuildHeader(content, screen, actions);
+    Header(content, screen, actions.finish);
     BuildSentence(content, screen, layout);
-    BuildTimerRow(content, screen, layout, actions);
+    TimerRow(content, screen, layout.gaugeTop, actions.timerRefill);
+    BuildWatchAnswerRow(content, screen, layout, actions);
     const float choicesTop = layout.gaugeTop + 2 * RowButtonHeight + 40;
     for (int i = 0; i < ChoiceCount; ++i)
-        BuildChoice(content, screen, i, choicesTop + layout.choicePitch * static_cast<float>(i), layout, actions);
-    BuildRightAnswerView(content, screen, layout);
+        ChoiceButton(content, screen, i,
+            {0, choicesTop + layout.choicePitch * static_cast<float>(i), ChoiceWidth, layout.choiceHeight,
+                layout.choiceFontSize},
+            actions.choice);
+    JudgementView(content, screen, layout.sentenceTop + layout.sentenceHeight);
 }
 
 } // namespace game

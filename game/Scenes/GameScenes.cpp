@@ -3,6 +3,7 @@
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
 #include "ChronologyScene.h"
+#include "CrossKanjiQuestionScene.h"
 #include "DebugQuestionTopMenuScene.h"
 #include "DebugQuestionViewScene.h"
 #include "DictationQuestionMenuScene.h"
@@ -21,6 +22,7 @@
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
+#include "Controllers/KanjiSubGame/CrossKanji/CrossKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
@@ -76,6 +78,10 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::FamilyCrest, [] { return std::make_unique<FamilyCrestResultBinding>(); });
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::CrossKanjiQuestion), CrossKanjiQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::CrossKanjiQuiz, CrossKanjiQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::CrossKanjiQuiz, [] { return std::make_unique<CrossKanjiResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);

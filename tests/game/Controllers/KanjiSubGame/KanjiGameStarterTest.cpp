@@ -14,6 +14,8 @@
 #include "game/Controllers/KanjiSubGame/SubGameMenus.h"
 #include "game/Support/TestScreen.h"
 
+#include "Scenes/CrossKanjiQuestionScene.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -179,6 +181,7 @@ TEST_F(KanjiGameStarterTest, PracticeMenusAreOnlySlidTo)
 TEST_F(KanjiGameStarterTest, AGameNotInThisBuildShowsComingAndStartsNothing)
 {
     KanjiGameStartTable::Register(Type::Antonym, KanjiGameStartEntry::PracticeMenu(Scene::AntonymQuestion));
+    KanjiGameStartTable::Unregister(Type::CrossKanjiQuiz); // a game without an entry
     ASSERT_TRUE(game.OpenMenu()); // an entry whose scene is missing counts as missing
     for (Type type : {Type::CrossKanjiQuiz, Type::Antonym}) {
         SCOPED_TRACE(static_cast<int>(type));
@@ -194,6 +197,7 @@ TEST_F(KanjiGameStarterTest, AGameNotInThisBuildShowsComingAndStartsNothing)
     }
     EXPECT_FALSE(KanjiGameStarter::Start(game.Menu(), Type::Max));
     KanjiGameStartTable::Unregister(Type::Antonym);
+    KanjiGameStartTable::Register(Type::CrossKanjiQuiz, CrossKanjiQuestionScene::StartEntry());
 }
 
 } // namespace
