@@ -156,5 +156,35 @@ TEST_F(CrossKanjiResultRoadTest, AFailedStageLeavesThroughTheRankingAndASuspendO
     EXPECT_FALSE(service->LoadRetryCondition().IsDefined()) << "the exit deleted the retry snapshot";
 }
 
+// A failed stage 2 replayed for coins starts again at its first question, as it was first shown.
+TEST_F(CrossKanjiResultRoadTest, AContinueReplaysTheFailedStageFromItsFirstQuestion)
+{
+    CrossKanjiPlay::SetCoins(30);
+    ASSERT_TRUE(play.Start());
+    PlayStage({0, 0, 0, 0, 0});
+    Tap("NextButton");
+    ASSERT_TRUE(GameWorld::IsLoaded(Scene::CrossKanjiQuestion));
+    const CrossKanjiQuestionDispData first = play.Quiz().Disp();
+    const List<std::u16string> choices = play.Quiz().AnswerSelectionList();
+    const int totalBefore = play.Record().TotalScoreValue();
+    PlayStage({2, 2, 2, 2, 2});
+    ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameResult));
+    EXPECT_FALSE(Result().ResultRecordData()->IsStageCleared());
+
+    const int coins = UserDataManager::Instance().UserData()->Coin();
+    Tap("ContinueButton");
+    ASSERT_TRUE(GameWorld::IsLoaded(Scene::CrossKanjiQuestion));
+    EXPECT_EQ(UserDataManager::Instance().UserData()->Coin(), coins - 10);
+    EXPECT_EQ(play.Quiz().barTitleText->text(), u"十字漢字クイズ2-1");
+    EXPECT_EQ(play.InPlay().quizStageNo, 1);
+    EXPECT_EQ(play.Quiz().Disp().questionUpString, first.questionUpString);
+    EXPECT_EQ(play.Quiz().Disp().questionDownString, first.questionDownString);
+    EXPECT_EQ(std::vector<std::u16string>(play.Quiz().AnswerSelectionList().begin(), play.Quiz().AnswerSelectionList().end()),
+        std::vector<std::u16string>(choices.begin(), choices.end()));
+    EXPECT_EQ(play.EnabledCount(), 8);
+    EXPECT_EQ(play.Record().TotalScoreValue(), totalBefore) << "the failed stage's points are not kept";
+    EXPECT_EQ(play.Record().ScoreValue(), 0);
+}
+
 } // namespace
 } // namespace game::test
