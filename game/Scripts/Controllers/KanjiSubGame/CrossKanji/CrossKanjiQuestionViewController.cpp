@@ -145,9 +145,7 @@ void CrossKanjiQuestionViewController::setNextCrossKanjiQuestion(int questionInd
     if (!isFirst)
         answerTimerScript.answerTimerStartInit();
     answerTimerScript.answerTimeGaugeUpdate();
-    if (questionResultData->answerPhase == Phase::enQuestionAnswerDisp)
-        SetTimerButton(false);
-    else
+    if (questionResultData->answerPhase != Phase::enQuestionAnswerDisp)
         answerTimerScript.startQuestionAnswerTime();
 }
 
@@ -270,10 +268,13 @@ void CrossKanjiQuestionViewController::SetRightButtonText()
     }
 }
 
+// Offered while the question takes answers, when the coins allow (else its price in red).
 void CrossKanjiQuestionViewController::InitializeTimerStopButton()
 {
-    const bool open = !isDebugDispOn && questionResultData->answerPhase != Phase::enQuestionAnswerDisp;
-    SetTimerButton(open && CanAfford(Const::TimerStopUseCoin));
+    if (isDebugDispOn || questionResultData->answerPhase == Phase::enQuestionAnswerDisp)
+        StopAnswerTimer();
+    else
+        SetTimerButton(CanAfford(Const::TimerStopUseCoin));
 }
 
 // A fresh stage: the retry snapshot is this stage's start (the run's totals so far with it).

@@ -128,9 +128,11 @@ void CrossKanjiQuestionViewController::StartAnswerRoutine(engine::Routine routin
     answerRoutine = StartRoutine(std::move(routine));
 }
 
+// The refill is off while an answer is handled; its price keeps its colour.
 void CrossKanjiQuestionViewController::StopAnswerTimer()
 {
-    SetTimerButton(false);
+    if (timerResetButton)
+        timerResetButton->SetInteractable(false);
     answerTimerScript.stopQuestionAnswerTime();
 }
 
@@ -195,7 +197,7 @@ void CrossKanjiQuestionViewController::OpenAnswerDisplay()
 {
     ApplyDisabledSelections();
     SetRightButtonText();
-    SetTimerButton(false);
+    StopAnswerTimer();
     inputLock.Open();
 }
 
