@@ -78,9 +78,9 @@ void BuildBonusPopup(engine::GameObject& bar, ChoiceQuizView& screen)
     screen.bonsuScoreScript = &bonus;
 }
 
-SelectionButtonController& AddSelectionScript(engine::GameObject& object, const Self::Layout& layout)
+SelectionButtonController& AddSelectionScript(engine::GameObject& object, bool withInfo)
 {
-    if (!layout.choiceInfo)
+    if (!withInfo)
         return *object.AddComponent<SelectionButtonController>();
     auto& script = *object.AddComponent<SelectionButtonWithInfoController>();
     engine::GameObject& info = UiLayout::Fill(object, "InfoText");
@@ -90,40 +90,10 @@ SelectionButtonController& AddSelectionScript(engine::GameObject& object, const 
     return script;
 }
 
-void BuildChoice(engine::GameObject& parent, ChoiceQuizView& screen, int index, float top, const Self::Layout& layout,
-    const Self::Actions& actions)
-{
-    const int columns = std::max(1, layout.choiceColumns);
-    const float width = (ChoiceWidth - ChoiceGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-    engine::GameObject& object =
-        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), top, width, layout.choiceHeight);
-    const int column = index % columns;
-    object.transform().SetAnchoredPosition(
-        {(width + ChoiceGap) * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2), -top});
-    auto& shape = *object.AddComponent<engine::Shape>();
-    shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
-    shape.SetCornerRadius(layout.choiceHeight / 2);
-    shape.SetOutlineWidth(Theme::Outline);
-    engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", layout.choiceFontSize, Theme::Ink);
-    label.SetFontStyle(engine::FontStyle::Bold);
-    SelectionButtonController& script = AddSelectionScript(object, layout);
-    script.buttonIndex = index;
-    script.buttonShape = &shape;
-    script.buttonText = &label;
-    engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {layout.choiceHeight, layout.choiceHeight});
-    Picture(cross, "Textures/Marks/batsu");
-    script.overrideImageObject = &cross;
-    auto& button = *object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&shape);
-    button.SetTransition(engine::Selectable::Transition::None);
-    button.onClick.Add(screen, screen.inputLock.WhileOpen([choice = actions.choice, index] { choice(index); }));
-    screen.choiceButtons.emplace_back(&button);
-    screen.selectionButtonScripts.emplace_back(&script);
-}
-
 } // namespace
 
-void ChoiceQuizScene::BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
+engine::GameObject& ChoiceQuizScene::Header(
+    engine::GameObject& content, ChoiceQuizView& screen, const std::function<void()>& onFinish)
 {
     engine::GameObject& header = Self::TopRow(content, "Header", 0, Self::ScreenWidth, Self::HeaderHeight);
     header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
@@ -134,13 +104,19 @@ void ChoiceQuizScene::BuildHeader(engine::GameObject& content, ChoiceQuizView& s
         UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
     engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
     UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(screen, actions.finish);
+    button.onClick.Add(screen, onFinish);
+    return header;
 }
 
-void ChoiceQuizScene::BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
-    const Self::Actions& actions)
+void ChoiceQuizScene::BuildHeader(engine::GameObject& content, ChoiceQuizView& screen, const Self::Actions& actions)
 {
-    engine::GameObject& row = Self::TopRow(content, "TimerRow", layout.gaugeTop, RowWidth, RowButtonHeight);
+    Header(content, screen, actions.finish);
+}
+
+void ChoiceQuizScene::TimerRow(
+    engine::GameObject& content, ChoiceQuizView& screen, float top, const std::function<void()>& refillAction)
+{
+    engine::GameObject& row = Self::TopRow(content, "TimerRow", top, RowWidth, RowButtonHeight);
     SceneWidgetPrefabs::TimerGauge(row, screen.answerTimerScript, {GaugeWidth, GaugeHeight},
         {-RowWidth / 2 + GaugeWidth / 2, 0});
     engine::RectTransform& bar = *row.transform().Find("TimerGauge/Bar");
@@ -159,10 +135,15 @@ void ChoiceQuizScene::BuildTimerRow(engine::GameObject& content, ChoiceQuizView&
     UiLayout::Label(caption, u"時間", Theme::BodyFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft)
         .SetFontStyle(engine::FontStyle::Bold);
     coins.SetText(TextFormat::Format(u"{0}", Const::TimerStopUseCoin));
-    button.onClick.Add(screen, screen.inputLock.WhileOpen(actions.timerRefill));
+    button.onClick.Add(screen, screen.inputLock.WhileOpen(refillAction));
     screen.timerResetButton = &button;
     screen.timerButtonCoinText = &coins;
+}
 
+void ChoiceQuizScene::BuildTimerRow(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout,
+    const Self::Actions& actions)
+{
+    TimerRow(content, screen, layout.gaugeTop, actions.timerRefill);
     engine::GameObject& watchRow =
         Self::TopRow(content, "WatchAnswerRow", layout.gaugeTop + RowButtonHeight + 12, RowWidth, RowButtonHeight);
     engine::GameObject& watch =
@@ -173,9 +154,41 @@ void ChoiceQuizScene::BuildTimerRow(engine::GameObject& content, ChoiceQuizView&
     screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watchButton);
 }
 
+void ChoiceQuizScene::ChoiceButton(engine::GameObject& parent, ChoiceQuizView& screen, int index, const ChoiceBox& box,
+    const std::function<void(int)>& choice)
+{
+    engine::GameObject& object =
+        Self::TopRow(parent, "ChoiceButton" + std::to_string(index), box.top, box.width, box.height);
+    object.transform().SetAnchoredPosition({box.x, -box.top});
+    auto& shape = *object.AddComponent<engine::Shape>();
+    shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
+    shape.SetCornerRadius(std::min(box.width, box.height) / 2);
+    shape.SetOutlineWidth(Theme::Outline);
+    engine::Text& label = UiLayout::Label(UiLayout::Fill(object, "Text"), u"", box.fontSize, Theme::Ink);
+    label.SetFontStyle(engine::FontStyle::Bold);
+    SelectionButtonController& script = AddSelectionScript(object, box.info);
+    script.buttonIndex = index;
+    script.buttonShape = &shape;
+    script.buttonText = &label;
+    const float mark = std::min(box.width, box.height);
+    engine::GameObject& cross = UiLayout::Centred(object, "Batsu", {mark, mark});
+    Picture(cross, "Textures/Marks/batsu");
+    script.overrideImageObject = &cross;
+    auto& button = *object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&shape);
+    button.SetTransition(engine::Selectable::Transition::None);
+    button.onClick.Add(screen, screen.inputLock.WhileOpen([choice, index] { choice(index); }));
+    screen.choiceButtons.emplace_back(&button);
+    screen.selectionButtonScripts.emplace_back(&script);
+}
+
 void ChoiceQuizScene::BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Self::Layout& layout)
 {
-    const float bottom = layout.sentenceTop + layout.sentenceHeight;
+    JudgementView(content, screen, layout.sentenceTop + layout.sentenceHeight);
+}
+
+void ChoiceQuizScene::JudgementView(engine::GameObject& content, ChoiceQuizView& screen, float bottom)
+{
     engine::GameObject& view = Self::TopRow(content, "RightAnswerView", Self::HeaderHeight, Self::ScreenWidth,
         bottom - Self::HeaderHeight);
     engine::Image& veil = *view.AddComponent<engine::Image>();
@@ -222,8 +235,14 @@ void ChoiceQuizScene::Build(engine::GameObject& content, ChoiceQuizView& screen,
     BuildTimerRow(content, screen, layout, actions);
     const float choicesTop = layout.gaugeTop + 2 * RowButtonHeight + 40;
     const int columns = std::max(1, layout.choiceColumns);
-    for (int i = 0; i < layout.choiceCount; ++i)
-        BuildChoice(content, screen, i, choicesTop + layout.choicePitch * static_cast<float>(i / columns), layout, actions);
+    const float width = (ChoiceWidth - ChoiceGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    for (int i = 0; i < layout.choiceCount; ++i) {
+        const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2;
+        const float top = choicesTop + layout.choicePitch * static_cast<float>(i / columns);
+        ChoiceButton(content, screen, i,
+            {(width + ChoiceGap) * column, top, width, layout.choiceHeight, layout.choiceFontSize, layout.choiceInfo},
+            actions.choice);
+    }
     BuildRightAnswerView(content, screen, layout);
 }
 

@@ -43,6 +43,16 @@ public:
         std::function<void()> finish;
     };
 
+    // A choice button's place (x from the centre, top pixels down), caption size and info line.
+    struct ChoiceBox {
+        float x = 0;
+        float top = 0;
+        float width = 560;
+        float height = 96;
+        int fontSize = 34;
+        bool info = false;
+    };
+
     // A child anchored at the top centre of its parent, top pixels down.
     static engine::GameObject& TopRow(engine::GameObject& parent, std::string name, float top, float width, float height);
     // The parts one by one, for a screen that lays out its own question and choices: the title bar,
@@ -52,6 +62,17 @@ public:
     static void BuildTimerRow(
         engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions);
     static void BuildRightAnswerView(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout);
+    // The pieces with explicit places, for screens with a layout of their own: the title bar with the
+    // finish button (the bar returned for more buttons); the answer timer with its refill button and
+    // the bonus popup; one choice button (its tap through the input lock); the judgement view from the
+    // title bar down to bottom.
+    static engine::GameObject& Header(
+        engine::GameObject& content, ChoiceQuizView& screen, const std::function<void()>& finish);
+    static void TimerRow(
+        engine::GameObject& content, ChoiceQuizView& screen, float top, const std::function<void()>& refill);
+    static void ChoiceButton(engine::GameObject& parent, ChoiceQuizView& screen, int index, const ChoiceBox& box,
+        const std::function<void(int)>& choice);
+    static void JudgementView(engine::GameObject& content, ChoiceQuizView& screen, float bottom);
     // Builds the shared parts on content and sets the screen's references to them.
     static void Build(engine::GameObject& content, ChoiceQuizView& screen, const Layout& layout, const Actions& actions);
     // Only the title bar and the timer rows (gauge, refill, watch-answer button), the timer at gaugeTop,

@@ -5,6 +5,7 @@
 #include "BushuChoiceQuestionScene.h"
 #include "BushuNameWriteQuestionScene.h"
 #include "ChronologyScene.h"
+#include "CrossKanjiQuestionScene.h"
 #include "DebugQuestionTopMenuScene.h"
 #include "DebugQuestionViewScene.h"
 #include "DictationQuestionMenuScene.h"
@@ -29,6 +30,7 @@
 #include "Controllers/KanjiSubGame/Antonym/AntonymResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuKanjiWriteResultBinding.h"
+#include "Controllers/KanjiSubGame/CrossKanji/CrossKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
 #include "Controllers/KanjiSubGame/MismatchKanji/MismatchKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanResultBinding.h"
@@ -120,6 +122,10 @@ void GameScenes::Install(engine::Engine& engine)
         Enums::KanjiGameType::FourCharacterIdiomKanji, FourCharacterIdiomKanjiStart::StartFourCharacterIdiomKanjiMode());
     KanjiGameResultBindings::Register(Enums::KanjiGameType::FourCharacterIdiomKanji,
         [] { return std::make_unique<FourCharacterIdiomKanjiResultBinding>(); });
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::CrossKanjiQuestion), CrossKanjiQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::CrossKanjiQuiz, CrossKanjiQuestionScene::StartEntry());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::CrossKanjiQuiz, [] { return std::make_unique<CrossKanjiResultBinding>(); });
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);

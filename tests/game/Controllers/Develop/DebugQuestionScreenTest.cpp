@@ -6,6 +6,8 @@
 
 #include "Controllers/Develop/DebugQuestion/DbgQuestionMenuSceneStateController.h"
 #include "Controllers/Develop/DebugQuestion/DbgQuestionMenuViewController.h"
+#include "Controllers/KanjiSubGame/CrossKanji/CrossKanjiQuestionSceneStateController.h"
+#include "Scene/SceneManager.h"
 #include "Controllers/Develop/DebugQuestion/DebugQuestionViewController.h"
 #include "Core/GameObject.h"
 #include "Framework/TextFormat.h"
@@ -164,6 +166,7 @@ TEST_F(DebugQuestionScreenTest, WithoutAStoredIndexTheViewerShowsTheWriteQuestio
 
 TEST_F(DebugQuestionScreenTest, TheCrossKanjiButtonsWaitForThePuzzle)
 {
+    engine::SceneManager::UnregisterScene(Scenes::Name(Scenes::Type::CrossKanjiQuestion));
     Open(Scenes::Type::DebugQuestionTopMenu);
     Draw("question_menu");
     ASSERT_FALSE(DbgQuestionMenuViewController::IsCrossKanjiAvailable());
@@ -204,6 +207,61 @@ TEST_F(DebugQuestionMenuWithPuzzleTest, TheCheckModeButtonStartsThePuzzleInDevel
     EXPECT_TRUE(GameWorld::IsLoaded(Scenes::Type::CrossKanjiQuestion));
     EXPECT_EQ(Memory().Load<int>(Keys::QuestionDebug::DEBUG_QUESTION_TOP_MENU_SELECTED).GetOrElse(-1), 2);
     EXPECT_TRUE(Memory().Load<bool>(Keys::QuestionDebug::DEBUG_CROSS_KANJI_QUESTION_DEBUG_MODE).GetOrElse(false));
+}
+
+// The mix button starts a whole run: its ten questions in level order, the run's shuffled level
+// lists with their pick-up indexes and the stage count, so the puzzle sets up its first question.
+TEST_F(DebugQuestionScreenTest, TheMixButtonStartsTheRealPuzzleOnAWholeRun)
+{
+    Open(Scenes::Type::DebugQuestionTopMenu);
+    ASSERT_TRUE(MenuButton(3).interactableSelf());
+    MenuButton(3).Press();
+    world->Settle();
+    ASSERT_TRUE(GameWorld::IsLoaded(Scenes::Type::CrossKanjiQuestion));
+    auto& puzzle = *world->headless.FindComponent<CrossKanjiQuestionViewController>("CrossKanjiQuestionView");
+    EXPECT_FALSE(puzzle.isDebugDispOn);
+    EXPECT_EQ(puzzle.TotalQuestionNum(), 10);
+    EXPECT_EQ(puzzle.barTitleText->text(), u"十字漢字クイズ1-1");
+    const CrossKanjiModeResultData& run = *puzzle.InPlay();
+    EXPECT_EQ(run.quizAllStageNum, 30);
+    EXPECT_EQ(run.questionResultListData->kanjiGameResultDataNum(), 10);
+    ASSERT_EQ(run.getShuffledQuestionKanjiIndexList().Count(), 4);
+    CrossKanjiQuestionDataManager manager;
+    manager.loadCrossKanjiQuestionData();
+    const int levels[] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 3};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(manager.getAnswerLevel(run.questionKanjiList[i]), levels[i]) << i;
+    for (int level = 0; level < 4; ++level)
+        EXPECT_GE(run.shuffledQuestionKanjiList(level).Count(), 12);
+    EXPECT_EQ(puzzle.AnswerSelectionList().Count(), 8);
+    Draw("cross_kanji_developer_mix");
+}
+
+// The check mode shows every question with its answer, without a timer, and leads back to the menu.
+TEST_F(DebugQuestionScreenTest, TheCheckModeBrowsesEveryQuestionAndReturns)
+{
+    Open(Scenes::Type::DebugQuestionTopMenu);
+    MenuButton(2).Press();
+    world->Settle();
+    ASSERT_TRUE(GameWorld::IsLoaded(Scenes::Type::CrossKanjiQuestion));
+    auto& puzzle = *world->headless.FindComponent<CrossKanjiQuestionViewController>("CrossKanjiQuestionView");
+    ASSERT_TRUE(puzzle.isDebugDispOn);
+    EXPECT_EQ(puzzle.barTitleText->text(), u"十字漢字クイズ1");
+    const std::u16string first = puzzle.Disp().answerString;
+    EXPECT_NE(first, u"○");
+    EXPECT_FALSE(puzzle.answerTimerScript.IsAnswerTimerStarted());
+    puzzle.OnClickDebugNextQuestion();
+    world->Run(1);
+    EXPECT_EQ(puzzle.barTitleText->text(), u"十字漢字クイズ2");
+    puzzle.OnClickDebugPrevQuestion();
+    world->Run(1);
+    EXPECT_EQ(puzzle.Disp().answerString, first);
+    puzzle.OnClickAnswerSelection(puzzle.CorrectSelectionNo());
+    world->Run(2);
+    EXPECT_EQ(puzzle.barTitleText->text(), u"十字漢字クイズ1") << "taps are ignored";
+    engine::Object::FindObjectOfType<CrossKanjiQuestionSceneStateController>()->OnClickReturnButton();
+    world->Settle();
+    EXPECT_TRUE(GameWorld::IsLoaded(Scenes::Type::DebugQuestionTopMenu));
 }
 
 TEST(DbgQuestionMenuViewControllerTest, TheQuestionMixTakesThreeThreeTwoTwoFromTheLevelsInFreshOrders)

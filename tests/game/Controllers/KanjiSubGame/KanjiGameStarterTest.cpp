@@ -14,6 +14,9 @@
 #include "game/Controllers/KanjiSubGame/SubGameMenus.h"
 #include "game/Support/TestScreen.h"
 
+#include "Scenes/AntonymQuestionScene.h"
+#include "Scenes/CrossKanjiQuestionScene.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -178,9 +181,11 @@ TEST_F(KanjiGameStarterTest, PracticeMenusAreOnlySlidTo)
 
 TEST_F(KanjiGameStarterTest, AGameNotInThisBuildShowsComingAndStartsNothing)
 {
-    KanjiGameStartTable::Register(Type::GeneralWrite, KanjiGameStartEntry::PracticeMenu(Scene::GeneralWriteQuestion));
-    ASSERT_TRUE(game.OpenMenu()); // an entry whose scene is missing counts as missing
-    for (Type type : {Type::CrossKanjiQuiz, Type::GeneralWrite}) {
+    // A game without an entry, and an entry whose scene is missing.
+    KanjiGameStartTable::Unregister(Type::CrossKanjiQuiz);
+    engine::SceneManager::UnregisterScene(Scenes::Name(Scene::AntonymQuestion));
+    ASSERT_TRUE(game.OpenMenu());
+    for (Type type : {Type::CrossKanjiQuiz, Type::Antonym}) {
         SCOPED_TRACE(static_cast<int>(type));
         GameMenuListCellController& cell = game.Cell(type);
         EXPECT_TRUE(cell.comingBadge->activeSelf());
@@ -193,7 +198,8 @@ TEST_F(KanjiGameStarterTest, AGameNotInThisBuildShowsComingAndStartsNothing)
             1);
     }
     EXPECT_FALSE(KanjiGameStarter::Start(game.Menu(), Type::Max));
-    KanjiGameStartTable::Unregister(Type::GeneralWrite);
+    KanjiGameStartTable::Register(Type::CrossKanjiQuiz, CrossKanjiQuestionScene::StartEntry());
+    engine::SceneManager::RegisterScene(Scenes::Name(Scene::AntonymQuestion), AntonymQuestionScene::Build);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Core/GameObject.h"
 #include "Framework/Extensions/ListExtensions.h"
 #include "Managers/SceneTransitionManager.h"
+#include "Models/KanjiSubGame/CrossKanji/CrossKanjiQuestionDataManager.h"
+#include "Services/KanjiSubGame/CrossKanjiStart.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Scene/SceneManager.h"
@@ -52,11 +54,24 @@ void DbgQuestionMenuViewController::OnClickQuestionMenuButton(int menuIndex)
         }
         store.Save(Keys::QuestionDebug::DEBUG_QUESTION_TOP_MENU_SELECTED, menuIndex);
         store.Save(Keys::QuestionDebug::DEBUG_CROSS_KANJI_QUESTION_DEBUG_MODE, menuIndex == 2);
+        if (menuIndex == 3)
+            StartCrossKanjiMix();
         SceneTransitionManager::Instance().LoadAsyncAdditive(Scenes::Type::CrossKanjiQuestion, Transition::Right);
         break;
     default:
         break;
     }
+}
+
+// A whole run (shuffled level lists, pick-up indexes, stage count) whose first stage asks the mix.
+void DbgQuestionMenuViewController::StartCrossKanjiMix()
+{
+    CrossKanjiQuestionDataManager manager;
+    manager.loadCrossKanjiQuestionData();
+    std::vector<List<std::u16string>> levelKanji;
+    for (int level = 0; level < CrossKanjiQuestionDataManager::answerLevelNum; ++level)
+        levelKanji.push_back(manager.Levels().getQuestionLevelKanjiList(level).getAnswerKanjiList());
+    CrossKanjiStart::DebugMixStart(CrossKanjiQuestionMix(levelKanji));
 }
 
 List<std::u16string> DbgQuestionMenuViewController::CrossKanjiQuestionMix(

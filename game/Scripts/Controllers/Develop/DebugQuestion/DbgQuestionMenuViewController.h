@@ -33,6 +33,8 @@ public:
     static bool IsCrossKanjiAvailable();
     // From each answer level's kanji, in a fresh swap-shuffled order, the first CrossKanjiMixCounts of it.
     static List<std::u16string> CrossKanjiQuestionMix(const std::vector<List<std::u16string>>& levelKanji);
+    // Stores the puzzle's in-play data for the developer mix: a whole run whose first stage asks it.
+    static void StartCrossKanjiMix();
 };
 
 } // namespace game

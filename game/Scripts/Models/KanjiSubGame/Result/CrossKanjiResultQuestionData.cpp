@@ -48,6 +48,21 @@ void CrossKanjiResultQuestionData::SetSelectionButtonDisableList(const List<std:
         selectionDisableIndexList.Add(index);
 }
 
+void CrossKanjiResultQuestionData::CopyQuestionFrom(const CrossKanjiResultQuestionData& source, bool withDisabled)
+{
+    answerString = source.answerString;
+    setQuestionDispString(
+        source.questionUpString, source.questionDownString, source.questionLeftString, source.questionRightString);
+    setSelectionKanjiList(source.selectionKanjiList);
+    if (withDisabled)
+        SetSelectionButtonDisableList(source.selectionDisableIndexList);
+    correctSelectionNo = source.correctSelectionNo;
+    selectedAnswerIndex_1 = source.selectedAnswerIndex_1;
+    selectedAnswerIndex_2 = source.selectedAnswerIndex_2;
+    answerType = source.answerType;
+    answerTime = source.answerTime;
+}
+
 std::u16string CrossKanjiResultQuestionData::getResultListDispString() const
 {
     const std::u16string answer = u"<color=blue>" + answerString + u"</color>";

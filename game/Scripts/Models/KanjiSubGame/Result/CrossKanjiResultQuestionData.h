@@ -48,6 +48,13 @@ public:
     std::u16string getResultListDispString() const;
 
     const std::u16string& AnswerString() const { return answerString; }
+    const std::u16string& QuestionUpString() const { return questionUpString; }
+    const std::u16string& QuestionDownString() const { return questionDownString; }
+    const std::u16string& QuestionLeftString() const { return questionLeftString; }
+    const std::u16string& QuestionRightString() const { return questionRightString; }
+    // Takes the question and its answer from another entry: the texts, copies of the choices and,
+    // with withDisabled, of the disabled buttons, the correct and picked indexes, the type and the time.
+    void CopyQuestionFrom(const CrossKanjiResultQuestionData& source, bool withDisabled);
     std::int32_t CorrectSelectionNo() const { return correctSelectionNo; }
     void SetCorrectSelectionNo(std::int32_t value) { correctSelectionNo = value; }
     std::int32_t SelectedAnswerIndex_1() const { return selectedAnswerIndex_1; }

@@ -40,6 +40,8 @@ public:
     // The six fields of the current stage to zero (not cleared).
     void kanjiGameNextStageInit();
 
+    KANJI_GAME_RESULT_DATA_TYPE DataType() const { return dataType; }
+    void SetDataType(KANJI_GAME_RESULT_DATA_TYPE value) { dataType = value; }
     float PlayTime() const { return playTime; }
     void SetPlayTime(float value) { playTime = value; }
     float TotalPlayTime() const { return totalPlayTime; }

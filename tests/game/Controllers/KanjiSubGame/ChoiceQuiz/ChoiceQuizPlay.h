@@ -12,6 +12,7 @@
 #include "Scenes/MaxStrokeNumQuestionScene.h"
 #include "Text/Utf.h"
 #include "UI/Button.h"
+#include "game/Controllers/KanjiSubGame/ChoiceQuiz/ChoiceButtons.h"
 #include "game/Controllers/KanjiSubGame/SubGameMenus.h"
 
 #include <gtest/gtest.h>
@@ -65,20 +66,8 @@ public:
         return Choice(index).interactableSelf() && Choice(index).gameObject().activeSelf();
     }
     // The first enabled button that is not the right one.
-    int Wrong() const
-    {
-        for (int i = 0; i < Quiz().choiceNum(); ++i)
-            if (i != Right() && IsEnabled(i))
-                return i;
-        return -1;
-    }
-    int EnabledCount() const
-    {
-        int count = 0;
-        for (int i = 0; i < Quiz().choiceNum(); ++i)
-            count += IsEnabled(i) ? 1 : 0;
-        return count;
-    }
+    int Wrong() const { return ChoiceButtons::Wrong(Quiz(), Right()); }
+    int EnabledCount() const { return static_cast<int>(ChoiceButtons::Enabled(Quiz()).size()); }
 
     // Taps the right choice twice, as a quick player might, then waits out the judgement unless told not.
     void TapRight(bool wait = true)
