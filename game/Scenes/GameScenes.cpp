@@ -1,5 +1,7 @@
 #include "GameScenes.h"
 
+#include "AroundJapanMenuScene.h"
+#include "AroundJapanQuestionScene.h"
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
 #include "ChronologyScene.h"
@@ -11,17 +13,22 @@
 #include "DictationReviewQuestionListScene.h"
 #include "DictationReviewQuestionMenuScene.h"
 #include "FamilyCrestQuestionScene.h"
+#include "GeneralWriteQuestionScene.h"
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
 #include "KanjiGameTopMenuScene.h"
 #include "ListTestScene.h"
+#include "PersonChoiceQuestionScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
+#include "Controllers/KanjiSubGame/AroundJapan/AroundJapanResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
+#include "Controllers/KanjiSubGame/GeneralWrite/GeneralWriteResultBinding.h"
+#include "Controllers/KanjiSubGame/PersonChoice/PersonChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -66,6 +73,20 @@ void GameScenes::Install(engine::Engine& engine)
         Scenes::Name(Scenes::Type::DifficultReadQuestion), DifficultReadQuestionScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DifficultReadChoiceQuestion), DifficultReadChoiceQuestionScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::AroundJapanMenu), AroundJapanMenuScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::AroundJapanQuestion), AroundJapanQuestionScene::Build);
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::AroundJapan, [] { return std::make_unique<AroundJapanResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::GeneralWriteQuestion), GeneralWriteQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::GeneralWrite, GeneralWriteQuestionScene::StartGeneralWrite());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::GeneralWrite, [] { return std::make_unique<GeneralWriteResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::PersonChoiceQuestion), PersonChoiceQuestionScene::Build);
+    PersonChoiceQuestionScene::RegisterStarts();
+    PersonChoiceResultBinding::Register();
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::BushuChoiceQuestion), BushuChoiceQuestionScene::Build);
