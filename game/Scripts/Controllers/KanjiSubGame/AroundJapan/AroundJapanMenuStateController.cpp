@@ -55,8 +55,6 @@ engine::Routine AroundJapanMenuStateController::LoadRoutine()
     transactionService = ApplicationComponentManager::Instance().Get<AroundJapanQuestionTransactionService>();
     difficulty = Memory().PopLoad<Difficulty>(Keys::AroundJapan::DIFFICULTY).GetOrElse(Difficulty::Beginner);
     currentMenuScrollPositionY = Memory().PopLoad<float>(Keys::AroundJapan::MENU_SCROLL_POSITION).GetOrElse(1.0f);
-    if (menuScrollRect)
-        menuScrollRect->SetVerticalNormalizedPosition(currentMenuScrollPositionY);
     SetView();
     SetFinishLoading(true);
     co_return;
@@ -115,6 +113,9 @@ void AroundJapanMenuStateController::OnValueChangedDiffcultyToggle()
 
 void AroundJapanMenuStateController::OnEndLoading()
 {
+    // The slide has ended and the list is laid out: the kept place can be found in it.
+    if (menuScrollRect)
+        menuScrollRect->SetVerticalNormalizedPosition(currentMenuScrollPositionY);
     if (sceneOperatingInstructionController)
         sceneOperatingInstructionController->InitilizeOpen();
     CheckTransaction();

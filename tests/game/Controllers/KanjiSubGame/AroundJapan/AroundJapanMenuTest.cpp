@@ -1,6 +1,6 @@
 // The tour of Japan's menu: the challenge badge by the highest cleared stage, the best scores of the
 // chosen difficulty, the resume prompt (onto the result screen with the game type, or cancelled for
-// good), and the ranking in browse mode.
+// good), and the ranking in browse mode with the list's place kept.
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Controllers/Commons/UI/Widgets/MenuButtonController.h"
 #include "Entities/User/KanjiGameTotalPlayRecord2.h"
@@ -11,6 +11,7 @@
 #include "Services/KanjiSubGame/AroundJapanQuestionTransactionService.h"
 #include "Services/KanjiSubGame/KanjiGamePlayRecordService.h"
 #include "UI/Image.h"
+#include "UI/ScrollRect.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "game/Controllers/KanjiSubGame/Writing/WritingGames.h"
@@ -122,15 +123,20 @@ TEST(AroundJapanMenuTest, ACancelledPromptDeletesTheTourAndADamagedSceneIsNotRes
     }
 }
 
-TEST(AroundJapanMenuTest, TheRankingButtonBrowsesTheChallengeRanking)
+TEST(AroundJapanMenuTest, TheRankingButtonBrowsesTheChallengeRankingAndTheListKeepsItsPlace)
 {
     WritingGames games;
     ASSERT_TRUE(games.Open(Scene::AroundJapanMenu));
+    games.TourMenu().MenuScrollOnValueChanged(0, 0.4f);
     games.TourMenu().OnClickScoreButton();
+    EXPECT_FLOAT_EQ(Store().Load<float>(Keys::AroundJapan::MENU_SCROLL_POSITION).GetOrElse(1), 0.4f);
     EXPECT_TRUE(Store().Load<bool>(Keys::KanjiGameCommon::RANKING_VIEW_BROWSE_MODE).GetOrElse(false));
     EXPECT_EQ(Store().Load<Category>(Keys::AroundJapan::CATEGORY).GetOrElse(Category::Prefectures), Category::Charange);
     ASSERT_TRUE(games.world.Settle());
     EXPECT_TRUE(games.IsActive(Scene::KanjiGameRanking));
+    ASSERT_TRUE(games.Open(Scene::AroundJapanMenu));
+    EXPECT_FALSE(Store().Exists(Keys::AroundJapan::MENU_SCROLL_POSITION)) << "taken by the menu";
+    EXPECT_NEAR(games.TourMenu().menuScrollRect->verticalNormalizedPosition(), 0.4f, 0.01f);
 }
 
 } // namespace
