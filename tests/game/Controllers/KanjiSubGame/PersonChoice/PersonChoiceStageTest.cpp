@@ -101,31 +101,40 @@ TEST(PersonChoiceStageTest, TheEndOfTheTimeShowsTheAnswerAndAHelpedRightNameScor
     EXPECT_TRUE(screen.PlayState()->questionAnswers[1]->isUseHint);
 }
 
-TEST(PersonChoiceStageTest, ASuspendDuringTheRightAnswerWaitResumesOnTheNextQuestionScoredOnce)
+// A suspend at a wait, then the app ended: the menu's prompt resumes the saved play state.
+TEST(PersonChoiceStageTest, ASuspendDuringAWaitKeepsTheMissOrTheJudgement)
 {
-    WritingGames games;
-    ASSERT_TRUE(games.StartFromMenu(Type::PrimeMinisterChoice));
-    games.ChooseName(true);
-    games.world.Run(0.5f);
-    games.Suspend();
-    ASSERT_TRUE(Service()->LoadChoiceCondition(Type::PrimeMinisterChoice).IsDefined());
-    ASSERT_TRUE(games.Open(Scene::KanjiGameTopMenu));
-    for (const auto& cell : engine::Object::FindObjectOfType<KanjiGameMenuController>()->menuCells)
-        if (cell && cell->KanjiGameType() == Type::PrimeMinisterChoice)
-            cell->MenuButtonController()->button->Press();
-    games.world.Frames(1);
-    ConfirmPopupWindow* prompt = games.Prompt();
-    ASSERT_NE(prompt, nullptr);
-    prompt->OnOk();
-    ASSERT_TRUE(games.world.Settle());
-    ASSERT_TRUE(games.IsActive(Scene::PersonChoiceQuestion));
-    const PersonChoiceQuestionUIController& screen = games.Person();
-    EXPECT_EQ(screen.currenState(), State::AnswerEntry);
-    EXPECT_FALSE(screen.InputLock().IsDecided());
-    EXPECT_EQ(screen.PlayState()->questioningCount, 2);
-    EXPECT_EQ(screen.PlayState()->questionAnswers.Count(), 1);
-    EXPECT_EQ(screen.PlayState()->resultRecordData().ScoreValue(), 20);
-    EXPECT_EQ(screen.PlayState()->answerHistoryList.Count(), 1);
+    const struct {
+        const char* name;
+        bool miss;
+        int questioning, score, enabled;
+    } cases[] = {{"wrong name", true, 1, 0, 2}, {"right name", false, 2, 20, 4}};
+    for (const auto& c : cases) {
+        WritingGames games;
+        ASSERT_TRUE(games.StartFromMenu(Type::PrimeMinisterChoice));
+        games.ChooseName(!c.miss);
+        games.world.Run(0.5f);
+        games.Suspend();
+        ASSERT_TRUE(Service()->LoadChoiceCondition(Type::PrimeMinisterChoice).IsDefined()) << c.name;
+        ASSERT_TRUE(games.Open(Scene::KanjiGameTopMenu));
+        for (const auto& cell : engine::Object::FindObjectOfType<KanjiGameMenuController>()->menuCells)
+            if (cell && cell->KanjiGameType() == Type::PrimeMinisterChoice)
+                cell->MenuButtonController()->button->Press();
+        games.world.Frames(1);
+        ConfirmPopupWindow* prompt = games.Prompt();
+        ASSERT_NE(prompt, nullptr) << c.name;
+        prompt->OnOk();
+        ASSERT_TRUE(games.world.Settle());
+        ASSERT_TRUE(games.IsActive(Scene::PersonChoiceQuestion)) << c.name;
+        const PersonChoiceQuestionUIController& screen = games.Person();
+        EXPECT_EQ(screen.currenState(), State::AnswerEntry) << c.name;
+        EXPECT_FALSE(screen.InputLock().IsDecided()) << c.name;
+        EXPECT_EQ(screen.PlayState()->questioningCount, c.questioning) << c.name;
+        EXPECT_EQ(screen.PlayState()->questionAnswers.Count(), c.questioning - 1) << c.name;
+        EXPECT_EQ(screen.PlayState()->resultRecordData().ScoreValue(), c.score) << c.name;
+        EXPECT_EQ(screen.PlayState()->currentUseHint, c.miss) << c.name;
+        EXPECT_EQ(games.EnabledNames(), c.enabled) << c.name;
+    }
 }
 
 } // namespace
