@@ -1,5 +1,6 @@
 // The writing tour of Japan played from the sub-game menu: a practice stage through the result
-// screen back to the tour's menu with its best score, a challenge stage on to the next stage, each
+// screen back to the tour's menu with its best score, a challenge stage on to the next stage and a
+// failed one replayed by a continue, each
 // question judged once however often it is written, and a suspend during the right-answer wait that
 // the tour's menu resumes past the judged question.
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
@@ -83,6 +84,34 @@ TEST(AroundJapanStageTest, AChallengeStageOfRightAnswersIsClearedWithTheBonusAnd
     EXPECT_EQ(games.Tour().titleText->text(), u"チャレンジ2-1");
     EXPECT_EQ(games.Tour().PlayState()->answerHistoryList.Count(), 5) << "the run's history is kept";
     EXPECT_TRUE(Service()->LoadContinueCondition().IsDefined());
+}
+
+TEST(AroundJapanStageTest, AContinueReplaysTheFailedChallengeStageWithTheRunsPlayTime)
+{
+    WritingGames games;
+    ASSERT_TRUE(games.StartFromMenu(Type::AroundJapan));
+    ASSERT_TRUE(games.StartTour(0));
+    for (int question = 1; question <= 5; ++question)
+        games.AnswerRight(games.Tour());
+    ASSERT_TRUE(games.world.Settle());
+    games.Result().OnClickNextSceneButton();
+    ASSERT_TRUE(games.world.Settle());
+    for (int question = 1; question <= 5; ++question) {
+        games.Tour().OnClickAnswerButton();
+        WritingGames::WriteAnswer(games.Tour());
+    }
+    ASSERT_TRUE(games.world.Settle());
+    KanjiGameResultController& failed = games.Result();
+    EXPECT_EQ(failed.questionCorrectTypeList(), (std::vector<int> {2, 2, 2, 2, 2}));
+    EXPECT_FALSE(failed.IsNextStageEnable());
+    const float runPlayTime = failed.ResultRecordData()->TotalPlayTime();
+    failed.OnClickContinueButton();
+    ASSERT_TRUE(games.world.Settle());
+    ASSERT_TRUE(games.IsActive(Scene::AroundJapanQuestion));
+    const auto& replay = games.Tour().PlayState();
+    EXPECT_EQ(replay->currentStageNo, 2);
+    EXPECT_EQ(replay->writeQuestionAnswers.Count(), 0);
+    EXPECT_FLOAT_EQ(replay->resultRecordData().TotalPlayTime(), runPlayTime);
 }
 
 TEST(AroundJapanStageTest, AWatchedAnswerWrittenOutGivesOnePointAndCountsAsWrong)
