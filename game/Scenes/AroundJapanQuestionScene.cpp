@@ -8,10 +8,8 @@ namespace game {
 
 void AroundJapanQuestionScene::Build(engine::Scene)
 {
-    auto& screen = BuildWritingGameScene<AroundJapanQuestionUIController, AroundJapanQuestionCondition>(
+    BuildWritingGameScene<AroundJapanQuestionUIController, AroundJapanQuestionCondition>(
         "AroundJapanQuestionSceneStateController", "AroundJapanQuestionUI", Keys::AroundJapan::QUESTION_CONDITION);
-    // No hint in the tour.
-    screen.hintButton->onClick.Clear();
 }
 
 } // namespace game

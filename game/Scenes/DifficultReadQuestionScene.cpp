@@ -11,7 +11,6 @@ void DifficultReadQuestionScene::Build(engine::Scene)
     auto& screen = BuildWritingGameScene<DifficultReadQuestionUIController, DifficultReadQuestionCondition>(
         "DifficultReadQuestionSceneStateController", "DifficultReadQuestionUI", Keys::DifficultRead::QUESTION_CONDITION);
     // The hint takes input only while the question is open.
-    screen.hintButton->onClick.Clear();
     screen.hintButton->onClick.Add(screen, [&screen] { screen.OnClickHint(); });
 }
 

@@ -20,8 +20,6 @@ void GeneralWriteQuestionScene::Build(engine::Scene)
 {
     auto& screen = BuildWritingGameScene<GeneralWriteQuestionUIController, GeneralWriteQuestionCondition>(
         "GeneralWriteQuestionSceneStateController", "GeneralWriteQuestionUI", Keys::GeneralWrite::QUESTION_CONDITION);
-    // No hint in this game.
-    screen.hintButton->onClick.Clear();
     screen.titleText->SetFontSize(Theme::TitleFontSize - 6); // the game's long name
 }
 

@@ -2,7 +2,7 @@
 // Builds a writing game's scene on the dictation question screen's layout (title bar, sentence with
 // its description, answer/hint/pen buttons, pad): the screen component named screenName, its loader
 // under holderName with the play state's key, and the answer button behind the screen's answer gate.
-// Returns the screen for the game's own bindings.
+// The hint button does nothing until the game binds it. Returns the screen for the game's own bindings.
 #include "Controllers/KanjiSubGame/Common/QuestionScreenSceneStateController.h"
 #include "Core/GameObject.h"
 #include "UI/Button.h"
@@ -30,6 +30,7 @@ Screen& BuildWritingGameScene(const char* holderName, const char* screenName, co
     WriteQuestionScene::BuildAnswerParts(content, screen);
     screen.watchAnswerButton->onClick.Clear();
     screen.watchAnswerButton->onClick.Add(screen, [&screen] { screen.OnClickAnswerButton(); });
+    screen.hintButton->onClick.Clear();
 
     auto& controller = *holder.template AddComponent<QuestionScreenSceneStateController<Screen, PlayStateT>>();
     controller.questionUI = &screen;

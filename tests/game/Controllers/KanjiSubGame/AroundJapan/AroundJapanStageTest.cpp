@@ -1,8 +1,7 @@
 // The writing tour of Japan played from the sub-game menu: a practice stage through the result
 // screen back to the tour's menu with its best score, a challenge stage on to the next stage and a
-// failed one replayed by a continue, each
-// question judged once however often it is written, and a suspend during the right-answer wait that
-// the tour's menu resumes past the judged question.
+// failed one replayed by a continue, each question judged once however often it is written, and a
+// suspend during the right-answer wait that the tour's menu resumes past the judged question.
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Controllers/Commons/UI/Widgets/MenuButtonController.h"
 #include "Managers/Component/ApplicationComponentManager.h"
