@@ -10,6 +10,7 @@
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
+#include "ChoiceGameScene.h"
 #include "WriteQuestionScene.h"
 
 #include <string>
@@ -19,46 +20,9 @@ namespace {
 using Self = DifficultReadChoiceQuestionScene;
 using Screen = DifficultReadChoiceQuestionUIController;
 
-constexpr float ScreenHeight = 1136;
-constexpr float ButtonRowTop = WriteQuestionScene::ButtonRowTop;
-constexpr float GaugeTop = ButtonRowTop + WriteQuestionScene::ButtonRowHeight + 24;
-constexpr float ChipsTop = GaugeTop + 64;
-
-// The offset from the parent's centre of a box whose top edge is top pixels down the screen.
-engine::Vector2 FromTop(float x, float top, float height) { return {x, ScreenHeight / 2 - top - height / 2}; }
-
-engine::Button& RowButton(engine::GameObject& content, std::string name, float x, float width,
-    const std::u16string& label, UiLayout::ButtonStyle style)
-{
-    const float height = WriteQuestionScene::ButtonRowHeight;
-    engine::GameObject& object = UiLayout::Centred(content, std::move(name), {width, height}, FromTop(x, ButtonRowTop, height));
-    return UiLayout::Button(object, label, style);
-}
-
-void BuildButtons(engine::GameObject& content, Screen& screen)
-{
-    engine::Button& watch = RowButton(content, "WatchAnswerButton", -200, 200, u"答え", UiLayout::ButtonStyle::Primary);
-    watch.onClick.Add(screen, [&screen] { screen.OnClickAnswerButton(); });
-    screen.watchAnswerButton = &watch;
-    screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watch);
-
-    engine::Button& reset = RowButton(content, "TimerResetButton", 20, 200, u"", UiLayout::ButtonStyle::Secondary);
-    engine::Text& coins = UiLayout::ButtonLabel(reset);
-    coins.SetAlignment(engine::TextAnchor::MiddleRight);
-    coins.SetSupportRichText(true);
-    coins.transform().SetSizeDelta({-28, 0});
-    engine::GameObject& caption = UiLayout::Fill(reset.gameObject(), "Caption");
-    caption.transform().SetSizeDelta({-28, 0});
-    UiLayout::Label(caption, u"時間", Theme::ButtonFontSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
-    reset.onClick.Add(screen, [&screen] { screen.OnClickTimerButton(); });
-    screen.timerResetButton = &reset;
-    screen.timerButtonCoinText = &coins;
-
-    engine::Button& pass = RowButton(content, "PassButton", 220, 160, u"パス", UiLayout::ButtonStyle::Secondary);
-    pass.onClick.Add(screen, [&screen] { screen.OnClickAnswerButton(); });
-    screen.passButtonObject = &pass.gameObject();
-    pass.gameObject().SetActive(false);
-}
+using ChoiceGameScene::ChoicesTop;
+using ChoiceGameScene::FromTop;
+using ChoiceGameScene::GaugeTop;
 
 void BuildChips(engine::GameObject& content, Screen& screen)
 {
@@ -68,7 +32,7 @@ void BuildChips(engine::GameObject& content, Screen& screen)
         const int row = i / Self::ChipColumns;
         const float x = (column - (Self::ChipColumns - 1) / 2.0f) * pitch;
         engine::GameObject& object = UiLayout::Centred(content, "Chip" + std::to_string(i),
-            {Self::ChipSize, Self::ChipSize}, FromTop(x, ChipsTop + row * pitch, Self::ChipSize));
+            {Self::ChipSize, Self::ChipSize}, FromTop(x, ChoicesTop + row * pitch, Self::ChipSize));
         engine::Button& chip = UiLayout::Button(object, u"", UiLayout::ButtonStyle::Secondary);
         UiLayout::ButtonLabel(chip).SetFontSize(Theme::NumberFontSize);
         chip.onClick.Add(screen, [&screen, i] { screen.OnClickChoiceButton(i); });
@@ -94,7 +58,7 @@ void DifficultReadChoiceQuestionScene::Build(engine::Scene)
     screen.bgImage = &background;
     WriteQuestionScene::BuildQuestionParts(content, screen);
     screen.titleText->SetFontSize(Theme::TitleFontSize - 6); // the longer names of the choice games
-    BuildButtons(content, screen);
+    ChoiceGameScene::BuildButtons(content, screen);
     SceneWidgetPrefabs::TimerGauge(content, screen.answerTimerScript, {560, 40}, FromTop(0, GaugeTop, 40));
     BuildChips(content, screen);
 

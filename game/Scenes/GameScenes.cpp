@@ -1,6 +1,8 @@
 #include "GameScenes.h"
 
 #include "AntonymQuestionScene.h"
+#include "AroundJapanMenuScene.h"
+#include "AroundJapanQuestionScene.h"
 #include "BootScene.h"
 #include "BushuChoiceQuestionScene.h"
 #include "BushuNameWriteQuestionScene.h"
@@ -16,6 +18,7 @@
 #include "FamilyCrestQuestionScene.h"
 #include "FourCharacterIdiomMeanQuestionScene.h"
 #include "FourCharacterIdiomKanjiQuestionScene.h"
+#include "GeneralWriteQuestionScene.h"
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
@@ -23,11 +26,13 @@
 #include "MaxStrokeNumQuestionScene.h"
 #include "ListTestScene.h"
 #include "MismatchKanjiQuestionScene.h"
+#include "PersonChoiceQuestionScene.h"
 #include "RememberQuestionScene.h"
 #include "TitleScene.h"
 #include "WriteQuestionResultScene.h"
 #include "WriteQuestionScene.h"
 #include "Controllers/KanjiSubGame/Antonym/AntonymResultBinding.h"
+#include "Controllers/KanjiSubGame/AroundJapan/AroundJapanResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuKanjiWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/CrossKanji/CrossKanjiResultBinding.h"
@@ -36,6 +41,8 @@
 #include "Controllers/KanjiSubGame/FourCharacterIdiomMean/FourCharacterIdiomMeanResultBinding.h"
 #include "Controllers/KanjiSubGame/MaxStrokeNum/MaxStrokeNumResultBinding.h"
 #include "Controllers/KanjiSubGame/FourCharacterIdiomKanji/FourCharacterIdiomKanjiResultBinding.h"
+#include "Controllers/KanjiSubGame/GeneralWrite/GeneralWriteResultBinding.h"
+#include "Controllers/KanjiSubGame/PersonChoice/PersonChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -81,6 +88,20 @@ void GameScenes::Install(engine::Engine& engine)
         Scenes::Name(Scenes::Type::DifficultReadQuestion), DifficultReadQuestionScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DifficultReadChoiceQuestion), DifficultReadChoiceQuestionScene::Build);
+    engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::AroundJapanMenu), AroundJapanMenuScene::Build);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::AroundJapanQuestion), AroundJapanQuestionScene::Build);
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::AroundJapan, [] { return std::make_unique<AroundJapanResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::GeneralWriteQuestion), GeneralWriteQuestionScene::Build);
+    KanjiGameStartTable::Register(Enums::KanjiGameType::GeneralWrite, GeneralWriteQuestionScene::StartGeneralWrite());
+    KanjiGameResultBindings::Register(
+        Enums::KanjiGameType::GeneralWrite, [] { return std::make_unique<GeneralWriteResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::PersonChoiceQuestion), PersonChoiceQuestionScene::Build);
+    PersonChoiceQuestionScene::RegisterStarts();
+    PersonChoiceResultBinding::Register();
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::PlayerSetting), PlayerSettingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Chronology), ChronologyScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::BushuChoiceQuestion), BushuChoiceQuestionScene::Build);

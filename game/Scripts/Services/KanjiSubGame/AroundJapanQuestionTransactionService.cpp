@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "Framework/ArgumentException.h"
+#include "Framework/GameLog.h"
 #include "Framework/InvalidOperationException.h"
+#include "Framework/ValueText.h"
+#include "Text/Utf.h"
 #include "Models/KanjiSubGame/AroundJapan/WriteJapanQuestion.h"
 #include "Services/QuestionResource.h"
 
@@ -35,6 +39,26 @@ List<std::shared_ptr<WriteQuestion>> AroundJapanQuestionTransactionService::Load
     case Enums::Difficulty::Middle: return std::move(file.writeJapanQuestions_2);
     default: return std::move(file.writeJapanQuestions_1);
     }
+}
+
+List<std::shared_ptr<WriteQuestion>> AroundJapanQuestionTransactionService::LoadRunQuestions(
+    Enums::AroundJapanCategory category, Enums::Difficulty difficulty)
+{
+    List<std::shared_ptr<WriteQuestion>> questions;
+    if (category != Enums::AroundJapanCategory::Charange) {
+        questions = LoadWriteQuestion(category, difficulty);
+    } else {
+        for (std::size_t file = 1; file < CategoryFileNames.size(); ++file)
+            for (const auto& question :
+                LoadWriteQuestion(static_cast<Enums::AroundJapanCategory>(file), difficulty))
+                questions.Add(question);
+        GameLog::Log(u"writeQuestionList.Count={0}", questions.Count());
+    }
+    // A run of no questions would score by a division by zero and draw from nothing.
+    if (questions.Count() == 0)
+        throw ArgumentException("AroundJapan has no questions: category=" + engine::ToUtf8(ValueText::Of(category)) +
+            ", difficulty=" + engine::ToUtf8(ValueText::Of(difficulty)));
+    return questions;
 }
 
 } // namespace game

@@ -25,6 +25,10 @@ public:
     // Advanced reads the third list, Middle the second, any other difficulty the first.
     List<std::shared_ptr<WriteQuestion>> LoadWriteQuestion(
         Enums::AroundJapanCategory category, Enums::Difficulty difficulty);
+    // The questions a run plays: the category's list at the difficulty, or for the challenge the
+    // lists of categories 1 to 13 joined in category order. ArgumentException when it is empty.
+    List<std::shared_ptr<WriteQuestion>> LoadRunQuestions(
+        Enums::AroundJapanCategory category, Enums::Difficulty difficulty);
 };
 
 } // namespace game

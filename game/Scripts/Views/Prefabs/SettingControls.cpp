@@ -106,12 +106,22 @@ engine::Dropdown& SettingControls::Dropdown(engine::GameObject& area, const std:
 std::array<SettingControls::Choice, 2> SettingControls::TogglePair(
     engine::GameObject& area, const std::u16string& first, const std::u16string& second)
 {
+    const std::vector<Choice> row = ToggleRow(area, {first, second});
+    return {row[0], row[1]};
+}
+
+std::vector<SettingControls::Choice> SettingControls::ToggleRow(
+    engine::GameObject& area, const std::vector<std::u16string>& labels)
+{
     auto& group = *area.AddComponent<engine::ToggleGroup>();
-    const float width = area.transform().sizeDelta().x / 2;
-    std::array<Choice, 2> pair {Radio(area, "Toggle0", first, -width / 2, width, group),
-        Radio(area, "Toggle1", second, width / 2, width, group)};
-    pair[0].toggle->SetIsOnWithoutNotify(true);
-    return pair;
+    const float count = static_cast<float>(labels.size());
+    const float width = area.transform().sizeDelta().x / count;
+    std::vector<Choice> row;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        row.push_back(Radio(area, "Toggle" + std::to_string(i), labels[i],
+            (static_cast<float>(i) - (count - 1) / 2) * width, width, group));
+    row.front().toggle->SetIsOnWithoutNotify(true);
+    return row;
 }
 
 SettingControls::Choice SettingControls::Check(engine::GameObject& area, const std::u16string& label)

@@ -33,6 +33,8 @@ public:
     // Two radio toggles side by side in one group filling the area, the first on.
     static std::array<Choice, 2> TogglePair(
         engine::GameObject& area, const std::u16string& first, const std::u16string& second);
+    // Exclusive radio toggles side by side filling the area, the first on.
+    static std::vector<Choice> ToggleRow(engine::GameObject& area, const std::vector<std::u16string>& labels);
     // One check box with its label filling the area, on.
     static Choice Check(engine::GameObject& area, const std::u16string& label);
 };

@@ -1,31 +1,14 @@
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadChoiceQuestionUIController.h"
 
-#include "Audio/AudioPlayer.h"
-#include "Audio/SoundLibrary.h"
-#include "Commons/Const.h"
-#include "Data/PreferenceData.h"
+#include "Controllers/KanjiSubGame/Common/ChoiceAnswerTimer.h"
 #include "Models/KanjiSubGame/Common/BoundedDraw.h"
 #include "Models/KanjiSubGame/DifficultRead/DifficultReadChoiceQuestionStageData.h"
-#include "Managers/UserDataManager/UserDataManager.h"
-#include "Time/Time.h"
 #include "UI/Button.h"
 #include "Utility/StringUtility.h"
 
 namespace game {
 namespace {
 using Type = Enums::KanjiGameType;
-
-void PlaySound(const std::string& name)
-{
-    if (PreferenceData::Se())
-        engine::AudioPlayer::Shared().Play(engine::SoundLibrary::Shared().Load("Sounds/SE/" + name), 1.0f);
-}
-
-bool CanSpendTimerReset()
-{
-    const auto user = UserDataManager::Instance().UserData();
-    return user && user->Coin() >= Const::TimerStopUseCoin;
-}
 } // namespace
 
 std::u16string DifficultReadChoiceQuestionUIController::GameName(Type type)
@@ -52,11 +35,8 @@ void DifficultReadChoiceQuestionUIController::ResumeCondition(std::shared_ptr<Di
     ShowChips();
     if (passButtonObject)
         passButtonObject->SetActive(state == State::WatchedAnswer);
-    answerTimerScript.setKanjiGameAnswerLimitTime(
-        DifficultReadChoiceQuestionStageData::Stage(playState->currentStageNo).TimeLimit());
-    answerTimerScript.answerTimerStartInit();
-    answerTimerScript.SetQuestionAnswerTimeResume(playState->questionPassTime);
-    answerTimerScript.answerTimeGaugeUpdate();
+    ChoiceAnswerTimer::Restart(answerTimerScript,
+        DifficultReadChoiceQuestionStageData::Stage(playState->currentStageNo).TimeLimit(), playState->questionPassTime);
     ResumeFrom(state);
     RefreshTimerResetButton();
 }
@@ -83,10 +63,8 @@ void DifficultReadChoiceQuestionUIController::SettingQuestion()
     playState->currentQuestion = currentReadQuestion->Question();
     playState->StartQuestion();
     ShowChips();
-    answerTimerScript.setKanjiGameAnswerLimitTime(
-        DifficultReadChoiceQuestionStageData::Stage(playState->currentStageNo).TimeLimit());
-    answerTimerScript.answerTimerStartInit();
-    answerTimerScript.answerTimeGaugeUpdate();
+    ChoiceAnswerTimer::Restart(
+        answerTimerScript, DifficultReadChoiceQuestionStageData::Stage(playState->currentStageNo).TimeLimit(), 0);
     if (passButtonObject)
         passButtonObject->SetActive(false);
     SetTitle();
@@ -167,7 +145,7 @@ void DifficultReadChoiceQuestionUIController::OnClickChoiceButton(int index)
             RefreshTimerResetButton();
         } else {
             (void)inputLock.Decide();
-            PlaySound("se_seikai");
+            ChoiceAnswerTimer::PlaySound("se_seikai");
             addQuestionAnswerList();
             NextSettingQuestion();
         }
@@ -209,7 +187,7 @@ void DifficultReadChoiceQuestionUIController::OnWrongChip(int index)
     const auto cross = static_cast<std::size_t>(index);
     if (cross < choiceCrossMarks.size() && choiceCrossMarks[cross])
         choiceCrossMarks[cross]->SetActive(true);
-    PlaySound("se_mistake");
+    ChoiceAnswerTimer::PlaySound("se_mistake");
     RefreshTimerResetButton();
     WaitAction(WrongChipSeconds, [this, cross, firstMiss] {
         if (cross < choiceCrossMarks.size() && choiceCrossMarks[cross])
@@ -268,46 +246,31 @@ void DifficultReadChoiceQuestionUIController::OnClickAnswerButton()
 
 void DifficultReadChoiceQuestionUIController::GameTimerStartOrStop(bool isStart)
 {
-    if (isStart)
-        answerTimerScript.resumeQuestionAnswerTime();
-    else
-        answerTimerScript.stopQuestionAnswerTime();
+    ChoiceAnswerTimer::StartOrStop(answerTimerScript, isStart);
 }
 
 void DifficultReadChoiceQuestionUIController::Update()
 {
     if (!answerTimerScript.IsAnswerTimerStarted() || currenState() != State::AnswerEntry || inputLock.IsDecided())
         return;
-    const bool over = answerTimerScript.questionAnswerTimerFunc(engine::Time::deltaTime());
-    playState->questionPassTime = answerTimerScript.AnswerPassTime();
-    answerTimerScript.answerTimeGaugeUpdate();
-    if (!over)
+    if (!ChoiceAnswerTimer::Tick(answerTimerScript, playState->questionPassTime))
         return;
     GameLog::Log(u"制限時間終了");
-    PlaySound("se_pass");
+    ChoiceAnswerTimer::PlaySound("se_pass");
     OnClickWatchAnswerButton();
 }
 
 void DifficultReadChoiceQuestionUIController::OnClickTimerButton()
 {
-    if (inputLock.IsDecided() || currenState() != State::AnswerEntry || !CanSpendTimerReset())
-        return;
-    answerTimerScript.resetQuestionAnswerTime();
-    answerTimerScript.SetQuestionAnswerTimeResume(0);
-    playState->questionPassTime = 0;
-    UserDataManager::Instance().UseCoin(Const::TimerStopUseCoin);
-    answerTimerScript.answerTimeGaugeUpdate();
-    RefreshTimerResetButton();
+    if (ChoiceAnswerTimer::Refill(
+            answerTimerScript, playState->questionPassTime, currenState() == State::AnswerEntry && !inputLock.IsDecided()))
+        RefreshTimerResetButton();
 }
 
 void DifficultReadChoiceQuestionUIController::RefreshTimerResetButton()
 {
-    const bool usable = CanSpendTimerReset() && currenState() == State::AnswerEntry && !inputLock.IsDecided();
-    if (timerResetButton)
-        timerResetButton->SetInteractable(usable);
-    if (timerButtonCoinText)
-        timerButtonCoinText->SetText(TextFormat::Format(
-            usable ? u"{0}" : u"<color=red>{0}</color>", Const::TimerStopUseCoin));
+    ChoiceAnswerTimer::RefreshRefillButton(
+        timerResetButton.get(), timerButtonCoinText.get(), currenState() == State::AnswerEntry && !inputLock.IsDecided());
 }
 
 } // namespace game

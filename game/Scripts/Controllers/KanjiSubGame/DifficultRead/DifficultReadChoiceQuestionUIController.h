@@ -33,7 +33,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> choiceCrossMarks;
     engine::Ref<engine::GameObject> passButtonObject;
 
-    void Initialize(Enums::KanjiGameType type, std::shared_ptr<DifficultReadChoiceQuestionCondition> state);
+    void Initialize(Enums::KanjiGameType type, std::shared_ptr<DifficultReadChoiceQuestionCondition> state) override;
     void ResumeCondition(std::shared_ptr<DifficultReadChoiceQuestionCondition> saved);
     void OnEndLoading() override;
 

@@ -15,7 +15,7 @@ public:
     // The game's name on the title bar: 難読駅名, 難読漢字, いろんな漢字.
     static std::u16string GameName(Enums::KanjiGameType type);
 
-    void Initialize(Enums::KanjiGameType type, std::shared_ptr<DifficultReadQuestionCondition> state);
+    void Initialize(Enums::KanjiGameType type, std::shared_ptr<DifficultReadQuestionCondition> state) override;
     // Shows the saved question as it was; a question saved while judged counts as answered and the
     // next one (or the result) follows.
     void ResumeCondition(std::shared_ptr<DifficultReadQuestionCondition> saved);

@@ -1,6 +1,7 @@
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadResultBinding.h"
 
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
+#include "Controllers/KanjiSubGame/Result/ResultRowText.h"
 #include "Framework/InvalidOperationException.h"
 #include "Framework/TextFormat.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -53,19 +54,6 @@ const char16_t* GameName(Type type)
     }
 }
 
-// The sentence with each of its reading placeholders replaced by the reading in blue.
-std::u16string RowText(ReadQuestion& question)
-{
-    std::u16string sentence = question.KanjiSentence();
-    const std::u16string& placeholder = question.DefaultAnswer();
-    if (placeholder.empty())
-        return sentence;
-    const std::u16string coloured = TextFormat::Format(u"<color=blue>{0}</color>", question.YomiString());
-    for (std::size_t at = sentence.find(placeholder); at != std::u16string::npos;
-         at = sentence.find(placeholder, at + coloured.size()))
-        sentence.replace(at, placeholder.size(), coloured);
-    return sentence;
-}
 } // namespace
 
 template <class Condition>
@@ -73,7 +61,8 @@ void DifficultReadResultBinding<Condition>::Initialize(KanjiGameResultRows& rows
 {
     state = Memory().PopLoad<std::shared_ptr<Condition>>(Game<Condition>::StateKey()).GetOrException();
     for (const auto& answer : state->readQuestionAnswers) {
-        rows.texts.push_back(RowText(*answer->readQuestion));
+        const auto& question = answer->readQuestion;
+        rows.texts.push_back(AnswerInBlue(question->KanjiSentence(), question->DefaultAnswer(), question->YomiString()));
         rows.marks.push_back(!answer->IsRightAnswer() ? 2 : answer->IsUseHint() ? 1 : 0);
         rows.isRuby = true;
     }

@@ -1,54 +1,11 @@
 #pragma once
-// Loads a difficult-reading game: the game type and the play state the menu or the result screen
-// left (a resumed one, the next stage's, or none for a new run), then the first question. Screen is
-// the game's screen, its play state travels under playStateKey.
-#include "Commons/Enums.h"
-#include "Controllers/Commons/SceneStateController.h"
-#include "Core/Ref.h"
-#include "Managers/Storage/Keys.h"
-#include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
-#include "Managers/UserDataManager/UserDataManager.h"
-#include "Utility/NetworkCheckUtility.h"
-
-#include <memory>
+// Loads a difficult-reading game: the question-screen game loader, with the game type read from the
+// memory store.
+#include "Controllers/KanjiSubGame/Common/QuestionScreenSceneStateController.h"
 
 namespace game {
 
 template <class Screen, class PlayStateT>
-class DifficultReadSceneStateController : public SceneStateController {
-public:
-    engine::Ref<Screen> questionUI;
-    const Key* playStateKey = nullptr;
-
-protected:
-    engine::Routine LoadRoutine() override
-    {
-        auto& memory = ApplicationMemoryStorageManager::Instance();
-        const auto type =
-            memory.Load<Enums::KanjiGameType>(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE).GetOrException();
-        const auto stored = memory.PopLoad<std::shared_ptr<PlayStateT>>(*playStateKey);
-        const bool handed = stored.IsDefined() && stored.Get();
-        const bool resume = handed && memory.PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
-        auto condition = handed ? stored.Get() : std::make_shared<PlayStateT>();
-        questionUI->Initialize(type, condition);
-        if (resume) {
-            questionUI->ResumeCondition(condition);
-        } else {
-            questionUI->LoadQuestion();
-            if (!handed)
-                questionUI->SetResultStartInit();
-            questionUI->SettingQuestion();
-        }
-        SetFinishLoading(true);
-        co_return;
-    }
-    void OnReady() override {}
-    void OnEndLoading() override
-    {
-        questionUI->OnEndLoading();
-        if (UserDataManager::Instance().IsAdShow())
-            NetworkCheckUtility::CheckNetworkAvailable();
-    }
-};
+using DifficultReadSceneStateController = QuestionScreenSceneStateController<Screen, PlayStateT>;
 
 } // namespace game

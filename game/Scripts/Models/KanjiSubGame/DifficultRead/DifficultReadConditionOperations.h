@@ -8,6 +8,7 @@
 
 #include "Commons/Enums.h"
 #include "Commons/KANJI_GAME_RESULT_DATA_TYPE.h"
+#include "Models/KanjiSubGame/Common/StageRecord.h"
 #include "Models/KanjiSubGame/DifficultRead/DifficultReadQuestionAnswerHistory.h"
 #include "Models/KanjiSubGame/Result/KanjiGameResultData.h"
 
@@ -86,14 +87,7 @@ public:
             RecordAddBonusScore(AllRightBonus);
         SetFinishQuestionAnswerRecord();
     }
-    void SetFinishQuestionAnswerRecord()
-    {
-        KanjiGameResultRecordData& record = resultRecordData();
-        record.checkKanjiGameStageCleared();
-        record.calcTotalScore();
-        record.addTotalPlayTime(record.PlayTime());
-        record.SetClearStageNo(Self().currentStageNo - 1 + (record.IsStageCleared() ? 1 : 0));
-    }
+    void SetFinishQuestionAnswerRecord() { FinishStageRecord(resultRecordData(), Self().currentStageNo); }
 
 protected:
     void AddHistoryEntry()

@@ -1,0 +1,53 @@
+#pragma once
+// Loads a sub-game on the dictation question screen: the play state the menu or the result screen
+// left (a resumed one, the next stage's, or none for a new run), then the first question. Screen is
+// the game's screen; it makes a new run's play state (NewPlayState) and takes the loaded one
+// (InitializeLoaded), reading what else it needs from the memory store. The play state travels
+// under playStateKey.
+#include "Controllers/Commons/SceneStateController.h"
+#include "Core/Ref.h"
+#include "Managers/Storage/Keys.h"
+#include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Managers/UserDataManager/UserDataManager.h"
+#include "Utility/NetworkCheckUtility.h"
+
+#include <memory>
+
+namespace game {
+
+template <class Screen, class PlayStateT>
+class QuestionScreenSceneStateController : public SceneStateController {
+public:
+    engine::Ref<Screen> questionUI;
+    const Key* playStateKey = nullptr;
+
+protected:
+    engine::Routine LoadRoutine() override
+    {
+        auto& memory = ApplicationMemoryStorageManager::Instance();
+        const auto stored = memory.PopLoad<std::shared_ptr<PlayStateT>>(*playStateKey);
+        const bool handed = stored.IsDefined() && stored.Get();
+        const bool resume = handed && memory.PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
+        auto condition = handed ? stored.Get() : questionUI->NewPlayState();
+        questionUI->InitializeLoaded(condition);
+        if (resume) {
+            questionUI->ResumeCondition(condition);
+        } else {
+            questionUI->LoadQuestion();
+            if (!handed)
+                questionUI->SetResultStartInit();
+            questionUI->SettingQuestion();
+        }
+        SetFinishLoading(true);
+        co_return;
+    }
+    void OnReady() override {}
+    void OnEndLoading() override
+    {
+        questionUI->OnEndLoading();
+        if (UserDataManager::Instance().IsAdShow())
+            NetworkCheckUtility::CheckNetworkAvailable();
+    }
+};
+
+} // namespace game
