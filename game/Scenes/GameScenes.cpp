@@ -14,6 +14,8 @@
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
+#include "IdiomWriteMenuScene.h"
+#include "IdiomWriteQuestionScene.h"
 #include "KanjiGameTopMenuScene.h"
 #include "ListTestScene.h"
 #include "RememberQuestionScene.h"
@@ -22,6 +24,7 @@
 #include "WriteQuestionScene.h"
 #include "Controllers/KanjiSubGame/BushuChoice/BushuChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/FamilyCrest/FamilyCrestResultBinding.h"
+#include "Controllers/KanjiSubGame/IdiomWrite/IdiomWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -76,6 +79,15 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::FamilyCrest, FamilyCrestQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::FamilyCrest, [] { return std::make_unique<FamilyCrestResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::FourCharacterIdiomWriteMenu), IdiomWriteMenuScene::BuildFour);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::FourCharacterIdiomWriteQuestion), IdiomWriteQuestionScene::BuildFour);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::ThreeCharacterIdiomWriteMenu), IdiomWriteMenuScene::BuildThree);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::ThreeCharacterIdiomWriteQuestion), IdiomWriteQuestionScene::BuildThree);
+    RegisterIdiomWriteResultBindings();
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);

@@ -165,7 +165,8 @@ TEST_F(KanjiGameStarterTest, PracticeMenusAreOnlySlidTo)
     for (Type type : {Type::AroundJapan, Type::FourCharacterIdiomWrite, Type::ThreeCharacterIdiomWrite}) {
         SCOPED_TRACE(static_cast<int>(type));
         ASSERT_TRUE(game.OpenMenu());
-        EXPECT_TRUE(game.Cell(type).comingBadge->activeSelf()) << "its menu is not in this build";
+        EXPECT_EQ(game.Cell(type).comingBadge->activeSelf(), !KanjiGameStartTable::IsAvailable(type))
+            << "coming while its menu is not in this build";
         game.MakeAvailable(type);
         PressCell(type);
         EXPECT_EQ(game.Prompt(), nullptr);

@@ -9,7 +9,14 @@
 
 namespace game {
 
-enum class FourKanjiAnswerStatus : std::int32_t {};
+enum class FourKanjiAnswerStatus : std::int32_t {
+    enStatusNoAnswer = 0,
+    enStatusCorrect = 1,
+    enStatusIncorrect = 2,
+    enStatusPass = 3,
+    enStatusPassEnterCorrect = 4,
+    enStatusPassEnterInCorrect = 5,
+};
 
 class FourIdiomKanjiAnswerInfo final {
 public:
