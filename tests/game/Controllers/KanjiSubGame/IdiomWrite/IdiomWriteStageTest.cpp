@@ -7,6 +7,7 @@
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
+#include "Controllers/Commons/UI/Widgets/MenuButtonController.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "Views/FreeHand/FreeHand.h"
@@ -66,6 +67,33 @@ TEST(IdiomWriteStageTest, APracticeStageAllRightReachesTheResultAndItsBlockScore
     EXPECT_EQ(grid->GetRecordDataAtLevelIndexAndBlockIndex(0, 0)->ScoreValue(), 100);
     EXPECT_EQ(grid->GetRecordDataAtLevelIndexAndBlockIndex(0, 0)->PlayCount(), 1);
     EXPECT_FALSE(Service<Four>()->LoadRetryCondition().IsDefined()) << "the exit deletes the retry file";
+}
+
+// A three-character challenge stage all right: 401 with the stage's bonus, the ranking, the menu.
+TEST(IdiomWriteStageTest, AThreeCharacterChallengeStageGoesThroughTheResultAndTheRankingBackToItsMenu)
+{
+    IdiomWriteGames<Three> games;
+    ASSERT_TRUE(games.OpenMenu());
+    ASSERT_TRUE(games.StartChallenge());
+    EXPECT_EQ(games.Screen().titleText->text(), u"チャレンジ1-1");
+    EXPECT_LT(games.Screen().QuestionCondition()->questionDataNumber, 25) << "stage 1 asks the first quarter";
+    ASSERT_TRUE(games.FinishStageRight());
+    KanjiGameResultController& result = games.Result();
+    EXPECT_EQ(result.KanjiGameType(), Enums::KanjiGameType::ThreeCharacterIdiomWrite);
+    const KanjiGameResultRecordData& record = *result.ResultRecordData();
+    EXPECT_TRUE(record.IsStageCleared());
+    EXPECT_EQ(record.ClearStageNo(), 1);
+    EXPECT_EQ(record.BonusScoreValue(), 100);
+    EXPECT_EQ(record.TotalScoreValue(), 200);
+    EXPECT_EQ(result.StampIndex(), 0);
+
+    result.OnClickExitButton();
+    ASSERT_TRUE(games.world.Settle());
+    ASSERT_TRUE(GameWorld::IsLoaded(Scene::KanjiGameRanking));
+    auto records = ApplicationComponentManager::Instance().Get<KanjiGamePlayRecordService>();
+    EXPECT_EQ(records->LoadGameTotalRecord()->gamePlayRecordData(17)->HighClearStageNo(), 1);
+    ASSERT_TRUE(games.OpenMenu());
+    EXPECT_EQ(games.MenuScreen().charangeMenuButtonController->targetText->text(), u"S-1");
 }
 
 TEST(IdiomWriteStageTest, AShownAnswerWrittenOutCountsWrongAndPassGivesTheQuestionUpOnce)

@@ -137,6 +137,22 @@ TEST(IdiomWriteConditionTest, ChallengeQuartersLeaveTheRemainderOutAndWrapAround
     EXPECT_EQ(condition.challengeQuestionPickupIndexList[1], 1);
 }
 
+// The level lists are shuffled by one engine, one after the other: they never come out in the same order.
+TEST(IdiomWriteConditionTest, TheFourLevelListsAreShuffledApart)
+{
+    Four condition(FOUR_IDIOM_WRITE_MODE::eFourIdiomWriteModeChallenge);
+    condition.ChallengeQuestionShuffleInit(400);
+    int sameAsFirst = 0;
+    for (int level = 1; level < 4; ++level) {
+        bool same = true;
+        for (int i = 0; i < 100 && same; ++i)
+            same = condition.challengeQuestionShuffledNumberList[level][i] - level * 100 ==
+                condition.challengeQuestionShuffledNumberList[0][i];
+        sameAsFirst += same ? 1 : 0;
+    }
+    EXPECT_EQ(sameAsFirst, 0);
+}
+
 TEST(IdiomWriteConditionTest, TheQuestionTextShowsOpenWrongAndShownBlanks)
 {
     FixedDraws draws(1);
