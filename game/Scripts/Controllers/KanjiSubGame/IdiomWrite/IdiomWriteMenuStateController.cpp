@@ -69,9 +69,13 @@ void IdiomWriteMenuStateController<Condition>::SetView()
     }
 }
 
+// The three-character menu opens its how-to page as it becomes visible, the four-character one once
+// the slide has ended.
 template <class Condition>
 void IdiomWriteMenuStateController<Condition>::OnReady()
 {
+    if (!IsFourCharacter && sceneOperatingInstructionController)
+        sceneOperatingInstructionController->InitilizeOpen();
     if (menuListController)
         menuListController->SetEnableInfiniteScroll(true);
     isTransactionChecked = false;
@@ -80,7 +84,7 @@ void IdiomWriteMenuStateController<Condition>::OnReady()
 template <class Condition>
 void IdiomWriteMenuStateController<Condition>::OnEndLoading()
 {
-    if (sceneOperatingInstructionController)
+    if (IsFourCharacter && sceneOperatingInstructionController)
         sceneOperatingInstructionController->InitilizeOpen();
     CheckTransaction();
     if (UserDataManager::Instance().IsAdShow())
@@ -145,14 +149,14 @@ void IdiomWriteMenuStateController<Condition>::OnClickMenuButton(IdiomWriteMenuC
 template <class Condition>
 void IdiomWriteMenuStateController<Condition>::OnClickMenuChallengeModeButton()
 {
-    constexpr bool isFour = Screens::GameType == Enums::KanjiGameType::FourCharacterIdiomWrite;
-    if constexpr (isFour)
+    // The four-character menu keeps the list position even when the network check refuses.
+    if constexpr (IsFourCharacter)
         SaveCurrentMenuScrollPosition();
     if (!NetworkCheckUtility::CheckNetworkAvailable()) {
         OpenNetworkCheckPopup();
         return;
     }
-    if constexpr (!isFour)
+    if constexpr (!IsFourCharacter)
         SaveCurrentMenuScrollPosition();
     Manager manager(true);
     manager.LoadQuestion();

@@ -27,6 +27,7 @@ class IdiomWriteMenuStateController : public SceneStateController {
 public:
     using Screens = IdiomWriteScreens<Condition>;
     using Manager = typename Screens::Manager;
+    static constexpr bool IsFourCharacter = Screens::GameType == Enums::KanjiGameType::FourCharacterIdiomWrite;
 
     engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController;
     engine::Ref<MenuButtonController> charangeMenuButtonController;
