@@ -9,6 +9,7 @@
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Controllers/Commons/UI/Widgets/MenuButtonController.h"
 #include "UI/Text.h"
+#include "Views/Scroll/InfiniteScroll.h"
 #include "UI/Toggle.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/KanjiSubGame/IdiomWrite/IdiomWriteGames.h"
@@ -94,6 +95,35 @@ TEST(IdiomWriteStageTest, AThreeCharacterChallengeStageGoesThroughTheResultAndTh
     EXPECT_EQ(records->LoadGameTotalRecord()->gamePlayRecordData(17)->HighClearStageNo(), 1);
     ASSERT_TRUE(games.OpenMenu());
     EXPECT_EQ(games.MenuScreen().charangeMenuButtonController->targetText->text(), u"S-1");
+}
+
+// Back from a practice stage of block index 5 on the middle tab: that tab and the block's best score
+// in place of its star.
+TEST(IdiomWriteStageTest, TheMenuComesBackOnItsTabAndPlaceWithTheBlocksScore)
+{
+    IdiomWriteGames<Four> games;
+    ASSERT_TRUE(games.OpenMenu());
+    games.world.Frames(2);
+    games.MenuScreen().diffcultyToggles[1]->SetIsOn(true);
+    ASSERT_TRUE(games.StartPractice(5));
+    ASSERT_TRUE(games.FinishStageRight());
+    games.Result().OnClickExitButton();
+    ASSERT_TRUE(games.world.Settle());
+    ASSERT_TRUE(GameWorld::IsLoaded(Scene::FourCharacterIdiomWriteMenu));
+    games.world.Frames(2);
+    auto& menu = games.MenuScreen();
+    EXPECT_EQ(menu.Difficulty(), Enums::Difficulty::Middle);
+    EXPECT_TRUE(menu.diffcultyToggles[1]->isOn());
+    int shown = 0;
+    for (const auto& item : menu.menuListController->infiniteScroll->ItemList()) {
+        auto* cell = item->GetComponent<IdiomWriteMenuCellController>();
+        if (!cell || !item->activeSelf() || cell->SubMenuIndex() != 5)
+            continue;
+        ++shown;
+        EXPECT_EQ(cell->menuTitleText->text(), u"四字熟語 - 6");
+        EXPECT_EQ(cell->buttonController->targetText->text(), u"100");
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST(IdiomWriteStageTest, AShownAnswerWrittenOutCountsWrongAndPassGivesTheQuestionUpOnce)
