@@ -97,15 +97,18 @@ TEST(IdiomWriteStageTest, AThreeCharacterChallengeStageGoesThroughTheResultAndTh
     EXPECT_EQ(games.MenuScreen().charangeMenuButtonController->targetText->text(), u"S-1");
 }
 
-// Back from a practice stage of block index 5 on the middle tab: that tab and the block's best score
-// in place of its star.
+// Back from a practice stage of block index 12 on the middle tab: that tab, the list where it was,
+// and the block's best score in place of its star.
 TEST(IdiomWriteStageTest, TheMenuComesBackOnItsTabAndPlaceWithTheBlocksScore)
 {
     IdiomWriteGames<Four> games;
     ASSERT_TRUE(games.OpenMenu());
     games.world.Frames(2);
     games.MenuScreen().diffcultyToggles[1]->SetIsOn(true);
-    ASSERT_TRUE(games.StartPractice(5));
+    InfiniteScroll& scroll = *games.MenuScreen().menuListController->infiniteScroll;
+    scroll.SetAnchoredPosition(-10 * scroll.itemScale()); // ten rows down
+    const float position = scroll.GetCurrentScrollPosition();
+    ASSERT_TRUE(games.StartPractice(12));
     ASSERT_TRUE(games.FinishStageRight());
     games.Result().OnClickExitButton();
     ASSERT_TRUE(games.world.Settle());
@@ -114,13 +117,14 @@ TEST(IdiomWriteStageTest, TheMenuComesBackOnItsTabAndPlaceWithTheBlocksScore)
     auto& menu = games.MenuScreen();
     EXPECT_EQ(menu.Difficulty(), Enums::Difficulty::Middle);
     EXPECT_TRUE(menu.diffcultyToggles[1]->isOn());
+    EXPECT_FLOAT_EQ(menu.menuListController->infiniteScroll->GetCurrentScrollPosition(), position);
     int shown = 0;
     for (const auto& item : menu.menuListController->infiniteScroll->ItemList()) {
         auto* cell = item->GetComponent<IdiomWriteMenuCellController>();
-        if (!cell || !item->activeSelf() || cell->SubMenuIndex() != 5)
+        if (!cell || !item->activeSelf() || cell->SubMenuIndex() != 12)
             continue;
         ++shown;
-        EXPECT_EQ(cell->menuTitleText->text(), u"四字熟語 - 6");
+        EXPECT_EQ(cell->menuTitleText->text(), u"四字熟語 - 13");
         EXPECT_EQ(cell->buttonController->targetText->text(), u"100");
     }
     EXPECT_EQ(shown, 1);
