@@ -311,5 +311,18 @@ TEST(IdiomWriteStageTest, TheMenuOffersTheSuspendOnceWithItsLabel)
     ASSERT_TRUE(GameWorld::IsLoaded(Scene::ThreeCharacterIdiomWriteMenu));
 }
 
+TEST(IdiomWriteStageTest, ASuspendFileNamingAnotherSceneIsNotResumed)
+{
+    IdiomWriteGames<Four> games;
+    FourCharacterIdiomWriteModeDataManager manager(false);
+    manager.LoadQuestion();
+    manager.KanjiQuestionNormalModeStartInit(0, 0, true);
+    Service<Four>()->SaveCondition(manager.ConditionClass(), Scene::Title);
+    ASSERT_FALSE(games.Resume(Scene::FourCharacterIdiomWriteQuestion));
+    EXPECT_TRUE(GameWorld::IsLoaded(Scene::FourCharacterIdiomWriteMenu));
+    EXPECT_FALSE(Service<Four>()->LoadCondition().IsDefined());
+    EXPECT_FALSE(ApplicationMemoryStorageManager::Instance().Load<bool>(Keys::Common::IS_RESUME).IsDefined());
+}
+
 } // namespace
 } // namespace game::test
