@@ -22,6 +22,8 @@
 #include "KanjiGameRankingScene.h"
 #include "KanjiGameResultScene.h"
 #include "HelpScene.h"
+#include "IdiomWriteMenuScene.h"
+#include "IdiomWriteQuestionScene.h"
 #include "KanjiGameTopMenuScene.h"
 #include "MaxStrokeNumQuestionScene.h"
 #include "ListTestScene.h"
@@ -43,6 +45,7 @@
 #include "Controllers/KanjiSubGame/FourCharacterIdiomKanji/FourCharacterIdiomKanjiResultBinding.h"
 #include "Controllers/KanjiSubGame/GeneralWrite/GeneralWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/PersonChoice/PersonChoiceResultBinding.h"
+#include "Controllers/KanjiSubGame/IdiomWrite/IdiomWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
@@ -147,6 +150,15 @@ void GameScenes::Install(engine::Engine& engine)
     KanjiGameStartTable::Register(Enums::KanjiGameType::CrossKanjiQuiz, CrossKanjiQuestionScene::StartEntry());
     KanjiGameResultBindings::Register(
         Enums::KanjiGameType::CrossKanjiQuiz, [] { return std::make_unique<CrossKanjiResultBinding>(); });
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::FourCharacterIdiomWriteMenu), IdiomWriteMenuScene::BuildFour);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::FourCharacterIdiomWriteQuestion), IdiomWriteQuestionScene::BuildFour);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::ThreeCharacterIdiomWriteMenu), IdiomWriteMenuScene::BuildThree);
+    engine::SceneManager::RegisterScene(
+        Scenes::Name(Scenes::Type::ThreeCharacterIdiomWriteQuestion), IdiomWriteQuestionScene::BuildThree);
+    RegisterIdiomWriteResultBindings();
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Help), HelpScene::Build);
     engine::SceneManager::RegisterScene(
         Scenes::Name(Scenes::Type::DebugQuestionTopMenu), DebugQuestionTopMenuScene::Build);

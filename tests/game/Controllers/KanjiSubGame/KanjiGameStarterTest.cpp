@@ -168,8 +168,8 @@ TEST_F(KanjiGameStarterTest, PracticeMenusAreOnlySlidTo)
     for (Type type : {Type::AroundJapan, Type::FourCharacterIdiomWrite, Type::ThreeCharacterIdiomWrite}) {
         SCOPED_TRACE(static_cast<int>(type));
         ASSERT_TRUE(game.OpenMenu());
-        // The tour's menu is in this build; the idiom-writing menus are not yet.
-        EXPECT_EQ(game.Cell(type).comingBadge->activeSelf(), type != Type::AroundJapan);
+        EXPECT_EQ(game.Cell(type).comingBadge->activeSelf(), !KanjiGameStartTable::IsAvailable(type))
+            << "coming while its menu is not in this build";
         game.MakeAvailable(type);
         PressCell(type);
         EXPECT_EQ(game.Prompt(), nullptr);

@@ -17,7 +17,7 @@ enum class FourKanjiAnswerStatus : std::int32_t {
     enStatusIncorrect = 2,
     enStatusPass = 3,
     enStatusPassEnterCorrect = 4,
-    enStatusPassEnterInCorrect = 5
+    enStatusPassEnterInCorrect = 5,
 };
 
 class FourIdiomKanjiAnswerInfo final {

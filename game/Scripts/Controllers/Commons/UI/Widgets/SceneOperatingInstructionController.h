@@ -27,6 +27,8 @@ public:
         static inline const std::string PlayerSetting = "operating_instruction_player_setting.html";
         static inline const std::string Chronology = "operating_instruction_chronology.html";
         static inline const std::string AroundJapanMenu = "operating_instruction_around_japan_menu.html";
+        static inline const std::string IdiomWriteMenu = "operating_instruction_idiom_write_menu.html";
+        static inline const std::string IdiomWriteQuestion = "operating_instruction_idiom_write_question.html";
         // Shown in place of a page that is not packaged.
         static inline const std::string Fallback = "operating_instruction_default.html";
     };
