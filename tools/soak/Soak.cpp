@@ -6,7 +6,10 @@
 #include "Headless/HeadlessEngine.h"
 #include "Input/Input.h"
 #include "Log/Debug.h"
+#include "Data/File/User/UserAchievements2.h"
+#include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/OverlayUIManager.h"
+#include "Models/KanjiSubGame/Menu/KanjiGameMenuList.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Render/RenderDevice.h"
 #include "Scene/SceneManager.h"
@@ -206,6 +209,18 @@ std::string RecentLines(const std::deque<std::string>& lines)
     return text;
 }
 
+// Attains the achievement that releases each sub-game, so that the menu opens every game.
+void ReleaseEveryGame()
+{
+    auto access = game::ApplicationComponentManager::Instance().Get<game::UserAchievements2>();
+    auto record = access->Get();
+    for (int type = 0; type < static_cast<int>(game::Enums::KanjiGameType::Max); ++type)
+        if (const auto index =
+                game::KanjiGameMenuList::ReleaseAchievementIndex(static_cast<game::Enums::KanjiGameType>(type)))
+            record->attainDataList.Add(std::make_shared<game::UserAchievement2::AttainData2>(*index, game::DateTime::Now()));
+    access->Save(record);
+}
+
 std::set<std::string> RegisteredScreens()
 {
     std::set<std::string> names;
@@ -251,7 +266,10 @@ Report Run(const Options& options)
     auto program = std::make_unique<Program>();
     report.registeredScreens = RegisteredScreens();
     Monkey monkey(options.seed);
+    bool released = !options.allGames;
     for (int frame = 1; frame <= options.frames && report.failure.empty(); ++frame) {
+        if (!released && engine::SceneManager::GetActiveScene().name() == Scenes::Name(Scenes::Type::Title))
+            ReleaseEveryGame(), released = true;
         if (program->quitRequested()) { // the back key reached Title: the program is started again
             program.reset();
             listen();

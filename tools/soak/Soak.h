@@ -18,6 +18,8 @@ struct Options {
     long rssGrowthLimitMb = 64;
     std::filesystem::path dataFolder; // empty: a fresh temporary folder, removed afterwards
     bool render = true;
+    // Every sub-game released from the start (their achievements attained on the first Title).
+    bool allGames = false;
 };
 
 struct Report {

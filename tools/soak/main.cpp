@@ -2,7 +2,7 @@
 // an error popup or memory growth beyond its bound. At the end it reports the frames, the screens
 // reached and the peak resident memory.
 //
-//   soak [--frames N] [--seed S] [--warmup N] [--rss-growth-mb MB] [--data-dir DIR] [--no-render]
+//   soak [--frames N] [--seed S] [--warmup N] [--rss-growth-mb MB] [--data-dir DIR] [--no-render] [--all-games]
 #include "Soak.h"
 
 #include <SDL2/SDL.h>
@@ -21,7 +21,7 @@ namespace {
 
 void PrintUsage()
 {
-    std::puts("usage: soak [--frames N] [--seed S] [--warmup N] [--rss-growth-mb MB] [--data-dir DIR] [--no-render]");
+    std::puts("usage: soak [--frames N] [--seed S] [--warmup N] [--rss-growth-mb MB] [--data-dir DIR] [--no-render] [--all-games]");
 }
 
 std::optional<long> Number(const char* text, long min, long max)
@@ -41,6 +41,10 @@ std::optional<soak::Options> Parse(int argc, char** argv)
         const std::string name = argv[i];
         if (name == "--no-render") {
             options.render = false;
+            continue;
+        }
+        if (name == "--all-games") {
+            options.allGames = true;
             continue;
         }
         if (i + 1 >= argc)

@@ -119,6 +119,17 @@ TEST_F(KanjiGameRankingScreenTest, GamesWithoutADropdownEntryShowTheirTitleAndNo
     EXPECT_EQ(View::GameTitle(Type::AroundJapan), u"全国漢字めぐり");
 }
 
+// A tour practice stage goes from the result back to the tour's menu and leaves the tour's type stored
+// without a category; the sub-game menu's ranking button then lists the tour's challenge ranking.
+TEST_F(KanjiGameRankingScreenTest, BrowsingAfterATourPracticeListsTheTourChallenge)
+{
+    Memory().Save(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE, Type::AroundJapan);
+    BrowseFromMenu();
+    EXPECT_EQ(view->KanjiGameType(), Type::AroundJapan);
+    EXPECT_EQ(Title(), View::GameTitle(Type::AroundJapan));
+    EXPECT_EQ(world.CountLines("[GlobalErrorHandleManager] handle error title: エラー message: 予期せぬエラーが発生しました。"), 0);
+}
+
 TEST_F(KanjiGameRankingScreenTest, TheNewRowBlinksAndItsRenameIsSavedToThatRow)
 {
     Service().SaveUserRankingBase(gameType, Row(100, u"2026-12-01 10:00:00", u"先客"));

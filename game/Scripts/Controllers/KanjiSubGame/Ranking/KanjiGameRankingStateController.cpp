@@ -19,7 +19,10 @@ engine::Routine KanjiGameRankingStateController::LoadRoutine()
     isRankingBrowseMode = memory.PopLoad<bool>(Keys::KanjiGameCommon::RANKING_VIEW_BROWSE_MODE).GetOrElse(false);
     kanjiGameType = memory.PopLoad<Type>(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE).GetOrElse(Type::CrossKanjiQuiz);
     if (kanjiGameType == Type::AroundJapan) {
-        const auto category = memory.PopLoad<Enums::AroundJapanCategory>(Keys::AroundJapan::CATEGORY).GetOrException();
+        // A tour practice stage leaves the tour's type behind without a category (the result goes back to
+        // the tour's menu): the menu's browse then lists the tour's challenge ranking.
+        const auto category = memory.PopLoad<Enums::AroundJapanCategory>(Keys::AroundJapan::CATEGORY)
+                                  .GetOrElse(Enums::AroundJapanCategory::Charange);
         viewController->Initialize(kanjiGameType, isRankingBrowseMode, category);
     } else {
         viewController->Initialize(kanjiGameType, isRankingBrowseMode);
