@@ -2,7 +2,7 @@
 // common path of a singleton's Instance.
 #include "Framework/ApplicationCustomBehaviour.h"
 #include "Framework/List.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Framework/TextFormat.h"
 #include "Headless/HeadlessEngine.h"
 #include "Log/Debug.h"
@@ -55,7 +55,7 @@ void SplitTextElements(benchmark::State& state)
     for (int i = 0; i < 20; ++i)
         text += u"漢字の\U00020B9Fか\u3099テスト";
     for (auto _ : state)
-        benchmark::DoNotOptimize(game::TextElements::Split(text).size());
+        benchmark::DoNotOptimize(engine::TextElements::Split(text).size());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size() * 2));
 }
 BENCHMARK(SplitTextElements);

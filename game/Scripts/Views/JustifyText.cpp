@@ -1,6 +1,6 @@
 #include "Views/JustifyText.h"
 
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 
 #include <cstddef>
 
@@ -52,7 +52,7 @@ std::vector<bool> JustifyText::JoinsPrevious() const
     const std::vector<engine::GlyphQuad>& quads = text->glyphQuads();
     const std::u16string& source = text->text();
     std::vector<bool> elementStarts(source.size(), false);
-    for (std::u16string_view element : TextElements::Split(source))
+    for (std::u16string_view element : engine::TextElements::Split(source))
         elementStarts[static_cast<std::size_t>(element.data() - source.data())] = true;
     std::vector<bool> joins(quads.size(), false);
     for (std::size_t q = 0; q < quads.size(); ++q) {

@@ -1,6 +1,6 @@
 #include "Views/TextElementGlyphs.h"
 
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ std::vector<int> ElementOfEachUnit(std::u16string_view text)
 {
     std::vector<int> elementOf(text.size(), 0);
     int element = 0;
-    for (std::u16string_view piece : TextElements::Split(text)) {
+    for (std::u16string_view piece : engine::TextElements::Split(text)) {
         const auto start = static_cast<std::size_t>(piece.data() - text.data());
         std::fill_n(elementOf.begin() + static_cast<std::ptrdiff_t>(start), piece.size(), element);
         ++element;
@@ -65,7 +65,7 @@ std::vector<std::optional<ElementGlyph>> TextElementGlyphs::Measure(
 int TextElementGlyphs::ElementOfUnit(std::u16string_view text, std::size_t unit)
 {
     int element = 0;
-    for (std::u16string_view piece : TextElements::Split(text)) {
+    for (std::u16string_view piece : engine::TextElements::Split(text)) {
         const auto end = static_cast<std::size_t>(piece.data() - text.data()) + piece.size();
         if (unit < end)
             return element;

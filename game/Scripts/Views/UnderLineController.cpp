@@ -1,7 +1,7 @@
 #include "Views/UnderLineController.h"
 
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Views/TextElementGlyphs.h"
 
 #include <cmath>
@@ -22,7 +22,7 @@ void UnderLineController::Initialize(const std::u16string& value)
     placedIndex = -1;
     targetIndex = -1;
     target = value;
-    SetWidth(TextElements::Count(value));
+    SetWidth(engine::TextElements::Count(value));
 }
 
 void UnderLineController::Initialize(int targetPosition, int targetLength)
@@ -52,7 +52,7 @@ int UnderLineController::TargetElement(const std::u16string& text) const
         return at == std::u16string::npos ? -1 : TextElementGlyphs::ElementOfUnit(text, at);
     }
     // The character behind an opening tag that starts at the position.
-    const std::vector<std::u16string_view> elements = TextElements::Split(text);
+    const std::vector<std::u16string_view> elements = engine::TextElements::Split(text);
     int index = targetIndex;
     while (index >= 0 && static_cast<std::size_t>(index) < elements.size() &&
         elements[static_cast<std::size_t>(index)] == u"<") {

@@ -1,7 +1,7 @@
 #include "Views/ruby_text.h"
 
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Views/Prefabs/RubyTextPrefab.h"
 #include "Views/TextElementGlyphs.h"
 
@@ -62,7 +62,7 @@ void KeepBeforeGroup(const Elements& elements, std::size_t begin, std::size_t en
 
 std::u16string ruby_text::cut_ruby(std::u16string_view text, std::vector<ruby_data>& found)
 {
-    const Elements elements = TextElements::Split(text);
+    const Elements elements = engine::TextElements::Split(text);
     std::u16string out;
     int count = 0; // text elements in out
     std::size_t i = 0;
@@ -105,7 +105,7 @@ std::u16string ruby_text::cut_ruby(std::u16string_view text, std::vector<ruby_da
 std::vector<engine::TextSpan> ruby_text::BaseSpans(std::u16string_view text, const std::vector<ruby_data>& found)
 {
     std::vector<int> offsets {0}; // UTF-16 position of each text element, and the end
-    for (std::u16string_view element : TextElements::Split(text))
+    for (std::u16string_view element : engine::TextElements::Split(text))
         offsets.push_back(offsets.back() + static_cast<int>(element.size()));
     const int elements = static_cast<int>(offsets.size()) - 1;
     std::vector<engine::TextSpan> spans;

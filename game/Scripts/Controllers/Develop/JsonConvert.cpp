@@ -1,7 +1,7 @@
 #include "Controllers/Develop/JsonConvert.h"
 
 #include "AtomicFile.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Input/Input.h"
 #include "Resources/Resources.h"
 #include "Resources/TextAsset.h"
@@ -35,7 +35,7 @@ public:
 
     std::u16string Convert(std::u16string_view question)
     {
-        for (std::u16string_view element : TextElements::Split(question))
+        for (std::u16string_view element : engine::TextElements::Split(question))
             Take(element);
         WriteGroup();
         return result;

@@ -7,7 +7,7 @@
 #include "Commons/Const.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Entities/User/UserData2.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Framework/TextFormat.h"
 #include "Managers/GameManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
@@ -42,7 +42,7 @@ std::u16string Red(const std::u16string& text) { return TextFormat::Format(u"<co
 
 std::u16string ElementAt(const std::u16string& text, int index)
 {
-    const auto elements = TextElements::Split(text);
+    const auto elements = engine::TextElements::Split(text);
     return index >= 0 && index < static_cast<int>(elements.size()) ? std::u16string(elements[index]) : u"";
 }
 

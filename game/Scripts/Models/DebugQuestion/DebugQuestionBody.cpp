@@ -2,7 +2,7 @@
 
 #include "Commons/Const.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Models/DictationQuestion/QuestionMarkup.h"
 
 #include <vector>
@@ -63,7 +63,7 @@ void DebugQuestionBody::questionStringInit()
         return;
     bool inTarget = false;
     std::int32_t position = 0;
-    for (const std::u16string_view element : TextElements::Split(question)) {
+    for (const std::u16string_view element : engine::TextElements::Split(question)) {
         if (element == QuestionMarkup::TargetOpen || element == QuestionMarkup::TargetClose) {
             inTarget = element == QuestionMarkup::TargetOpen;
             continue;
@@ -94,7 +94,7 @@ void DebugQuestionBody::questionStringInitWithColorTag()
         return;
     questionStringInit();
     _kanjiIndex2 = _kanjiIndexInSentence + static_cast<std::int32_t>(cColorTagOpenString.size());
-    const std::vector<std::u16string_view> elements = TextElements::Split(_kanjiSentence);
+    const std::vector<std::u16string_view> elements = engine::TextElements::Split(_kanjiSentence);
     const int count = static_cast<int>(elements.size());
     const int last = _kanjiCharaCount > 0 ? _kanjiIndexInSentence : -1;
     const int first = last - _kanjiCharaCount + 1;

@@ -1,6 +1,6 @@
 #include "Models/DictationQuestion/QuestionMarkup.h"
 
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ QuestionMarkup::PlainSentence QuestionMarkup::AnswerNoRuby(std::u16string_view q
     PlainSentence result;
     bool inRuby = false;
     std::int32_t kept = 0;
-    for (const std::u16string_view element : TextElements::Split(question)) {
+    for (const std::u16string_view element : engine::TextElements::Split(question)) {
         if (element == RubyOpen || element == TargetClose)
             continue;
         if (element == RubySeparator || element == RubyClose) {

@@ -2,7 +2,7 @@
 
 #include "Commons/Const.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Log/Debug.h"
 #include "Models/DictationQuestion/QuestionMarkup.h"
 #include "Utility/StringUtility.h"
@@ -83,7 +83,7 @@ void WriteQuestion::InitializeSentence()
     _kanjiIndexInSentence = 0;
     bool inTarget = false;
     std::int32_t position = 0;
-    for (const std::u16string_view element : TextElements::Split(question)) {
+    for (const std::u16string_view element : engine::TextElements::Split(question)) {
         if (element == QuestionMarkup::TargetOpen || element == QuestionMarkup::TargetClose) {
             inTarget = element == QuestionMarkup::TargetOpen;
             continue;

@@ -2,7 +2,7 @@
 
 #include "Commons/Const.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Managers/GameManager.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace {
 // The first count text elements of the candidates (all of them when there are fewer).
 std::u16string Leading(std::u16string_view candidates, int count)
 {
-    const std::vector<std::u16string_view> elements = TextElements::Split(candidates);
+    const std::vector<std::u16string_view> elements = engine::TextElements::Split(candidates);
     std::u16string leading;
     const std::size_t taken = std::min(elements.size(), static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < taken; ++i)
@@ -37,7 +37,7 @@ std::u16string FreeHandCandidate::GetAnswerOneOrFirstString(
     if (!isInner)
         return GetAnswerOneOrFirstString(GameManager::Instance().FilterString(std::u16string(targetStr)), accepted,
             count, true);
-    const std::vector<std::u16string_view> elements = TextElements::Split(targetStr);
+    const std::vector<std::u16string_view> elements = engine::TextElements::Split(targetStr);
     return elements.empty() ? std::u16string() : std::u16string(elements.front());
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Framework/Storage/File/MessagePackSerializer.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Models/DictationQuestion/ReadQuestionAnswer.h"
 #include "Models/DictationQuestion/ReadQuestions.h"
 #include "Models/DictationQuestion/RememberQuestionData.h"
@@ -210,7 +210,7 @@ TEST(QuestionRecords, SaveFormKeepsTheReservedFieldsAndTheAnswerOrder)
 
 TEST(QuestionRecords, MemoryKanjiAreEightyDistinct)
 {
-    const auto elements = TextElements::Split(RememberQuestionData::Kanji);
+    const auto elements = engine::TextElements::Split(RememberQuestionData::Kanji);
     EXPECT_EQ(elements.size(), 80u);
     EXPECT_EQ(std::set<std::u16string_view>(elements.begin(), elements.end()).size(), 80u);
     EXPECT_EQ(RememberQuestionData::Kanji.size(), 80u);

@@ -2,7 +2,7 @@
 
 #include "Core/GameObject.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "UI/Text.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void CharaListController::Initialize(std::u16string_view values)
         return;
     }
     SetInfoShown(false);
-    for (std::u16string_view element : TextElements::Split(values)) {
+    for (std::u16string_view element : engine::TextElements::Split(values)) {
         auto* cell = engine::Object::Instantiate<CharaCellController>(cellBase, listParent.get());
         engine::RectTransform& rect = cell->transform();
         if (cellList.empty())

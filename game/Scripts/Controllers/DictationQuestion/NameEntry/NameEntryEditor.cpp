@@ -2,7 +2,7 @@
 
 #include "Core/GameObject.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "UI/Text.h"
 
@@ -97,7 +97,7 @@ void NameEntryEditor::OnClickBackSpaceButton()
         return;
     }
     GameLog::Log(u"currentName={0}", currentName);
-    const auto elements = TextElements::Split(currentName);
+    const auto elements = engine::TextElements::Split(currentName);
     if (elements.empty())
         return;
     currentName.resize(currentName.size() - elements.back().size());
@@ -148,7 +148,7 @@ void NameEntryEditor::SetCurrentName(std::u16string name)
 
 void NameEntryEditor::AppendName(const std::u16string& text)
 {
-    if (TextElements::Count(currentName) + TextElements::Count(text) > MaxNameLength) {
+    if (engine::TextElements::Count(currentName) + engine::TextElements::Count(text) > MaxNameLength) {
         GameLog::Log(u"[NameEntryEditor] the name holds {0} characters at most", MaxNameLength);
         return;
     }
@@ -160,7 +160,7 @@ void NameEntryEditor::UpdateButtonLabels()
 {
     if (clearButtonText)
         clearButtonText->SetText(isShowCharas ? u"消す" : u"一字消す");
-    const bool severalCandidates = isShowCharas && TextElements::Count(freeHandResult) > 1;
+    const bool severalCandidates = isShowCharas && engine::TextElements::Count(freeHandResult) > 1;
     if (spaceButtonText)
         spaceButtonText->SetText(severalCandidates ? u"次候補" : u"スペース");
 }

@@ -9,7 +9,7 @@
 #include "Data/PreferenceData.h"
 #include "Entities/User/UserData2.h"
 #include "Framework/GameLog.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Framework/TextFormat.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/GameManager.h"
@@ -193,7 +193,7 @@ void BushuNameWriteQuestionViewController::OnStrokeEndFreeHand(const std::u16str
     if (values.empty() && (!freeHand || freeHand->StrokeCount() == 0))
         return;
     std::vector<std::u16string> examined;
-    for (const std::u16string_view element : TextElements::Split(values)) {
+    for (const std::u16string_view element : engine::TextElements::Split(values)) {
         const std::u16string candidate(element);
         if (questionCondition->IsExistQuestionAnswerKanjiList(candidate))
             continue;

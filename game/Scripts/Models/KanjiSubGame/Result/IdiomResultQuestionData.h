@@ -8,7 +8,7 @@
 
 #include "Framework/List.h"
 #include "Framework/NullableText.h"
-#include "Framework/TextElements.h"
+#include "Text/TextElements.h"
 #include "Models/KanjiSubGame/BushuKanjiWrite/BushuKanjiWriteAnswerInfo.h"
 #include "Models/KanjiSubGame/FourCharacterIdiomKanji/FourIdiomKanjiAnswerInfo.h"
 #include "Models/KanjiSubGame/Result/KanjiGameResultAnswerTypes.h"
@@ -86,7 +86,7 @@ public:
     }
     std::u16string GetQuestionStringCharacter(std::int32_t characterIndex) const
     {
-        return std::u16string(TextElements::Split(questionString.Value()).at(characterIndex));
+        return std::u16string(engine::TextElements::Split(questionString.Value()).at(characterIndex));
     }
     void InitSelectionTypeList(std::int32_t selectionNum)
     {
@@ -126,7 +126,7 @@ public:
     }
     std::u16string GetQuestionStringCharacter(std::int32_t characterIndex) const
     {
-        return std::u16string(TextElements::Split(questionString.Value()).at(characterIndex));
+        return std::u16string(engine::TextElements::Split(questionString.Value()).at(characterIndex));
     }
 
     std::int32_t questionDataIndex = 0;
