@@ -51,7 +51,7 @@ void BuildSentence(engine::GameObject& content, ChoiceQuizView& screen, const Se
     engine::GameObject& panel = Self::TopRow(content, "SentencePanel", layout.sentenceTop, RowWidth, layout.sentenceHeight);
     UiLayout::Panel(panel, Sheet).SetRaycastTarget(false);
     engine::GameObject& sentence = UiLayout::Fill(panel, "QuestionText");
-    constexpr float padding = 32;
+    constexpr float padding = 48; // room above the first line for its readings
     sentence.transform().SetSizeDelta({-48, -padding});
     const auto parts = SceneRows::FuriganaSentence(sentence, layout.sentenceFontSize, SentenceLineSpacing,
         layout.sentenceHeight - padding);

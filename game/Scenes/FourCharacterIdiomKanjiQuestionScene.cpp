@@ -179,6 +179,7 @@ void FourCharacterIdiomKanjiQuestionScene::Build(engine::Scene)
         .timerRefill = [&screen] { screen.OnCliskTimerStopButton(); },
         .finish = [&controller] { controller.OnClickReturnButton(); }};
     ChoiceQuizScene::BuildHeader(content, screen, actions);
+    screen.titleText->SetFontSize(Theme::TitleFontSize - 6); // a long title with its stage numbers stays clear of the button
     BuildPages(content, screen);
     ChoiceQuizScene::BuildTimerRow(content, screen, layout, actions);
     ChoiceQuizScene::BuildRightAnswerView(content, screen, layout);

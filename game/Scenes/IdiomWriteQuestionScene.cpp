@@ -185,6 +185,7 @@ void BuildScene(const char* holderName, const char* viewName, const std::string&
 
     auto& view = *engine::GameObject::Create(viewName, &content)->template AddComponent<View>();
     view.titleText = content.transform().Find("Header/TitleButton/Text")->gameObject().template GetComponent<engine::Text>();
+    view.titleText->SetFontSize(Theme::TitleFontSize - 6); // a long title with its stage numbers stays clear of the button
     view.freeHandPopupTemplate = FreeHandSettingPopupWindowPrefab::Template();
     BuildIdiomPanel(content, view);
     BuildButtons(content, view);

@@ -152,6 +152,7 @@ void ruby_text::OnEnable()
     ruby_d.clear();
     isDelaySet = false;
     isNotModifyVertices = false;
+    posY = 0; // the font size may have changed since the last readings
     if (text == nullptr)
         return;
     const std::u16string source = text->text();

@@ -1,6 +1,7 @@
 #pragma once
 // One row of the sub-game result list: its number, the question text (plain, or with furigana), the
-// judge mark and, for games with pictures, the question's picture. Rows are not tappable.
+// judge mark and, for games with pictures, the question's picture. Rows are not tappable; a text too
+// long for its row is set in a smaller font.
 #include "Core/Ref.h"
 #include "Framework/CustomBehaviour.h"
 #include "Sprites/Sprite.h"
@@ -38,6 +39,13 @@ public:
     void SetJudgeImage(int resultType);
     void SetDetailSpritePath(const std::string& spritePath);
     void SetDetailSprite(engine::SpritePtr sprite);
+
+private:
+    // Sizes the furigana text's font so that the text without its reading markup fits the row.
+    void FitRubyText(const std::u16string& marked);
+
+    // The question texts' font size as built; a long text is set smaller to fit its row.
+    int questionFontSize = 0;
 };
 
 } // namespace game
