@@ -111,6 +111,7 @@ TEST_F(CrossKanjiResultRoadTest, AStageShowsItsWordsOnTheResultAndGoesOnToTheNex
     Draw("cross_kanji_result");
 
     const List<std::u16string> level1 = play.Handed()->shuffledQuestionKanjiList(0);
+    const int total = result.ResultRecordData()->TotalScoreValue(); // the result screen goes with the tap
     Tap("NextButton");
     ASSERT_TRUE(GameWorld::IsLoaded(Scene::CrossKanjiQuestion));
     const CrossKanjiModeResultData& next = play.InPlay();
@@ -120,7 +121,7 @@ TEST_F(CrossKanjiResultRoadTest, AStageShowsItsWordsOnTheResultAndGoesOnToTheNex
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(next.questionKanjiList[i], level1[levelIndexes[0] + i]) << "stage 2 goes on in level 1's list";
     EXPECT_EQ(next.getShuffledQuestionKanjiIndexList()[0], 10);
-    EXPECT_EQ(next.Record().TotalScoreValue(), result.ResultRecordData()->TotalScoreValue());
+    EXPECT_EQ(next.Record().TotalScoreValue(), total);
 }
 
 TEST_F(CrossKanjiResultRoadTest, AFailedStageLeavesThroughTheRankingAndASuspendOnTheResultResumesThere)
