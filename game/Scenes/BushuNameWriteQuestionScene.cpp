@@ -1,4 +1,5 @@
 #include "BushuNameWriteQuestionScene.h"
+#include "SceneRows.h"
 
 #include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuNameWriteQuestionSceneStateController.h"
 #include "Core/GameObject.h"
@@ -39,7 +40,6 @@ constexpr int CellFontSize = 76;
 constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color Veil {1, 1, 1, 0.35f};
 // The pen colours of the settings, in index order: white, yellow, red.
-constexpr engine::Color PenColors[] {{1, 1, 1, 1}, {1, 1, 0.43f, 1}, {1, 0.43f, 0.43f, 1}};
 
 engine::GameObject& TopRow(engine::GameObject& parent, std::string name, float top, engine::Vector2 size)
 {
@@ -123,19 +123,6 @@ void BuildQuestionPanel(engine::GameObject& content, View& view)
     BuildMarks(panel, view);
 }
 
-engine::SpritePtr PenIcon(int colorIndex)
-{
-    constexpr int size = 96;
-    const engine::Color pen = PenColors[colorIndex];
-    const auto channel = [](float value) { return static_cast<Uint8>(value * 255.0f + 0.5f); };
-    engine::PixelCanvas canvas(size, size);
-    canvas.Fill({0, 0, 0, 0});
-    canvas.FillEllipse({size / 2.0f, size / 2.0f}, size / 2.0f - 2, size / 2.0f - 2, {43, 43, 48, 255});
-    canvas.FillEllipse({size / 2.0f, size / 2.0f}, size / 4.0f, size / 4.0f,
-        {channel(pen.r), channel(pen.g), channel(pen.b), 255});
-    return std::make_shared<engine::Sprite>("bushu_pen_color_" + std::to_string(colorIndex), canvas.Release());
-}
-
 engine::Button& RowButton(engine::GameObject& row, std::string name, float x, const std::u16string& label,
     UiLayout::ButtonStyle style)
 {
@@ -164,17 +151,8 @@ void BuildButtons(engine::GameObject& content, View& view)
     view.hintButton = &hint;
     view.hintCoinText = &coins;
 
-    engine::GameObject& pen = UiLayout::Centred(row, "LineColorButton", {Pad::ButtonRowHeight, Pad::ButtonRowHeight},
-        {RowWidth / 2 - Pad::ButtonRowHeight / 2, 0});
-    engine::Image& icon = *pen.AddComponent<engine::Image>();
-    auto& lineColor = *pen.AddComponent<LineColorController>();
-    lineColor.target = &icon;
-    for (int index = 0; index < 3; ++index)
-        lineColor.sprites.push_back(PenIcon(index));
-    engine::Button& button = *pen.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&icon);
-    button.onClick.Add(view, [&view] { view.OnClickLineColorButton(); });
-    view.lineColor = &lineColor;
+    view.lineColor = &SceneRows::PenColorButton(row, Pad::ButtonRowHeight,
+        {RowWidth / 2 - Pad::ButtonRowHeight / 2, 0}, view, [&view] { view.OnClickLineColorButton(); });
 }
 } // namespace
 

@@ -44,7 +44,6 @@ static_assert(PadTop == ButtonRowTop + ButtonRowHeight + 16);
 constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color Veil {1, 1, 1, 0.35f};
 // The pen colours of the settings, by index: white, yellow, red.
-constexpr SDL_Color PenSwatches[] {{255, 255, 255, 255}, {255, 255, 110, 255}, {255, 110, 110, 255}};
 
 template <class View>
 void BuildIdiomPanel(engine::GameObject& content, View& view)
@@ -114,16 +113,6 @@ void BuildBonusPopup(engine::GameObject& row, View& view)
     view.addPointAnimator = &animator;
 }
 
-engine::SpritePtr PenSwatch(int index)
-{
-    constexpr int size = 96;
-    engine::PixelCanvas canvas(size, size);
-    canvas.Fill({0, 0, 0, 0});
-    canvas.FillRoundedRect(4, 4, size - 8, size - 8, 18, {43, 43, 48, 255});
-    canvas.FillRoundedRect(26, 26, size - 52, size - 52, 8, PenSwatches[index]);
-    return std::make_shared<engine::Sprite>("idiom_pen_" + std::to_string(index), canvas.Release());
-}
-
 template <class View>
 void BuildButtons(engine::GameObject& content, View& view)
 {
@@ -134,17 +123,8 @@ void BuildButtons(engine::GameObject& content, View& view)
     view.watchAnswerButton = &button;
     view.watchAnswerButtonText = &UiLayout::ButtonLabel(button);
 
-    engine::GameObject& pen = UiLayout::Centred(
-        row, "LineColorButton", {ButtonRowHeight, ButtonRowHeight}, {Rows::RowWidth / 2 - ButtonRowHeight / 2, 0});
-    engine::Image& icon = *pen.AddComponent<engine::Image>();
-    auto& lineColor = *pen.AddComponent<LineColorController>();
-    lineColor.target = &icon;
-    for (int index = 0; index < 3; ++index)
-        lineColor.sprites.push_back(PenSwatch(index));
-    engine::Button& penButton = *pen.AddComponent<engine::Button>();
-    penButton.SetTargetGraphic(&icon);
-    penButton.onClick.Add(view, [&view] { view.OnClickLineColorButton(); });
-    view.lineColor = &lineColor;
+    view.lineColor = &Rows::PenColorButton(row, ButtonRowHeight, {Rows::RowWidth / 2 - ButtonRowHeight / 2, 0}, view,
+        [&view] { view.OnClickLineColorButton(); });
     BuildBonusPopup(row, view);
 }
 

@@ -3,11 +3,14 @@
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Render/PixelCanvas.h"
+#include "Sprites/Sprite.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
 #include "UI/Text.h"
+#include "Views/LineColorController.h"
 #include "Views/Prefabs/RubyTextPrefab.h"
 #include "Views/Scroll/InfiniteScroll.h"
 #include "Views/UnderLineController.h"
@@ -20,7 +23,37 @@ namespace {
 constexpr float CaptionHeight = 56;
 constexpr float ValueRowHeight = 64;
 constexpr engine::Color White {1, 1, 1, 1};
+constexpr engine::Color PenColors[] {{1, 1, 1, 1}, {1, 1, 0.43f, 1}, {1, 0.43f, 0.43f, 1}};
+
+// A disc of the pen's colour on the pad's ink.
+engine::SpritePtr PenIcon(int colorIndex)
+{
+    constexpr int size = 96;
+    const engine::Color pen = PenColors[colorIndex];
+    const auto channel = [](float value) { return static_cast<Uint8>(value * 255.0f + 0.5f); };
+    engine::PixelCanvas canvas(size, size);
+    canvas.Fill({0, 0, 0, 0});
+    canvas.FillEllipse({size / 2.0f, size / 2.0f}, size / 2.0f - 2, size / 2.0f - 2, {43, 43, 48, 255});
+    canvas.FillEllipse({size / 2.0f, size / 2.0f}, size / 4.0f, size / 4.0f,
+        {channel(pen.r), channel(pen.g), channel(pen.b), 255});
+    return std::make_shared<engine::Sprite>("pen_color_" + std::to_string(colorIndex), canvas.Release());
+}
 } // namespace
+
+LineColorController& SceneRows::PenColorButton(
+    engine::GameObject& row, float size, engine::Vector2 at, engine::Behaviour& owner, std::function<void()> onClick)
+{
+    engine::GameObject& pen = UiLayout::Centred(row, "LineColorButton", {size, size}, at);
+    engine::Image& icon = *pen.AddComponent<engine::Image>();
+    auto& lineColor = *pen.AddComponent<LineColorController>();
+    lineColor.target = &icon;
+    for (int index = 0; index < static_cast<int>(std::size(PenColors)); ++index)
+        lineColor.sprites.push_back(PenIcon(index));
+    engine::Button& button = *pen.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&icon);
+    button.onClick.Add(owner, std::move(onClick));
+    return lineColor;
+}
 
 engine::GameObject& SceneRows::TopRow(
     engine::GameObject& parent, std::string name, float top, engine::Vector2 size, float x)

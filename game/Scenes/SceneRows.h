@@ -18,6 +18,7 @@ class Text;
 namespace game {
 
 class InfiniteScroll;
+class LineColorController;
 class UnderLineController;
 class ruby_text;
 
@@ -71,6 +72,10 @@ public:
     // The same tag centred at a point of its parent; it takes no taps.
     static engine::GameObject& ComingBadgeAt(engine::GameObject& parent, engine::Vector2 at);
     static constexpr float ComingBadgeWidth = 96;
+    // The square pen-colour button of a handwriting screen, centred at a point of its row: its icon
+    // shows the pen's colour on the pad's ink; a tap calls onClick.
+    static LineColorController& PenColorButton(engine::GameObject& row, float size, engine::Vector2 at,
+        engine::Behaviour& owner, std::function<void()> onClick);
     static engine::Button& WideButton(engine::GameObject& parent, std::string name, float top, engine::Vector2 size,
         const std::u16string& label, bool primary, float x = 0);
 };

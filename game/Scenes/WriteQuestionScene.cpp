@@ -36,9 +36,7 @@ constexpr float RowWidth = ScreenWidth - 2 * Margin;
 constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color Veil {1, 1, 1, 0.35f};
 // The three pen colours of the settings, in index order: white, yellow, red.
-constexpr int PenColorCount = 3;
 constexpr float AddPointX = 170;
-constexpr engine::Color PenColors[PenColorCount] {{1, 1, 1, 1}, {1, 1, 0.43f, 1}, {1, 0.43f, 0.43f, 1}};
 
 // A child anchored at the top centre of its parent, top pixels down.
 engine::GameObject& TopRow(engine::GameObject& parent, std::string name, float top, engine::Vector2 size)
@@ -130,20 +128,6 @@ void BuildSentence(engine::GameObject& content, WriteQuestionUIController& scree
     BuildRightAnswerView(panel, screen);
 }
 
-// The pen-colour icon: a disc of the pen's colour on the pad's ink.
-engine::SpritePtr PenIcon(int colorIndex)
-{
-    constexpr int size = 96;
-    const engine::Color pen = PenColors[colorIndex];
-    const auto channel = [](float value) { return static_cast<Uint8>(value * 255.0f + 0.5f); };
-    engine::PixelCanvas canvas(size, size);
-    canvas.Fill({0, 0, 0, 0});
-    canvas.FillEllipse({size / 2.0f, size / 2.0f}, size / 2.0f - 2, size / 2.0f - 2, {43, 43, 48, 255});
-    canvas.FillEllipse({size / 2.0f, size / 2.0f}, size / 4.0f, size / 4.0f,
-        {channel(pen.r), channel(pen.g), channel(pen.b), 255});
-    return std::make_shared<engine::Sprite>("pen_color_" + std::to_string(colorIndex), canvas.Release());
-}
-
 engine::Button& RowButton(engine::GameObject& row, std::string name, float x, float width, const std::u16string& label,
     UiLayout::ButtonStyle style)
 {
@@ -171,17 +155,8 @@ void BuildButtons(engine::GameObject& content, WriteQuestionUIController& screen
     screen.hintButton = &hint;
     screen.hintButtonText = &coins;
 
-    engine::GameObject& pen = UiLayout::Centred(row, "LineColorButton", {Self::ButtonRowHeight, Self::ButtonRowHeight},
-        {RowWidth / 2 - Self::ButtonRowHeight / 2, 0});
-    engine::Image& icon = *pen.AddComponent<engine::Image>();
-    auto& lineColor = *pen.AddComponent<LineColorController>();
-    lineColor.target = &icon;
-    for (int index = 0; index < PenColorCount; ++index)
-        lineColor.sprites.push_back(PenIcon(index));
-    engine::Button& button = *pen.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&icon);
-    button.onClick.Add(screen, [&screen] { screen.OnClickLineColorButton(); });
-    screen.lineColor = &lineColor;
+    screen.lineColor = &SceneRows::PenColorButton(row, Self::ButtonRowHeight,
+        {RowWidth / 2 - Self::ButtonRowHeight / 2, 0}, screen, [&screen] { screen.OnClickLineColorButton(); });
     BuildAddPoint(row, screen);
 }
 
