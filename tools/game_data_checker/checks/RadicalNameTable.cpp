@@ -121,7 +121,7 @@ const RadicalName kNames[] = {
     {167, U"金", RadicalPlace::Other, U"かね"},
     {169, U"門", RadicalPlace::Enclosure, U"もんがまえ"},
     {170, U"阝", RadicalPlace::Left, U"こざとへん"},
-    {172, U"隹", RadicalPlace::Right, U"ふるとり"},
+    {172, U"隹", RadicalPlace::Other, U"ふるとり"},
     {173, U"雨", RadicalPlace::Top, U"あめかんむり"},
     {174, U"青", RadicalPlace::Other, U"あお"},
     {177, U"革", RadicalPlace::Left, U"かわへん"},
@@ -166,7 +166,7 @@ const KanjiOfPlace kPlaces[] = {
          U"鮭鮮鯉鯖鯛鯨鯵鰐鰤鰯鰹鰻鱈鱒鱗鼾"},
     {RadicalPlace::Right,
          U"刈列判別利制刷刺刻剃則削剛剣剤副割創危形影恥我改攻救散敬数断畑那邦邪邸郊郎郡部郭"
-         U"郵郷都雀雇雛難頂頃項順須預頒領頬頭頷頻頼題額顎顔顕願類顧"},
+         U"郵郷都頂頃項順須預頒領頬頭頷頻頼題額顎顔顕願類顧"},
     {RadicalPlace::Top,
          U"亡吊宅宇守安完宗官宙定宝実客室宮害家容宿寂寄密富寒寝察審杏異畳究空突窃窒窓窟窮窯"
          U"竿笑笛笠符第笹筆等筋筏筒答策箇箒算管箱箸節範築簡簪簾簿籍籠罠罪芋芝花芸芹芽苔苗若"
