@@ -26,7 +26,7 @@ const std::vector<std::vector<std::u32string>> kNearSynonyms = {{U"自然", U"�
     {U"縮小", U"収縮"}};
 // Reviewed: fitting pairs the file does not hold.
 const std::vector<std::pair<std::u32string, std::u32string>> kOtherPairs = {{U"出勤", U"退社"}, {U"創造", U"破壊"},
-    {U"幸運", U"不幸"}};
+    {U"幸運", U"不幸"}, {U"十分", U"不足"}, {U"節約", U"贅沢"}};
 
 using WordPair = std::pair<std::u32string, std::u32string>;
 
