@@ -178,7 +178,7 @@ void RecognisingFrame(benchmark::State& state, bool drawn)
             state.SetIterationTime(seconds);
         }
         state.counters["strokes"] = pad.StrokeCount();
-        state.counters["cached"] = static_cast<double>(UISystem::lastFrameCachedGraphics());
+        state.counters["drawnShare"] = drawn ? UISystem::lastFrameDrawnShare() : 0;
     }
     UISystem::SetDevice(nullptr);
 }

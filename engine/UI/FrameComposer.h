@@ -1,7 +1,7 @@
 #pragma once
-// Draws the frame's graphics in order, and only what it must: a frame whose every graphic draws as in
-// the last one is not drawn at all, and the graphics below the first one that changed are kept in a
-// texture, so that a frame in which only the top of the picture moves draws just that.
+// Draws the frame's graphics in order, and only what it must. The last picture is kept in a texture; a
+// frame whose every graphic draws as in the last one is not drawn at all, and a frame in which some
+// changed draws again only the areas they covered before and cover now, with every graphic there.
 #include "Math/Color.h"
 #include "Math/Rect.h"
 
@@ -37,36 +37,39 @@ public:
     FrameComposer& operator=(const FrameComposer&) = delete;
 
     // Draws the entries over the clear colour; false when it drew nothing because the picture would be
-    // the last one's. Always draws a still picture again (from the texture where it can); InFull draws
-    // every graphic.
+    // the last one's. Always shows a still picture again (from the texture); InFull draws every graphic.
     bool Compose(RenderDevice& device, const std::vector<DrawEntry>& entries, Color clear, Redraw redraw);
-    // Whether the last frame composed drew the same picture as the one before.
+    // Whether the last frame composed had the same picture as the one before.
     bool lastWasStill() const { return lastWasStill_; }
-    // How many graphics of the last frame came from the texture.
-    std::size_t lastCached() const { return lastCached_; }
+    // The share of the screen the last frame composed drew again (0 to 1).
+    float lastDrawnShare() const { return lastDrawnShare_; }
     // Lets the texture go (while its device is still current).
     void Release();
 
-    static void DrawRange(Painter& painter, const std::vector<DrawEntry>& entries, std::size_t from, std::size_t to,
-        int screenHeight);
+    // Draws the entries in order, each cut to its clip.
+    static void Draw(Painter& painter, const std::vector<DrawEntry>& entries, int screenHeight);
 
 private:
-    static std::vector<std::uint64_t> Digests(const std::vector<DrawEntry>& entries, int screenHeight);
-    bool CacheMatches(const RenderDevice& device, const std::vector<std::uint64_t>& digests) const;
+    // What a graphic drew: who, a digest of how, and the screen pixels it may have touched.
+    struct Drawn {
+        const Graphic* graphic = nullptr;
+        std::uint64_t digest = 0;
+        SDL_Rect bounds {};
+    };
+    static std::vector<Drawn> Describe(const std::vector<DrawEntry>& entries, int screenHeight);
+    // The areas to draw again, or none when the order of the graphics changed (all is drawn then).
+    std::optional<std::vector<SDL_Rect>> Damage(const std::vector<Drawn>& now) const;
     bool EnsureTexture(RenderDevice& device);
-    // Draws entries [cached_.size(), to) into the texture.
-    void ExtendCache(RenderDevice& device, const std::vector<DrawEntry>& entries,
-        const std::vector<std::uint64_t>& digests, std::size_t to, Color clear);
+    void DrawAreas(RenderDevice& device, const std::vector<DrawEntry>& entries, const std::vector<Drawn>& now,
+        const std::vector<SDL_Rect>& areas, Color clear);
 
-    std::vector<std::uint64_t> last_;
+    std::vector<Drawn> last_;
     std::uint64_t lastFrame_ = 0;
     bool haveLast_ = false;
     bool lastWasStill_ = false;
-    std::size_t lastCached_ = 0;
+    float lastDrawnShare_ = 0;
 
-    std::vector<std::uint64_t> cached_; // digests of the graphics in the texture
-    std::uint64_t cachedFrame_ = 0;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Texture* texture_ = nullptr; // the last picture
     const RenderDevice* textureDevice_ = nullptr;
     unsigned textureGeneration_ = 0;
     int textureWidth_ = 0, textureHeight_ = 0;

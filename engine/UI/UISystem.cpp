@@ -105,7 +105,7 @@ bool UISystem::drewLastFrame() { return installation().drewLastFrame; }
 
 bool UISystem::lastFrameWasStill() { return installation().composer.lastWasStill(); }
 
-std::size_t UISystem::lastFrameCachedGraphics() { return installation().composer.lastCached(); }
+float UISystem::lastFrameDrawnShare() { return installation().composer.lastDrawnShare(); }
 
 RenderDevice* UISystem::Device() { return installation().device; }
 
@@ -184,8 +184,7 @@ void UISystem::Render(RenderDevice& device, const CanvasItems& canvases)
 {
     Painter painter(device.renderer());
     device.Clear(Graphic::ToSdl(installation().clearColor, 1));
-    const std::vector<DrawEntry> entries = DrawList(canvases);
-    FrameComposer::DrawRange(painter, entries, 0, entries.size(), device.outputSize().height);
+    FrameComposer::Draw(painter, DrawList(canvases), device.outputSize().height);
 }
 
 void UISystem::CheckFrame(RenderDevice& device, const std::vector<DrawEntry>& entries)
@@ -194,7 +193,7 @@ void UISystem::CheckFrame(RenderDevice& device, const std::vector<DrawEntry>& en
     {
         Painter painter(device.renderer());
         device.Clear(Graphic::ToSdl(installation().clearColor, 1));
-        FrameComposer::DrawRange(painter, entries, 0, entries.size(), device.outputSize().height);
+        FrameComposer::Draw(painter, entries, device.outputSize().height);
     }
     SDL_Surface* full = device.ReadPixels();
     long differing = 0;
@@ -208,7 +207,7 @@ void UISystem::CheckFrame(RenderDevice& device, const std::vector<DrawEntry>& en
         ++installation().mismatches;
         Debug::LogError("[UISystem] the frame as drawn (" +
             std::string(installation().composer.lastWasStill() ? "still" : "changed") + ", " +
-            std::to_string(installation().composer.lastCached()) + " graphics kept) differs from a full drawing in " +
+            std::to_string(installation().composer.lastDrawnShare()) + " of it drawn) differs from a full drawing in " +
             std::to_string(differing) + " pixels");
     }
     SDL_FreeSurface(shown);

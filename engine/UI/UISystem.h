@@ -32,8 +32,9 @@ public:
     static void SetClearColor(Color color);
     static Color clearColor();
 
-    // A frame that would draw the same picture as the last one is not drawn (nor presented); a still
-    // picture is drawn again in full once a second. Benchmarks and checks draw every frame.
+    // A frame that would draw the same picture as the last one is not drawn (nor presented), and a frame
+    // that changes draws again only where it changed; a still picture is drawn again in full once a
+    // second. Benchmarks and checks draw every frame.
     enum class RedrawMode { WhenChanged, EveryFrame, EveryFrameInFull };
     static void SetRedrawMode(RedrawMode mode);
     static RedrawMode redrawMode();
@@ -42,8 +43,8 @@ public:
     static bool drewLastFrame();
     // Whether the last frame's picture was the one before's, drawn or not.
     static bool lastFrameWasStill();
-    // How many of the last frame's graphics came from the picture kept of the graphics that did not change.
-    static std::size_t lastFrameCachedGraphics();
+    // The share of the screen the last frame drew again (the rest is the kept picture).
+    static float lastFrameDrawnShare();
 
     // For checks: every frame is also drawn in full and compared with the picture the frame left; a
     // difference is logged as an error and counted.

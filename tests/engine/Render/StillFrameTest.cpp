@@ -1,5 +1,5 @@
 // A frame that would draw the same picture is not drawn; every change to what a graphic shows is drawn,
-// over the kept picture of the graphics below it, exactly as a frame drawn in full.
+// where it changed over the kept picture, exactly as a frame drawn in full.
 #include "engine/UiFixture.h"
 
 #include "Render/Camera.h"
@@ -179,26 +179,34 @@ TEST_F(StillFrameTest, EveryChangeToWhatIsShownIsDrawnAsAFullFrameWouldDrawIt)
     }
 }
 
-TEST_F(StillFrameTest, AGraphicChangingEveryFrameIsDrawnOverTheKeptPictureOfThoseBelow)
+TEST_F(StillFrameTest, AFrameDrawsAgainOnlyWhereSomethingChanged)
 {
     Settle();
     Image* banner = overlay->transform().GetChild(0)->gameObject().GetComponent<Image>();
-    for (int frame = 0; frame < 5; ++frame) {
-        banner->SetColor(Color(0.1f * static_cast<float>(frame), 0, 0, 1));
+    for (int frame = 0; frame < 4; ++frame) {
+        banner->SetColor(Color(0.2f * static_cast<float>(frame), 0, 0, 1));
         stroke->SetPosition(1, {static_cast<float>(frame) * 20, 50, 0});
         Frame();
         EXPECT_TRUE(UISystem::drewLastFrame());
+        EXPECT_LT(UISystem::lastFrameDrawnShare(), 0.5f);
         const std::vector<Uint8> drawn = Pixels();
-        if (frame > 0)
-            EXPECT_GT(UISystem::lastFrameCachedGraphics(), 3u);
         EXPECT_EQ(drawn, DrawnInFull());
     }
-    // The bottom of the kept picture changes: it is drawn again from the change up.
+    // Graphics that go, come and draw in another order.
+    badge->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(Pixels(), DrawnInFull());
+    MakeImage("New", canvasObject, {100, 0}, {100, 100}, Color(0, 0, 1, 1));
+    Frame();
+    EXPECT_EQ(Pixels(), DrawnInFull());
+    label->transform().SetAsFirstSibling();
+    Frame();
+    EXPECT_EQ(Pixels(), DrawnInFull());
+    // The bottom changes: the whole picture is drawn again.
     background->SetColor(Color(0.5f, 0.5f, 1, 1));
     Frame();
-    const std::vector<Uint8> drawn = Pixels();
-    EXPECT_EQ(UISystem::lastFrameCachedGraphics(), 0u);
-    EXPECT_EQ(drawn, DrawnInFull());
+    EXPECT_GT(UISystem::lastFrameDrawnShare(), 0.5f);
+    EXPECT_EQ(Pixels(), DrawnInFull());
 }
 
 TEST_F(StillFrameTest, AStillFrameIsDrawnWhenAskedOrWhenTheScreenIsCaptured)
