@@ -204,7 +204,7 @@ Clock::duration FramePeriod(RenderDevice& device, bool minimised)
 // The window and its events between frames.
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine, RenderDevice& device) : engine(engine), device(device) {}
+    WindowLoop(Engine& theEngine, RenderDevice& theDevice) : engine(theEngine), device(theDevice) {}
 
     int Run()
     {
