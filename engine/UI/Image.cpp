@@ -233,4 +233,13 @@ void Image::DrawTiled(UIDrawContext& context, const Rect& r, SDL_Color color, Sp
         }
 }
 
+void Image::AddDrawState(Digest& digest) const
+{
+    Graphic::AddDrawState(digest);
+    const Sprite* shown = overrideSprite().get();
+    digest.Add(shown).Add(shown ? shown->serial() : 0).Add(type_).Add(preserveAspect_).Add(fillCenter_);
+    if (shown)
+        digest.Add(shown->border());
+}
+
 } // namespace engine

@@ -132,7 +132,7 @@ void BuildButtons(engine::GameObject& content, View& view)
 {
     engine::GameObject& row = TopRow(content, "ButtonRow", Pad::ButtonRowTop, {RowWidth, Pad::ButtonRowHeight});
     engine::Button& answer = RowButton(row, "WatchAnswerButton", -200, u"答え", UiLayout::ButtonStyle::Primary);
-    answer.onClick.Add(view, [&view] { view.OnClickAnswerButton(); });
+    answer.onClick.Add(view, [&view] { view.OnPressAnswerButton(); });
     view.watchAnswerButton = &answer;
     view.watchAnswerButtonText = &UiLayout::ButtonLabel(answer);
 

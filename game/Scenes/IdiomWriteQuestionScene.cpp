@@ -120,7 +120,7 @@ void BuildButtons(engine::GameObject& content, View& view)
     engine::GameObject& row = Rows::TopRow(content, "ButtonRow", ButtonRowTop, {Rows::RowWidth, ButtonRowHeight});
     engine::GameObject& answer = UiLayout::Centred(row, "WatchAnswerButton", {220, ButtonRowHeight}, {-Rows::RowWidth / 2 + 110, 0});
     engine::Button& button = UiLayout::Button(answer, u"答え", UiLayout::ButtonStyle::Primary);
-    button.onClick.Add(view, [&view] { view.OnClickAnswerButton(); });
+    button.onClick.Add(view, [&view] { view.OnPressAnswerButton(); });
     view.watchAnswerButton = &button;
     view.watchAnswerButtonText = &UiLayout::ButtonLabel(button);
 

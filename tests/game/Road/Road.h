@@ -7,6 +7,7 @@
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ class FreeHand;
 }
 
 namespace game::test {
+
+// 2026-05-10 09:00 local time, the day the road plays on.
+std::chrono::system_clock::time_point RoadMorning();
+// The first active object of this name at or below node; nullptr when none.
+engine::GameObject* ActiveDescendant(engine::GameObject& node, const std::string& name);
 
 class Road {
 public:
