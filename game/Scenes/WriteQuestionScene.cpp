@@ -61,10 +61,7 @@ void BuildHeader(engine::GameObject& content, WriteQuestionUIController& screen)
     screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
     screen.titleText->SetFontStyle(engine::FontStyle::Bold);
 
-    engine::GameObject& finish = UiLayout::Centred(header, "FinishButton", {120, 64}, {-ScreenWidth / 2 + 80, 0});
-    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
-    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(screen, [&screen] { screen.OnCkickFinishButton(); });
+    SceneRows::HeaderLeftButton(header, "FinishButton", u"終了", screen, [&screen] { screen.OnCkickFinishButton(); });
 }
 
 void BuildRightAnswerView(engine::GameObject& panel, WriteQuestionUIController& screen)

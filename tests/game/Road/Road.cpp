@@ -1,11 +1,15 @@
 #include "game/Road/Road.h"
 
 #include "Controllers/Commons/UI/Popup/OverlayPopupWindow.h"
+#include "Controllers/Commons/UI/Widgets/MenuButtonController.h"
+#include "Controllers/KanjiSubGame/Menu/GameMenuListCellController.h"
+#include "Controllers/KanjiSubGame/Menu/KanjiGameMenuController.h"
 #include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "DataFolder.h"
 #include "Log/Debug.h"
 #include "Plugins/HwRecgSysCoreObject.h"
+#include "UI/Button.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 
@@ -117,6 +121,20 @@ int Road::ClosePopups(int waitFrames)
         ++closed;
     }
     return closed;
+}
+
+bool Road::PressGameCell(int kanjiGameType)
+{
+    auto* menu = engine::Object::FindObjectOfType<KanjiGameMenuController>();
+    if (menu == nullptr)
+        return false;
+    for (const auto& cell : menu->menuCells)
+        if (cell && static_cast<int>(cell->KanjiGameType()) == kanjiGameType) {
+            cell->MenuButtonController()->button->Press();
+            world_->Frames(1);
+            return true;
+        }
+    return false;
 }
 
 void Road::Write(const FreeHand& pad, const std::u16string& candidates)

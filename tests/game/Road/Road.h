@@ -50,6 +50,8 @@ public:
     // Waits a moment for a popup (a how-to page, an achievement reached ...) and closes it and those
     // that follow it with their OK buttons; how many were closed.
     int ClosePopups(int waitFrames = 30);
+    // Presses the sub-game menu's cell of the game (the menu shown); false when it has none.
+    bool PressGameCell(int kanjiGameType);
     // One stroke across the pad that the recogniser reads as the candidates, then the recognition delay.
     void Write(const FreeHand& pad, const std::u16string& candidates);
 

@@ -30,6 +30,7 @@
 #include "game/Data/File/SaveFolderFixture.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
+#include "engine/ScopedRenderDevice.h"
 
 namespace game::test {
 namespace {
@@ -42,12 +43,9 @@ class DictationReviewQuestionListTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         world.BootToTitle();
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     static ReadWriteQuestionService& Service()
     {
@@ -102,7 +100,7 @@ protected:
 
     GameWorld world {Scenes::Type::Title, Scenes::Type::DictationReviewQuestionMenu, Scenes::Type::WriteQuestion};
     TempPreferences preferences;
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     DictationReviewQuestionListStateController* screen = nullptr;
     DictationReviewQuestionListController* list = nullptr;
 };
