@@ -57,10 +57,14 @@ void BuildHeader(engine::GameObject& content, View& view, Controller& controller
 {
     engine::GameObject& header = TopRow(content, "Header", 0, {ScreenWidth, Pad::HeaderHeight});
     header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
-    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {400, Pad::HeaderHeight});
-    view.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
+    // The title keeps clear of the finish button on its left, and as far from the right edge.
+    constexpr float FinishWidth = 120;
+    constexpr float FinishX = -ScreenWidth / 2 + 80;
+    constexpr float TitleWidth = 2 * (-FinishX - FinishWidth / 2 - 8);
+    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {TitleWidth, Pad::HeaderHeight});
+    view.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize - 6, Theme::OnAccent);
     view.titleText->SetFontStyle(engine::FontStyle::Bold);
-    engine::GameObject& finish = UiLayout::Centred(header, "FinishButton", {120, 64}, {-ScreenWidth / 2 + 80, 0});
+    engine::GameObject& finish = UiLayout::Centred(header, "FinishButton", {FinishWidth, 64}, {FinishX, 0});
     engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
     UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
     button.onClick.Add(controller, [&controller] { controller.OnClickReturnButton(); });

@@ -25,6 +25,7 @@ class Text;
 namespace game {
 
 class AndroidBackKeyButton;
+class KanjiGameInformationBarController;
 class KanjiGamePlayRecordData2;
 class KanjiGamePlayRecordService;
 
@@ -35,6 +36,7 @@ public:
 
     static constexpr int AllStageClearedMile = 200;
 
+    engine::Ref<KanjiGameInformationBarController> informationBarController;
     engine::Ref<engine::Text> modeTitleText;
     engine::Ref<engine::Text> playTimeText;
     engine::Ref<engine::Text> correctNumText;
