@@ -180,41 +180,91 @@ bool HandleWindowEvent(Engine& engine, RenderDevice& device, const SDL_WindowEve
             engine.PauseApp(false), AudioPlayer::Shared().SetPaused(false);
         minimised = false;
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(device); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(device), UISystem::RequestRedraw(); break;
+    case SDL_WINDOWEVENT_EXPOSED: UISystem::RequestRedraw(); break;
     case SDL_WINDOWEVENT_CLOSE: return false;
     default: break;
     }
     return true;
 }
 
-int RunWindowed(Engine& engine, RenderDevice& device)
+using Clock = std::chrono::steady_clock;
+
+// One frame of the display's refresh, 60 Hz where it cannot be read; a minimised window runs slowly.
+Clock::duration FramePeriod(RenderDevice& device, bool minimised)
 {
-    bool minimised = false;
-    auto last = std::chrono::steady_clock::now();
-    for (bool running = true; running && !engine.quitRequested();) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_QUIT)
-                running = false;
-            else if (event.type == SDL_WINDOWEVENT)
-                running = HandleWindowEvent(engine, device, event.window, minimised) && running;
-            else
-                Input::HandleSdlEvent(event, device.outputSize().height, PixelsPerPoint(device));
-        }
-        if (!running) {
-            if (!minimised)
-                GoToBackground(engine);
-            break;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        const double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-        last = now;
-        engine.Step(delta);
-        if (minimised)
-            SDL_Delay(50);
-    }
-    return 0;
+    if (minimised)
+        return std::chrono::milliseconds(50);
+    SDL_DisplayMode mode {};
+    const int display = SDL_GetWindowDisplayIndex(device.window());
+    const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (hertz >= 24 && hertz <= 500 ? hertz : 60)));
 }
+
+// The window and its events between frames.
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, RenderDevice& device) : engine(engine), device(device) {}
+
+    int Run()
+    {
+        Clock::time_point last = Clock::now(), next = last;
+        while (running && !engine.quitRequested()) {
+            SDL_Event event;
+            while (running && SDL_PollEvent(&event) != 0)
+                Handle(event);
+            if (!running)
+                break;
+            const Clock::time_point now = Clock::now();
+            engine.Step(std::min(std::chrono::duration<double>(now - last).count(), 0.1));
+            last = now;
+            next = std::max(next + FramePeriod(device, minimised), Clock::now() - FramePeriod(device, minimised));
+            WaitUntil(next);
+        }
+        if (!running && !minimised) // the window was closed
+            GoToBackground(engine);
+        return 0;
+    }
+
+private:
+    // Sleeps until the next frame is due, woken by events: a press, a key or a window change starts the
+    // frame at once, so input is never held back; pointer moves wait for the frame.
+    void WaitUntil(Clock::time_point due)
+    {
+        for (Clock::time_point now = Clock::now(); running && now < due; now = Clock::now()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 0)
+                continue;
+            if (Handle(event))
+                return;
+        }
+    }
+
+    // True when the event should be answered by a frame at once.
+    bool Handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT: running = false; return true;
+        case SDL_WINDOWEVENT:
+            running = HandleWindowEvent(engine, device, event.window, minimised) && running;
+            return true;
+        case SDL_MOUSEMOTION:
+            Input::HandleSdlEvent(event, device.outputSize().height, PixelsPerPoint(device));
+            return false;
+        default:
+            Input::HandleSdlEvent(event, device.outputSize().height, PixelsPerPoint(device));
+            return event.type != SDL_FINGERMOTION;
+        }
+    }
+
+    Engine& engine;
+    RenderDevice& device;
+    bool running = true;
+    bool minimised = false;
+};
+
+int RunWindowed(Engine& engine, RenderDevice& device) { return WindowLoop(engine, device).Run(); }
 
 } // namespace
 

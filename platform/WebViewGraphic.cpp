@@ -118,4 +118,12 @@ void WebViewGraphic::Unload()
 
 void WebViewGraphic::OnDestroy() { Unload(); }
 
+void WebViewGraphic::AddDrawState(engine::Digest& digest) const
+{
+    Graphic::AddDrawState(digest);
+    digest.Add(view_.get()).Add(page_).Add(anchor_).Add(background_);
+    if (view_ && view_->IsDirty())
+        digest.Add(++dirtyFrames_); // a page that changes draws again
+}
+
 } // namespace platform

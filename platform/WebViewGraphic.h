@@ -29,6 +29,7 @@ public:
     LocalWebView* view() const { return view_.get(); }
 
     void Draw(engine::UIDrawContext& context) override;
+    void AddDrawState(engine::Digest& digest) const override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnScroll(engine::PointerEventData& eventData) override;
@@ -48,6 +49,7 @@ private:
     SDL_Color background_ {0, 0, 0, 0};
     SDL_Texture* texture_ = nullptr;
     unsigned textureGeneration_ = 0;
+    mutable unsigned dirtyFrames_ = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // One frame of the dictation question screen holding a 10-stroke character on its pad: headless
-// (update and layout) and fully rendered at 640 x 1136.
+// (update and layout) and rendered at 640 x 1136 (as the loop draws it, drawn again, drawn in full);
+// and the frame in which a character of 10 or 30 strokes is recognised, drawn.
 #include "Commons/Enums.h"
 #include "DataFolder.h"
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -70,16 +73,27 @@ struct QuestionScreen {
             headless.Step();
     }
 
+    game::FreeHand& pad() { return *headless.FindComponent<game::FreeHand>("FreeHand"); }
+
     // A character of ten strokes filling a 300-pixel box, five across and five down, one per frame,
     // sampled every 6 pixels as a mouse gives them; left on the pad (recognition is manual).
     void DrawTenStrokes()
     {
-        headless.FindComponent<game::FreeHand>("FreeHand")->SetRecognize(false);
+        pad().SetRecognize(false);
+        DrawStrokes(10);
+    }
+
+    // Half the strokes across the box and half down, evenly spaced.
+    void DrawStrokes(int count)
+    {
         constexpr int samples = 50;
-        for (int s = 0; s < 10; ++s) {
-            const float offset = -120 + 60 * static_cast<float>(s % 5);
-            const Vector2 from = s < 5 ? Vector2(-150, offset) : Vector2(offset, 150);
-            const Vector2 to = s < 5 ? Vector2(150, offset) : Vector2(offset, -150);
+        const int across = count / 2;
+        const int down = count - across;
+        for (int s = 0; s < count; ++s) {
+            const int row = s < across ? s : s - across;
+            const float offset = -120 + 240 * static_cast<float>(row) / static_cast<float>(std::max(1, (s < across ? across : down) - 1));
+            const Vector2 from = s < across ? Vector2(-150, offset) : Vector2(offset, 150);
+            const Vector2 to = s < across ? Vector2(150, offset) : Vector2(offset, -150);
             Input::InjectPointer(PointerAction::Move, PadCentre + from);
             Input::InjectPointer(PointerAction::Down, PadCentre + from);
             for (int k = 1; k <= samples; ++k)
@@ -111,5 +125,67 @@ void BM_QuestionScreenFrameRendered(benchmark::State& state)
     UISystem::SetDevice(nullptr);
 }
 BENCHMARK(BM_QuestionScreenFrameRendered)->Unit(benchmark::kMicrosecond);
+
+// The same still frame drawn although nothing changed: from the kept picture, or every graphic in full.
+void QuestionScreenFrameRedrawn(benchmark::State& state, UISystem::RedrawMode mode)
+{
+    auto device = RenderDevice::CreateHeadless({640, 1136});
+    UISystem::SetDevice(device.get());
+    {
+        QuestionScreen screen;
+        UISystem::SetRedrawMode(mode);
+        for (auto _ : state)
+            screen.headless.Step();
+        UISystem::SetRedrawMode(UISystem::RedrawMode::WhenChanged);
+    }
+    UISystem::SetDevice(nullptr);
+}
+void BM_QuestionScreenFrameRedrawn(benchmark::State& state)
+{
+    QuestionScreenFrameRedrawn(state, UISystem::RedrawMode::EveryFrame);
+}
+BENCHMARK(BM_QuestionScreenFrameRedrawn)->Unit(benchmark::kMicrosecond);
+void BM_QuestionScreenFrameDrawnInFull(benchmark::State& state)
+{
+    QuestionScreenFrameRedrawn(state, UISystem::RedrawMode::EveryFrameInFull);
+}
+BENCHMARK(BM_QuestionScreenFrameDrawnInFull)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the pad recognises a character of state.range(0) strokes, 0.5 s after the last
+// pen-up, and the screen shows the answer: update, recognition, layout and drawing. Only that frame is
+// timed; the strokes and the wait before it are not.
+void RecognisingFrame(benchmark::State& state, bool drawn)
+{
+    auto device = drawn ? RenderDevice::CreateHeadless({640, 1136}) : nullptr;
+    UISystem::SetDevice(device.get());
+    {
+        QuestionScreen screen;
+        game::FreeHand& pad = screen.pad();
+        pad.SetRecognize(true);
+        int recognitions = 0;
+        pad.StrokeEndEvents().Add(pad, [&recognitions](const std::u16string&) { ++recognitions; });
+        for (auto _ : state) {
+            pad.Clear();
+            screen.headless.Step();
+            screen.DrawStrokes(static_cast<int>(state.range(0)));
+            const int before = recognitions;
+            double seconds = 0;
+            for (int frame = 0; frame < 120 && recognitions == before; ++frame) {
+                const auto start = std::chrono::steady_clock::now();
+                screen.headless.Step();
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
+            state.SetIterationTime(seconds);
+        }
+        state.counters["strokes"] = pad.StrokeCount();
+        state.counters["drawnShare"] = drawn ? UISystem::lastFrameDrawnShare() : 0;
+    }
+    UISystem::SetDevice(nullptr);
+}
+void BM_RecognisingFrame(benchmark::State& state) { RecognisingFrame(state, true); }
+BENCHMARK(BM_RecognisingFrame)->Arg(10)->Arg(30)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+// The same frame without drawing: what recognition and the screen's answer cost on their own.
+void BM_RecognisingFrameUndrawn(benchmark::State& state) { RecognisingFrame(state, false); }
+BENCHMARK(BM_RecognisingFrameUndrawn)->Arg(10)->Arg(30)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,6 +25,12 @@ void GlyphAtlas::Reset()
     cursorX = cursorY = shelfHeight = 0;
 }
 
+void GlyphAtlas::TrimToBudget()
+{
+    if (static_cast<int>(pages.size()) > PageBudget)
+        Reset();
+}
+
 void GlyphAtlas::FreeSurfaces()
 {
     for (auto& [key, glyph] : glyphs)

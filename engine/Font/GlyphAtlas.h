@@ -1,7 +1,8 @@
 #pragma once
 // Rendered glyphs packed into large textures of the current render device, one entry per glyph, pixel
 // size, weight and colour: drawing them then needs no colour modulation, which keeps the software
-// renderer on its fast blending path. Entries are kept until the device changes.
+// renderer on its fast blending path. Entries are kept until the device changes, or until the pages
+// outgrow their budget: then, between frames, the atlas starts again with the glyphs the screens ask for.
 #include "Render/RenderDevice.h"
 
 #include <SDL2/SDL.h>
@@ -20,12 +21,18 @@ struct AtlasGlyph {
 
 class GlyphAtlas final {
 public:
-    static constexpr int PageSize = 2048;
+    static constexpr int PageSize = 1024;
+    // Pages kept from one frame to the next; a frame that needs more gets them, and the atlas is emptied
+    // before the next frame draws.
+    static constexpr int PageBudget = 4;
 
     static GlyphAtlas& Shared();
     const AtlasGlyph& Find(char32_t codepoint, int pixelSize, bool bold, SDL_Color color);
     int glyphCount() const { return static_cast<int>(glyphs.size()); }
+    int pageCount() const { return static_cast<int>(pages.size()); }
     void Reset();
+    // Called between frames, while no draw holds a glyph: empties an atlas over its page budget.
+    void TrimToBudget();
 
     ~GlyphAtlas();
 

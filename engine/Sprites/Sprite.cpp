@@ -9,8 +9,12 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t nextSerial = 1;
+}
+
 Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border) :
-    name_(std::move(name)), surface_(surface), border_(border)
+    name_(std::move(name)), serial_(nextSerial++), surface_(surface), border_(border)
 {
 }
 

@@ -3,6 +3,7 @@
 // and the border that a sliced image keeps unscaled.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
     Sprite& operator=(const Sprite&) = delete;
 
     const std::string& name() const { return name_; }
+    // Unique in the process: tells a new sprite from a freed one at the same address.
+    std::uint64_t serial() const { return serial_; }
     int width() const { return surface_ != nullptr ? surface_->w : 0; }
     int height() const { return surface_ != nullptr ? surface_->h : 0; }
     const SpriteBorder& border() const { return border_; }
@@ -42,6 +45,7 @@ public:
 
 private:
     std::string name_;
+    std::uint64_t serial_;
     SDL_Surface* surface_;
     SpriteBorder border_;
     SDL_Surface* argb_ = nullptr;

@@ -48,4 +48,10 @@ void FilledPolygon::Draw(UIDrawContext& context)
     context.painter.Quad(cached_->Texture(), corners, uv, tint);
 }
 
+void FilledPolygon::AddDrawState(Digest& digest) const
+{
+    Graphic::AddDrawState(digest);
+    digest.Add(points_).Add(fill_).Add(outline_).Add(outlineWidth_);
+}
+
 } // namespace engine

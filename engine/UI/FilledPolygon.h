@@ -23,6 +23,7 @@ public:
     void SetOutlineWidth(float value) { outlineWidth_ = value; }
 
     void Draw(UIDrawContext& context) override;
+    void AddDrawState(Digest& digest) const override;
 
 private:
     struct Key {

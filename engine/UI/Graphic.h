@@ -4,6 +4,7 @@
 #include "Core/Behaviour.h"
 #include "Math/Color.h"
 #include "Math/Rect.h"
+#include "Render/Digest.h"
 #include "Render/Painter.h"
 #include "Render/ScreenMapping.h"
 #include "UI/UIDrawContext.h"
@@ -34,6 +35,9 @@ public:
     virtual void Rebuild() { verticesDirty_ = false; }
 
     virtual void Draw(UIDrawContext& context) = 0;
+    // Adds everything Draw depends on besides placement, clip and group alpha: the colour and tint here,
+    // a derived graphic's content in its override. A frame whose digests agree with the last one is not drawn.
+    virtual void AddDrawState(Digest& digest) const { digest.Add(drawColor()); }
     // Whether a screen point (pixels, y up) hits the graphic; its rectangle by default.
     virtual bool HitTest(Vector2 screenPoint) const;
 

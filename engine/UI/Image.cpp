@@ -157,6 +157,8 @@ void Image::Draw(UIDrawContext& context)
     if (color.a == 0)
         return;
     const Rect local = transform().rect();
+    if (local.width <= 0 || local.height <= 0)
+        return; // an empty rectangle covers nothing, borders included
     Sprite* s = overrideSprite().get();
     if (s == nullptr || s->width() == 0 || type_ == Type::Simple) {
         DrawSimple(context, local, color, s);
@@ -229,6 +231,15 @@ void Image::DrawTiled(UIDrawContext& context, const Rect& r, SDL_Color color, Sp
             LocalQuad(context.painter, m, texture, Rect::MinMaxRect(x, y, x1, y1), 0, 1 - (y1 - y) / h, (x1 - x) / w, 1,
                 color);
         }
+}
+
+void Image::AddDrawState(Digest& digest) const
+{
+    Graphic::AddDrawState(digest);
+    const Sprite* shown = overrideSprite().get();
+    digest.Add(shown).Add(shown ? shown->serial() : 0).Add(type_).Add(preserveAspect_).Add(fillCenter_);
+    if (shown)
+        digest.Add(shown->border());
 }
 
 } // namespace engine

@@ -26,6 +26,7 @@ public:
     void SetNativeSize();
 
     void Draw(UIDrawContext& context) override;
+    void AddDrawState(Digest& digest) const override;
 
     float preferredWidth() const override;
     float preferredHeight() const override;

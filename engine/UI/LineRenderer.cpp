@@ -91,4 +91,15 @@ void LineRenderer::DrawInWorld(Painter& painter, int screenHeight)
     Stroke(painter, std::move(points), (startWidth_ + endWidth_) / 2 * camera.pixelsPerUnit(), 1);
 }
 
+void LineRenderer::AddDrawState(Digest& digest) const
+{
+    Graphic::AddDrawState(digest);
+    digest.Add(positions_).Add(startWidth_).Add(endWidth_).Add(startColor_).Add(endColor_).Add(useWorldSpace_);
+    digest.Add(capVertices_).Add(cornerVertices_).Add(sortingOrder_);
+    if (GetComponentInParent<Canvas>() == nullptr) { // seen through the camera
+        const Camera& camera = Camera::main();
+        digest.Add(camera.WorldToScreenPoint(Vector3(0, 0, 0))).Add(camera.pixelsPerUnit());
+    }
+}
+
 } // namespace engine

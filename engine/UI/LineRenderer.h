@@ -43,6 +43,7 @@ public:
     void SetSortingLayerName(std::string value) { sortingLayerName_ = std::move(value); }
 
     void Draw(UIDrawContext& context) override;
+    void AddDrawState(Digest& digest) const override;
     bool HitTest(Vector2) const override { return false; }
     // Draws a line that lies outside every canvas through the main camera.
     void DrawInWorld(Painter& painter, int screenHeight);

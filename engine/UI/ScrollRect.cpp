@@ -18,6 +18,8 @@ float RubberDelta(float overStretching, float viewSize)
     return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
 }
 
+constexpr float SettledDistance = 0.01f;
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
 {
     smoothTime = std::max(0.0001f, smoothTime);
@@ -186,10 +188,13 @@ void ScrollRect::LateUpdate()
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(velocity_, axis);
-                At(position, axis) = SmoothDamp(
-                    At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, deltaTime);
+                const float target = At(position, axis) + At(offset, axis);
+                At(position, axis) = SmoothDamp(At(position, axis), target, speed, elasticity_, deltaTime);
                 if (std::abs(speed) < 1)
                     speed = 0;
+                // The spring would creep on by fractions of a pixel for seconds: it ends where they stop showing.
+                if (speed == 0 && std::abs(At(position, axis) - target) < SettledDistance)
+                    At(position, axis) = target;
                 At(velocity_, axis) = speed;
             } else if (inertia_) {
                 At(velocity_, axis) *= std::pow(decelerationRate_, deltaTime);

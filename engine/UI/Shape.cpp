@@ -49,4 +49,10 @@ void Shape::Draw(UIDrawContext& context)
     context.painter.Quad(cached_->Texture(), corners, uv, tint);
 }
 
+void Shape::AddDrawState(Digest& digest) const
+{
+    Graphic::AddDrawState(digest);
+    digest.Add(type_).Add(fill_).Add(outline_).Add(outlineWidth_).Add(cornerRadius_);
+}
+
 } // namespace engine

@@ -22,6 +22,7 @@ public:
     void SetCornerRadius(float value) { cornerRadius_ = value; }
 
     void Draw(UIDrawContext& context) override;
+    void AddDrawState(Digest& digest) const override;
 
 private:
     struct Key {

@@ -240,4 +240,12 @@ float Text::preferredHeight() const
     return TextLayout::Layout(text_, settings).preferredHeight;
 }
 
+void Text::AddDrawState(Digest& digest) const
+{
+    Graphic::AddDrawState(digest);
+    digest.Add(version_);
+    if (const Outline* effect = GetComponent<Outline>(); effect != nullptr && effect->enabled())
+        digest.Add(effect->effectColor()).Add(effect->effectDistance()).Add(effect->useGraphicAlpha());
+}
+
 } // namespace engine

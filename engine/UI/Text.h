@@ -49,6 +49,7 @@ public:
 
     void Rebuild() override;
     void Draw(UIDrawContext& context) override;
+    void AddDrawState(Digest& digest) const override;
 
     float preferredWidth() const override;
     float preferredHeight() const override;

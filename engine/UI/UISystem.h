@@ -4,6 +4,9 @@
 // running engine when the first canvas is enabled; the desktop program also hands it a render device.
 #include "Math/Color.h"
 #include "UI/CanvasWalk.h"
+#include "UI/FrameComposer.h"
+
+#include <cstddef>
 
 #include <memory>
 #include <utility>
@@ -29,6 +32,25 @@ public:
     static void SetClearColor(Color color);
     static Color clearColor();
 
+    // A frame that would draw the same picture as the last one is not drawn (nor presented), and a frame
+    // that changes draws again only where it changed; a still picture is drawn again in full once a
+    // second. Benchmarks and checks draw every frame.
+    enum class RedrawMode { WhenChanged, EveryFrame, EveryFrameInFull };
+    static void SetRedrawMode(RedrawMode mode);
+    static RedrawMode redrawMode();
+    // The next frame draws even if nothing changed (the window was uncovered, say).
+    static void RequestRedraw();
+    static bool drewLastFrame();
+    // Whether the last frame's picture was the one before's, drawn or not.
+    static bool lastFrameWasStill();
+    // The share of the screen the last frame drew again (the rest is the kept picture).
+    static float lastFrameDrawnShare();
+
+    // For checks: every frame is also drawn in full and compared with the picture the frame left; a
+    // difference is logged as an error and counted.
+    static void SetFrameCheck(bool on);
+    static int frameCheckMismatches();
+
     // The frame's UI work, also callable on its own.
     static void ProcessInput();
     static void LayoutAll();
@@ -40,7 +62,8 @@ private:
     static CanvasItems CollectAll();
     static void RebuildGraphics(const CanvasItems& canvases);
     static void Render(RenderDevice& device, const CanvasItems& canvases);
-    static void DrawCanvas(Canvas& canvas, const std::vector<UIItem>& items, Painter& painter, int height);
+    static std::vector<DrawEntry> DrawList(const CanvasItems& canvases);
+    static void CheckFrame(RenderDevice& device, const std::vector<DrawEntry>& entries);
     static CanvasItems Layout();
     static void LayoutAndRender();
 };

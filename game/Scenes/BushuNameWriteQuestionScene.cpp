@@ -57,17 +57,16 @@ void BuildHeader(engine::GameObject& content, View& view, Controller& controller
 {
     engine::GameObject& header = TopRow(content, "Header", 0, {ScreenWidth, Pad::HeaderHeight});
     header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
-    // The title keeps clear of the finish button on its left, and as far from the right edge.
+    // The title keeps clear of the header's left button (120 wide, centred 80 from the left edge), and
+    // as far from the right edge.
     constexpr float FinishWidth = 120;
     constexpr float FinishX = -ScreenWidth / 2 + 80;
     constexpr float TitleWidth = 2 * (-FinishX - FinishWidth / 2 - 8);
     engine::GameObject& title = UiLayout::Centred(header, "TitleText", {TitleWidth, Pad::HeaderHeight});
     view.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize - 6, Theme::OnAccent);
     view.titleText->SetFontStyle(engine::FontStyle::Bold);
-    engine::GameObject& finish = UiLayout::Centred(header, "FinishButton", {FinishWidth, 64}, {FinishX, 0});
-    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
-    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(controller, [&controller] { controller.OnClickReturnButton(); });
+    SceneRows::HeaderLeftButton(
+        header, "FinishButton", u"終了", controller, [&controller] { controller.OnClickReturnButton(); });
 }
 
 // One answer cell: the kanji and its underline.
@@ -138,7 +137,7 @@ void BuildButtons(engine::GameObject& content, View& view)
 {
     engine::GameObject& row = TopRow(content, "ButtonRow", Pad::ButtonRowTop, {RowWidth, Pad::ButtonRowHeight});
     engine::Button& answer = RowButton(row, "WatchAnswerButton", -200, u"答え", UiLayout::ButtonStyle::Primary);
-    answer.onClick.Add(view, [&view] { view.OnClickAnswerButton(); });
+    answer.onClick.Add(view, [&view] { view.OnPressAnswerButton(); });
     view.watchAnswerButton = &answer;
     view.watchAnswerButtonText = &UiLayout::ButtonLabel(answer);
 

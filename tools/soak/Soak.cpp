@@ -1,6 +1,14 @@
 #include "Soak.h"
 
+#include "Commons/Enums.h"
+#include "Controllers/Commons/SceneStateController.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/KanjiSubGame/KanjiGameStarter.h"
+#include "Entities/DictationQuestion/WriteQuestionScreen.h"
+#include "Font/GlyphAtlas.h"
+#include "Managers/Storage/Keys.h"
+#include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Services/KanjiSubGame/KanjiGameStartTable.h"
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
 #include "DataFolder.h"
 #include "Headless/HeadlessEngine.h"
@@ -21,6 +29,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -84,6 +93,9 @@ class Monkey {
 public:
     explicit Monkey(std::uint32_t seed) : random(seed) {}
 
+    // While set, the hand stays on the screen it is on: no back key and no button that leaves.
+    bool staying = false;
+
     void Act(Program& program, Report& report)
     {
         if (keyHeld) {
@@ -105,7 +117,7 @@ public:
             engine::Debug::Log("[soak] tap anywhere"), engine::HeadlessEngine::TapAt(RandomPoint()), ++report.taps;
         else if (choice < 90)
             Drag(), ++report.drags;
-        else if (choice < 95 && !TitleActive())
+        else if (choice < 95 && !TitleActive() && !staying)
             engine::Debug::Log("[soak] back key"), engine::Input::InjectKey(engine::KeyCode::Escape, true),
                 keyHeld = true, ++report.backKeys;
         else if (choice >= 95)
@@ -128,9 +140,13 @@ private:
 
     // A button that leads out of a screen or a test is chosen a quarter as often as the others, so
     // that a run gets deep into a test as well.
-    static int Weight(const engine::Button& button)
+    int Weight(const engine::Button& button) const
     {
         const std::string& name = button.gameObject().name();
+        if (staying)
+            for (const char* exit : {"Return", "Back", "Title", "Home"})
+                if (name.find(exit) != std::string::npos)
+                    return 0;
         for (const char* exit : {"Return", "Finish", "Back", "Cancel"})
             if (name.find(exit) != std::string::npos)
                 return 1;
@@ -143,7 +159,7 @@ private:
         int total = 0;
         for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
             if (button->gameObject().activeInHierarchy() && button->interactableInHierarchy()
-                && OnScreen(engine::HeadlessEngine::ScreenCentre(button->gameObject())))
+                && OnScreen(engine::HeadlessEngine::ScreenCentre(button->gameObject())) && Weight(*button) > 0)
                 buttons.emplace_back(button, Weight(*button)), total += buttons.back().second;
         if (buttons.empty())
             return false;
@@ -235,6 +251,58 @@ std::set<std::string> RegisteredScreens()
     return names;
 }
 
+
+// The screen a run that starts at `target` is sent to first: the screen itself, or, for one that needs a
+// play before it, the screen to play from.
+Scenes::Type FirstScreenFor(Scenes::Type target)
+{
+    switch (target) {
+    case Scenes::Type::WriteQuestionResult:
+    case Scenes::Type::NameEntry:
+    case Scenes::Type::ScoreRanking: return Scenes::Type::RememberQuestion; // a total test
+    case Scenes::Type::KanjiGameResult: return Scenes::Type::DifficultReadChoiceQuestion;
+    case Scenes::Type::AroundJapanQuestion: return Scenes::Type::AroundJapanMenu;
+    case Scenes::Type::FourCharacterIdiomWriteQuestion: return Scenes::Type::FourCharacterIdiomWriteMenu;
+    case Scenes::Type::ThreeCharacterIdiomWriteQuestion: return Scenes::Type::ThreeCharacterIdiomWriteMenu;
+    case Scenes::Type::DictationReviewQuestionList: return Scenes::Type::DictationReviewQuestionMenu;
+    case Scenes::Type::DebugQuestionView: return Scenes::Type::DebugQuestionTopMenu;
+    default: return target;
+    }
+}
+
+// Sends the game from Title to a screen the way its menu would: a sub-game through its start, a
+// dictation test with its settings stored, any other screen by a slide.
+void SendTo(Scenes::Type screen)
+{
+    for (game::SceneStateController* controller : engine::Object::FindObjectsOfType<game::SceneStateController>())
+        for (int value = 0; value < static_cast<int>(game::Enums::KanjiGameType::Max); ++value) {
+            const auto type = static_cast<game::Enums::KanjiGameType>(value);
+            if (const game::KanjiGameStartEntry* entry = game::KanjiGameStartTable::Find(type);
+                entry != nullptr && entry->scene == screen && controller->gameObject().activeInHierarchy()) {
+                game::KanjiGameStarter::Start(*controller, type);
+                return;
+            }
+        }
+    auto& memory = game::ApplicationMemoryStorageManager::Instance();
+    using Mode = game::WriteQuestionScreen::Mode;
+    if (screen == Scenes::Type::RememberQuestion) {
+        memory.Save(game::Keys::Question::CATEGORY, game::Enums::Category::TotalQuestion);
+        memory.Save(game::Keys::Question::QUESTION_MODE, Mode::KanjiReadQuestion);
+        memory.Save(game::Keys::Question::READ_QUESTION_MAX, std::int32_t {8});
+        memory.Save(game::Keys::Question::WRITE_QUESTION_MAX, std::int32_t {8});
+    } else if (screen == Scenes::Type::WriteQuestion) {
+        memory.Save(game::Keys::Question::CATEGORY, game::Enums::Category::WriteQuestion);
+        memory.Save(game::Keys::Question::QUESTION_MODE, Mode::KanjiWriteQuestion);
+    }
+    game::SceneTransitionManager::Instance().LoadAsyncAdditive(screen, game::SceneTransitionManager::TransitionType::Type::Right);
+}
+
+bool Settled(Scenes::Type screen)
+{
+    auto* transitions = game::SceneTransitionManager::LastInstance();
+    return transitions != nullptr && !transitions->IsTransition() && transitions->isActiveScene(screen);
+}
+
 } // namespace
 
 Report Run(const Options& options)
@@ -267,7 +335,10 @@ Report Run(const Options& options)
     report.registeredScreens = RegisteredScreens();
     Monkey monkey(options.seed);
     bool released = !options.allGames;
-    for (int frame = 1; frame <= options.frames && report.failure.empty(); ++frame) {
+    engine::UISystem::SetFrameCheck(options.checkFrames);
+    const int mismatchesBefore = engine::UISystem::frameCheckMismatches();
+    // One frame of play; false once the run has failed.
+    const auto play = [&](const std::string& when) {
         if (!released && engine::SceneManager::GetActiveScene().name() == Scenes::Name(Scenes::Type::Title))
             ReleaseEveryGame(), released = true;
         if (program->quitRequested()) { // the back key reached Title: the program is started again
@@ -278,13 +349,43 @@ Report Run(const Options& options)
         }
         monkey.Act(*program, report);
         program->headless.Step();
-        report.frames = frame;
+        report.framesDrawn += engine::UISystem::drewLastFrame() ? 1 : 0;
+        report.framesChecked += options.checkFrames && device ? 1 : 0;
         if (const std::string active = engine::SceneManager::GetActiveScene().name(); !active.empty())
             report.screens.insert(active);
         if (!exception.empty())
-            report.failure = "exception at frame " + std::to_string(frame) + ": " + exception;
+            report.failure = "exception " + when + ": " + exception;
         else if (ErrorPopups() > 0)
-            report.failure = "error popup at frame " + std::to_string(frame);
+            report.failure = "error popup " + when;
+        else if (engine::UISystem::frameCheckMismatches() > mismatchesBefore)
+            report.failure = "a frame drawn otherwise than in full " + when;
+        return report.failure.empty();
+    };
+
+    if (!options.start.empty()) {
+        const std::optional<Scenes::Type> target = Scenes::TryGetType(options.start);
+        if (!target || !report.registeredScreens.contains(Scenes::Name(*target)))
+            report.failure = "no screen named " + options.start;
+        const auto before = [&] { return "before the start screen, at frame " + std::to_string(report.framesToStart); };
+        monkey.staying = true;
+        while (report.failure.empty() && !Settled(Scenes::Type::Title) && report.framesToStart < options.startFrameLimit)
+            ++report.framesToStart, program->headless.Step();
+        if (!released)
+            ReleaseEveryGame(), released = true;
+        if (report.failure.empty() && target && *target != Scenes::Type::Title)
+            SendTo(FirstScreenFor(*target));
+        while (report.failure.empty() && target && !Settled(*target) && report.framesToStart < options.startFrameLimit)
+            ++report.framesToStart, play(before());
+        if (report.failure.empty() && target && !Settled(*target))
+            report.failure = "the start screen " + options.start + " was not reached in " +
+                std::to_string(report.framesToStart) + " frames";
+        monkey.staying = false;
+        report.screens.clear();
+    }
+    for (int frame = 1; frame <= options.frames && report.failure.empty(); ++frame) {
+        if (!play("at frame " + std::to_string(frame)))
+            break;
+        report.frames = frame;
         if (frame % RssSampleFrames != 0)
             continue;
         report.lastRssKb = StatusKb("VmRSS");
@@ -295,6 +396,9 @@ Report Run(const Options& options)
                 " MiB at frame " + std::to_string(frame) + ", more than " + std::to_string(options.rssGrowthLimitMb) +
                 " MiB above the " + std::to_string(report.baselineRssKb / 1024) + " MiB after the warm-up";
     }
+    engine::UISystem::SetFrameCheck(false);
+    report.glyphs = engine::GlyphAtlas::Shared().glyphCount();
+    report.glyphPages = engine::GlyphAtlas::Shared().pageCount();
     if (!report.failure.empty())
         report.failure += RecentLines(lines);
     program.reset(); // the log is reset with it

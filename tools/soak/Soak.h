@@ -20,6 +20,14 @@ struct Options {
     bool render = true;
     // Every sub-game released from the start (their achievements attained on the first Title).
     bool allGames = false;
+    // The screen (scene name) the run starts at, once the first Title is up; empty: Title. A screen that
+    // needs a play before it (a result, a ranking, a practice game) is reached by playing from the screen
+    // before it without leaving, for at most startFrameLimit frames; the counted frames begin there.
+    std::string start;
+    int startFrameLimit = 30000;
+    // Each frame is also drawn in full and compared with the frame as drawn: a still frame that was not
+    // drawn, or a frame drawn over the kept picture, must show what a full drawing shows.
+    bool checkFrames = false;
 };
 
 struct Report {
@@ -30,6 +38,10 @@ struct Report {
     std::set<std::string> screens;
     std::set<std::string> registeredScreens; // the scenes the program has a builder for, Boot aside
     long baselineRssKb = 0, peakRssKb = 0, lastRssKb = 0;
+    int framesToStart = 0; // frames played before the start screen was reached
+    int framesDrawn = 0; // frames whose picture was drawn (the others were still)
+    int framesChecked = 0;
+    int glyphs = 0, glyphPages = 0; // the glyph atlas at the end
     std::string failure; // empty when the run passed
 };
 

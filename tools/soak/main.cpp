@@ -3,6 +3,10 @@
 // reached and the peak resident memory.
 //
 //   soak [--frames N] [--seed S] [--warmup N] [--rss-growth-mb MB] [--data-dir DIR] [--no-render] [--all-games]
+//        [--start SCREEN] [--check-frames]
+//
+// --start begins the counted frames at a screen (a scene name: WriteQuestion, KanjiGameTopMenu, ...);
+// --check-frames draws every frame in full as well and fails when the frame as drawn differs.
 #include "Soak.h"
 
 #include <SDL2/SDL.h>
@@ -21,7 +25,8 @@ namespace {
 
 void PrintUsage()
 {
-    std::puts("usage: soak [--frames N] [--seed S] [--warmup N] [--rss-growth-mb MB] [--data-dir DIR] [--no-render] [--all-games]");
+    std::puts("usage: soak [--frames N] [--seed S] [--warmup N] [--rss-growth-mb MB] [--data-dir DIR] [--no-render] [--all-games]\n"
+              "            [--start SCREEN] [--check-frames]");
 }
 
 std::optional<long> Number(const char* text, long min, long max)
@@ -47,11 +52,19 @@ std::optional<soak::Options> Parse(int argc, char** argv)
             options.allGames = true;
             continue;
         }
+        if (name == "--check-frames") {
+            options.checkFrames = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return std::nullopt;
         const char* value = argv[++i];
         if (name == "--data-dir") {
             options.dataFolder = value;
+            continue;
+        }
+        if (name == "--start") {
+            options.start = value;
             continue;
         }
         const std::optional<long> number = Number(value, name == "--warmup" ? 0 : 1, 100000000);
@@ -100,6 +113,12 @@ int main(int argc, char** argv)
         missed.erase(screen);
     std::printf("seed %u: %d frames, %d taps, %d drags, %d back keys, %d pauses, %d restarts\n", options->seed,
         report.frames, report.taps, report.drags, report.backKeys, report.pauses, report.restarts);
+    if (!options->start.empty())
+        std::printf("started at %s after %d frames of play\n", options->start.c_str(), report.framesToStart);
+    std::printf("frames drawn: %d of %d (the others were still)%s\n", report.framesDrawn,
+        report.frames + report.framesToStart,
+        report.framesChecked > 0 ? (", each checked against a full drawing (" + std::to_string(report.framesChecked) + ")").c_str() : "");
+    std::printf("glyph atlas: %d glyphs on %d pages\n", report.glyphs, report.glyphPages);
     std::printf("screens reached (%zu): %s\n", report.screens.size(), Join(report.screens).c_str());
     std::printf("screens not reached: %s\n", missed.empty() ? "none" : Join(missed).c_str());
     std::printf("resident memory: %ld MiB after the warm-up of %d frames, %ld MiB at the end, peak %ld MiB "

@@ -125,6 +125,11 @@ TEST_F(ScrollRectTest, ElasticContentOvershootsThenSpringsBack)
     EXPECT_GT(overshoot, -200); // rubber-banded, not followed one to one
     headless.RunForRealtime(1.0f);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+    // It comes to rest: no frame moves it by a fraction of a pixel for ever.
+    headless.RunForRealtime(1.0f);
+    const float rest = content->anchoredPosition().y;
+    Frame(10);
+    EXPECT_EQ(content->anchoredPosition().y, rest);
 }
 
 TEST_F(ScrollRectTest, InertiaGlidesAfterReleaseAndSlowsDown)
