@@ -6,6 +6,10 @@
 #include "Core/GameObject.h"
 #include "Data/File/KanjiSubGame/AntonymQuestionConditions.h"
 #include "Input/IDragHandler.h"
+#include "Input/IInitializePotentialDragHandler.h"
+#include "Input/IPointerDownHandler.h"
+#include "Input/IPointerUpHandler.h"
+#include "Input/PointerEventData.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Scene/Scene.h"
 #include "Services/KanjiSubGame/AntonymQuestionTransactionService.h"
@@ -18,6 +22,7 @@
 #include "Views/SelectionButtonController.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
+#include "Views/FreeHand/FreeHandLine.h"
 #include "Views/UnderLineController.h"
 
 namespace game {
@@ -31,6 +36,8 @@ constexpr float CellPitch = 190;
 constexpr float ColumnOffset = 180;
 constexpr float ConnectorSize = 22;
 constexpr float LineWidth = 8;
+// World units of the finger's line (the camera shows 10 units top to bottom).
+constexpr float FingerLineWidth = 0.09f;
 constexpr engine::Color AreaColour {1, 1, 1, 0.25f};
 constexpr engine::Color Clear {1, 1, 1, 0};
 
@@ -39,16 +46,55 @@ std::shared_ptr<AntonymQuestionTransactionService> Service()
     return ApplicationComponentManager::Instance().Get<AntonymQuestionTransactionService>();
 }
 
-// Hands the overlay's drags to its pointer relay, which passes them to the cell under the finger.
-class AntonymDragRelay final : public CustomBehaviour, public engine::IDragHandler {
+// The overlay's touches: first to the finger's line, then through the pointer relay to the cell (or
+// the area) under the finger; a release that reached neither takes the line away.
+class AntonymTouchRelay final : public CustomBehaviour,
+                                public engine::IPointerDownHandler,
+                                public engine::IPointerUpHandler,
+                                public engine::IInitializePotentialDragHandler,
+                                public engine::IDragHandler {
 public:
     engine::Ref<EventTriggerRaycastController> relay;
-    void OnDrag(engine::PointerEventData&) override
+    engine::Ref<AntonymQuestionUIController> screen;
+
+    void OnPointerDown(engine::PointerEventData& eventData) override
     {
+        if (screen)
+            screen->FingerDown(eventData);
+        if (relay)
+            relay->OnPointerDown(eventData);
+    }
+    // The line follows from the first pixel.
+    void OnInitializePotentialDrag(engine::PointerEventData& eventData) override { eventData.useDragThreshold = false; }
+    void OnDrag(engine::PointerEventData& eventData) override
+    {
+        if (screen)
+            screen->FingerDrag(eventData);
         if (relay)
             relay->OnDrag();
     }
+    void OnPointerUp(engine::PointerEventData& eventData) override
+    {
+        if (screen)
+            screen->FingerUp(eventData);
+        if (relay)
+            relay->OnPointerUp(eventData);
+        if (screen)
+            screen->FingerReleased();
+    }
 };
+
+// The finger's line over the cells, its strokes under a root object of their own.
+FreeHandLine& BuildFingerLine(engine::GameObject& area)
+{
+    engine::GameObject& object = UiLayout::Fill(area, "FingerLine");
+    auto& line = *object.AddComponent<FreeHandLine>();
+    line.usesPenSettings = false;
+    line.lineColor = Theme::Vermilion;
+    line.lineWidth = FingerLineWidth;
+    line.lineParent = &engine::GameObject::Create("AntonymFingerLines")->transform();
+    return line;
+}
 
 ChoiceQuizScene::Layout PairLayout()
 {
@@ -143,10 +189,12 @@ void BuildPairArea(engine::GameObject& content, AntonymQuestionUIController& scr
         screen.selectionLeftCells.emplace_back(&BuildCell(area, Cell::LayoutPart::Left, row));
         screen.selectionRightCells.emplace_back(&BuildCell(area, Cell::LayoutPart::Right, row));
     }
+    screen.freeHandLine = &BuildFingerLine(area);
     engine::GameObject& overlay = UiLayout::Fill(area, "TouchRelay");
     overlay.AddComponent<engine::Image>()->SetColor(Clear);
-    auto& relay = *overlay.AddComponent<EventTriggerRaycastController>();
-    overlay.AddComponent<AntonymDragRelay>()->relay = &relay;
+    auto& touches = *overlay.AddComponent<AntonymTouchRelay>();
+    touches.relay = UiLayout::Fill(overlay, "PointerRelay").AddComponent<EventTriggerRaycastController>();
+    touches.screen = &screen;
 }
 } // namespace
 

@@ -9,7 +9,8 @@ namespace game {
 void AroundJapanQuestionScene::Build(engine::Scene)
 {
     BuildWritingGameScene<AroundJapanQuestionUIController, AroundJapanQuestionCondition>(
-        "AroundJapanQuestionSceneStateController", "AroundJapanQuestionUI", Keys::AroundJapan::QUESTION_CONDITION);
+        "AroundJapanQuestionSceneStateController", "AroundJapanQuestionUI", Keys::AroundJapan::QUESTION_CONDITION,
+        {SceneOperatingInstructionController::Pages::AroundJapanQuestion});
 }
 
 } // namespace game

@@ -57,8 +57,13 @@ void BuildHeader(engine::GameObject& content, View& view, Controller& controller
 {
     engine::GameObject& header = TopRow(content, "Header", 0, {ScreenWidth, Pad::HeaderHeight});
     header.AddComponent<engine::Image>()->SetColor(Theme::Ink);
-    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {400, Pad::HeaderHeight});
-    view.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
+    // The title keeps clear of the header's left button (120 wide, centred 80 from the left edge), and
+    // as far from the right edge.
+    constexpr float FinishWidth = 120;
+    constexpr float FinishX = -ScreenWidth / 2 + 80;
+    constexpr float TitleWidth = 2 * (-FinishX - FinishWidth / 2 - 8);
+    engine::GameObject& title = UiLayout::Centred(header, "TitleText", {TitleWidth, Pad::HeaderHeight});
+    view.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize - 6, Theme::OnAccent);
     view.titleText->SetFontStyle(engine::FontStyle::Bold);
     SceneRows::HeaderLeftButton(
         header, "FinishButton", u"終了", controller, [&controller] { controller.OnClickReturnButton(); });

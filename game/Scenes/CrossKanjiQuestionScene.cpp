@@ -46,15 +46,21 @@ engine::Ref<engine::Text> CrossCell(engine::GameObject& page, std::string name, 
     return &text;
 }
 
+// The two pages of the cross that slide in turn; the second waits off the screen's right edge.
 void BuildCross(engine::GameObject& content, View& view)
 {
-    engine::GameObject& page = ChoiceQuizScene::TopRow(content, "QuestionPage", PageTop, ChoiceQuizScene::ScreenWidth, PageHeight);
-    view.questionPage = &page.transform();
-    view.questionUpText = CrossCell(page, "QuestionUp", 0, -1, false);
-    view.questionLeftText = CrossCell(page, "QuestionLeft", -1, 0, false);
-    view.questionAnswerText = CrossCell(page, "QuestionAnswer", 0, 0, true);
-    view.questionRightText = CrossCell(page, "QuestionRight", 1, 0, false);
-    view.questionDownText = CrossCell(page, "QuestionDown", 0, 1, false);
+    for (std::size_t index = 0; index < view.questionPages.size(); ++index) {
+        engine::GameObject& page = ChoiceQuizScene::TopRow(
+            content, "QuestionPage" + std::to_string(index), PageTop, ChoiceQuizScene::ScreenWidth, PageHeight);
+        page.transform().SetAnchoredPosition({View::PageWidth * static_cast<float>(index), -PageTop});
+        CrossKanjiQuestionPage& texts = view.questionPages[index];
+        texts.page = &page.transform();
+        texts.up = CrossCell(page, "QuestionUp", 0, -1, false);
+        texts.left = CrossCell(page, "QuestionLeft", -1, 0, false);
+        texts.answer = CrossCell(page, "QuestionAnswer", 0, 0, true);
+        texts.right = CrossCell(page, "QuestionRight", 1, 0, false);
+        texts.down = CrossCell(page, "QuestionDown", 0, 1, false);
+    }
 }
 
 engine::Button& BarButton(engine::GameObject& bar, std::string name, const std::u16string& label, float x)

@@ -11,6 +11,7 @@
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 #include "ChoiceGameScene.h"
+#include "QuestionGameScene.h"
 #include "WriteQuestionScene.h"
 
 #include <string>
@@ -66,6 +67,8 @@ void DifficultReadChoiceQuestionScene::Build(engine::Scene)
         DifficultReadSceneStateController<Screen, DifficultReadChoiceQuestionCondition>>();
     controller.questionUI = &screen;
     controller.playStateKey = &Keys::DifficultRead::CHOICE_QUESTION_CONDITION;
+    using Pages = SceneOperatingInstructionController::Pages;
+    AddHowToPages(controller, {Pages::DifficultReadKanjiChoice, Pages::DifficultReadStationChoice, Pages::VarietyKanjiChoice});
 }
 
 } // namespace game

@@ -12,7 +12,10 @@
 #include "UI/Shape.h"
 #include "UI/Text.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
-#include "Views/SelectionButtonController.h"
+#include "Input/IBeginDragHandler.h"
+#include "Input/IDragHandler.h"
+#include "UI/RectTrigger.h"
+#include "Views/DragButtonController.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 
@@ -37,6 +40,32 @@ constexpr engine::Color Sheet {1, 1, 1, 1};
 constexpr engine::Color MaskNormal {0.91f, 0.89f, 0.84f, 1};
 constexpr engine::Color MaskCorrect {0.84f, 0.93f, 0.84f, 1};
 
+// Hands a choice button's drag to the screen with the button's index.
+class AnswerSelectionDrag final : public CustomBehaviour,
+                                  public engine::IBeginDragHandler,
+                                  public engine::IDragHandler {
+public:
+    void Bind(Screen& value, int buttonIndex)
+    {
+        screen = &value;
+        index = buttonIndex;
+    }
+    void OnBeginDrag(engine::PointerEventData& eventData) override
+    {
+        if (screen)
+            screen->OnBeginDragAnswerSelection(index, eventData);
+    }
+    void OnDrag(engine::PointerEventData& eventData) override
+    {
+        if (screen)
+            screen->OnDragAnswerSelection(index, eventData);
+    }
+
+private:
+    engine::Ref<Screen> screen;
+    int index = 0;
+};
+
 engine::GameObject& Page(engine::GameObject& parent, std::string name, float top, float height, int page)
 {
     engine::GameObject& object = ChoiceQuizScene::TopRow(parent, std::move(name), top, Width, height);
@@ -59,7 +88,10 @@ void BuildBox(engine::GameObject& row, QuestionContentViewController& view, int 
     Kanji(box, "Text", 80);
     view.questionKanjiList[static_cast<std::size_t>(position)] = &box;
 
-    engine::GameObject& mask = UiLayout::Centred(row, "QuestionMask" + std::to_string(position), {BoxSize, BoxSize}, {x, 0});
+    // The cell a dragged choice is dropped on, named for the drag buttons' triggers.
+    engine::GameObject& mask =
+        UiLayout::Centred(row, "QuestionMask_" + std::to_string(position + 1), {BoxSize, BoxSize}, {x, 0});
+    mask.AddComponent<engine::RectTrigger>();
     auto& shape = *mask.AddComponent<engine::Shape>();
     shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
     shape.SetCornerRadius(14);
@@ -105,8 +137,11 @@ void BuildChoice(engine::GameObject& parent, Screen& screen, AnswerSelectionCont
     shape.SetShapeType(engine::Shape::ShapeType::RoundedRectangle);
     shape.SetCornerRadius(18);
     shape.SetOutlineWidth(Theme::Outline);
-    auto& script = *object.AddComponent<SelectionButtonController>();
+    auto& script = *object.AddComponent<DragButtonController>();
     script.buttonIndex = index;
+    script.SetSelectionButtonUpCallback(screen, [&screen](int id) { screen.OnSelectionButtonUp(id); });
+    object.AddComponent<engine::RectTrigger>();
+    object.AddComponent<AnswerSelectionDrag>()->Bind(screen, index);
     script.buttonShape = &shape;
     engine::Text& label = Kanji(object, "Text", 56);
     script.buttonText = &label;

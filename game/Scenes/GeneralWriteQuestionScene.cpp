@@ -19,7 +19,8 @@ KanjiGameStartEntry GeneralWriteQuestionScene::StartGeneralWrite()
 void GeneralWriteQuestionScene::Build(engine::Scene)
 {
     auto& screen = BuildWritingGameScene<GeneralWriteQuestionUIController, GeneralWriteQuestionCondition>(
-        "GeneralWriteQuestionSceneStateController", "GeneralWriteQuestionUI", Keys::GeneralWrite::QUESTION_CONDITION);
+        "GeneralWriteQuestionSceneStateController", "GeneralWriteQuestionUI", Keys::GeneralWrite::QUESTION_CONDITION,
+        {SceneOperatingInstructionController::Pages::GeneralWrite});
     screen.titleText->SetFontSize(Theme::TitleFontSize - 6); // the game's long name
 }
 

@@ -1,6 +1,7 @@
 #include "KanjiGameRankingScene.h"
 
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
+#include "Controllers/KanjiSubGame/Menu/KanjiGameInformationBarController.h"
 #include "Controllers/KanjiSubGame/Ranking/KanjiGameRankingStateController.h"
 #include "Core/GameObject.h"
 #include "Scene/Scene.h"
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr float GameBarTop = SceneRows::HeaderHeight + 24;
+constexpr float GameBarTop = SceneRows::HeaderHeight + SceneWidgetPrefabs::InformationBarHeight + 20;
 constexpr float GameBarHeight = 84;
 constexpr float ArrowWidth = 96;
 // The rename window's canvas: above the screen, at most the pen strokes' order so they show on it.
@@ -93,6 +94,7 @@ void KanjiGameRankingScene::Build(engine::Scene)
     screen.viewController = &view;
 
     BuildTopBar(content, screen, view);
+    view.informationBarController = &SceneWidgetPrefabs::KanjiGameInformationBar(content, SceneRows::HeaderHeight);
     BuildGameBar(content, view);
     BuildList(content, view);
 

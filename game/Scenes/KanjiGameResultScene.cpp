@@ -1,6 +1,7 @@
 #include "KanjiGameResultScene.h"
 
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
+#include "Controllers/KanjiSubGame/Menu/KanjiGameInformationBarController.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultCellController.h"
 #include "Controllers/KanjiSubGame/Result/KanjiSubGameResultStateController.h"
 #include "Core/GameObject.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Self = KanjiGameResultScene;
 
-constexpr float RecordTop = SceneRows::HeaderHeight + 12;
+constexpr float RecordTop = SceneRows::HeaderHeight + SceneWidgetPrefabs::InformationBarHeight + 12;
 constexpr float ValueHeight = 48;
 constexpr float RecordHeight = 7 * ValueHeight + 24;
 constexpr float ListTop = RecordTop + RecordHeight + 12;
@@ -204,6 +205,7 @@ void KanjiGameResultScene::Build(engine::Scene)
     screen.resultViewController = &view;
 
     BuildHeader(content, view);
+    view.informationBarController = &SceneWidgetPrefabs::KanjiGameInformationBar(content, SceneRows::HeaderHeight);
     BuildRecord(content, view);
     BuildList(content, screen, view);
     BuildBottomBar(content, view);

@@ -1,6 +1,7 @@
 #include "PersonChoiceQuestionScene.h"
 
 #include "ChoiceGameScene.h"
+#include "QuestionGameScene.h"
 #include "Controllers/KanjiSubGame/Common/QuestionScreenSceneStateController.h"
 #include "Controllers/KanjiSubGame/PersonChoice/PersonChoiceQuestionUIController.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -74,6 +75,8 @@ void PersonChoiceQuestionScene::Build(engine::Scene)
     auto& controller = *holder.AddComponent<QuestionScreenSceneStateController<Screen, PersonChoiceQuestionCondition>>();
     controller.questionUI = &screen;
     controller.playStateKey = &Keys::PersonChoice::QUESTION_CONDITION;
+    using Pages = SceneOperatingInstructionController::Pages;
+    AddHowToPages(controller, {Pages::PrimeMinisterChoice, Pages::YokodunaChoice, Pages::ShogunChoice});
 }
 
 } // namespace game

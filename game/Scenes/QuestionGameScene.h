@@ -2,7 +2,8 @@
 // Builds a writing game's scene on the dictation question screen's layout (title bar, sentence with
 // its description, answer/hint/pen buttons, pad): the screen component named screenName, its loader
 // under holderName with the play state's key, and the answer button behind the screen's answer gate.
-// The hint button does nothing until the game binds it. Returns the screen for the game's own bindings.
+// The hint button does nothing until the game binds it; the scene's how-to pages are howToPages, the
+// first the default. Returns the screen for the game's own bindings.
 #include "Controllers/KanjiSubGame/Common/QuestionScreenSceneStateController.h"
 #include "Core/GameObject.h"
 #include "UI/Button.h"
@@ -12,10 +13,24 @@
 #include "Views/Theme/UiLayout.h"
 #include "WriteQuestionScene.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
+// The how-to pages of a question-screen game's scene, on its loader's object.
+template <class Controller>
+void AddHowToPages(Controller& controller, std::vector<std::string> pages)
+{
+    auto& howTo = *controller.gameObject().template AddComponent<SceneOperatingInstructionController>();
+    howTo.webViewName = pages.front();
+    howTo.webViewNames = std::move(pages);
+    controller.sceneOperatingInstructionController = &howTo;
+}
+
 template <class Screen, class PlayStateT>
-Screen& BuildWritingGameScene(const char* holderName, const char* screenName, const Key& playStateKey)
+Screen& BuildWritingGameScene(
+    const char* holderName, const char* screenName, const Key& playStateKey, std::vector<std::string> howToPages)
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
     UiLayout::ScreenCanvas(canvas);
@@ -38,6 +53,7 @@ Screen& BuildWritingGameScene(const char* holderName, const char* screenName, co
     auto& controller = *holder.template AddComponent<QuestionScreenSceneStateController<Screen, PlayStateT>>();
     controller.questionUI = &screen;
     controller.playStateKey = &playStateKey;
+    AddHowToPages(controller, std::move(howToPages));
     return screen;
 }
 

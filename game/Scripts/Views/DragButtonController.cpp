@@ -23,6 +23,9 @@ void DragButtonController::OnPointerDown(engine::PointerEventData& /*eventData*/
     GameLog::Log(u"FreeDragButtonDown");
     if (!isEnabled)
         return;
+    // A press starts from the button's own place: a cell left at the end of an earlier drag (whose
+    // overlap ended while the button was not dragged) is not under it any more.
+    hitQuestionMojiNumber = -1;
     isPressed = true;
     ApplyPressColors();
 }

@@ -31,8 +31,10 @@ engine::Vector3 Flat(engine::Vector2 p) { return {p.x, p.y, 0}; }
 void FreeHandLine::Start()
 {
     lineRendererList.clear();
-    lineWidth = PreferenceData::LineWidth();
-    lineColor = PreferenceData::LineColor();
+    if (usesPenSettings) {
+        lineWidth = PreferenceData::LineWidth();
+        lineColor = PreferenceData::LineColor();
+    }
     SetClearButtonShown(false);
 }
 

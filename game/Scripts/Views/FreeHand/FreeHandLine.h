@@ -32,6 +32,8 @@ public:
     // ---- scene references and pen
     engine::Color lineColor {0, 0, 0, 1};
     float lineWidth = 0.1F;
+    // The pen of the handwriting settings at start; false keeps the pen the scene gave.
+    bool usesPenSettings = true;
     engine::Ref<engine::RectTransform> lineParent;
     engine::Ref<engine::Button> clearButton;
 

@@ -22,6 +22,8 @@ using engine::PixelCanvas;
 using engine::Point2;
 
 constexpr float Pi = std::numbers::pi_v<float>;
+constexpr int InformationBarWidth = 640;
+constexpr int InformationBarHeight = 52;
 
 SDL_Color Sdl(engine::Color color, float alpha = 1) { return engine::Graphic::ToSdl(color, alpha); }
 
@@ -107,6 +109,34 @@ void DrawPanel(PixelCanvas& c)
     c.StrokeRoundedRect(2, 2, 92, 92, 15, 2, Sdl(Theme::PaperShade));
 }
 
+// A band of diamonds between two gold rules, the sub-games' bar in indigo; the practice-menu games'
+// bar carries rows of waves in deep vermilion instead.
+void DrawBandRules(PixelCanvas& c, engine::Color band)
+{
+    c.Fill(Sdl(band));
+    c.FillRoundedRect(0, 3, InformationBarWidth, 3, 1, Sdl(Theme::Ochre));
+    c.FillRoundedRect(0, InformationBarHeight - 6, InformationBarWidth, 3, 1, Sdl(Theme::Ochre));
+}
+
+void DrawInformationBar(PixelCanvas& c)
+{
+    DrawBandRules(c, Theme::Indigo);
+    const float mid = InformationBarHeight / 2.0f;
+    for (float x = 20; x < InformationBarWidth; x += 40) {
+        c.FillPolygon({{x, mid - 15}, {x + 13, mid}, {x, mid + 15}, {x - 13, mid}}, Sdl(Theme::Paper, 0.85f));
+        c.FillPolygon({{x, mid - 7}, {x + 6, mid}, {x, mid + 7}, {x - 6, mid}}, Sdl(Theme::Indigo));
+    }
+}
+
+void DrawPracticeInformationBar(PixelCanvas& c)
+{
+    DrawBandRules(c, Theme::VermilionDeep);
+    const float mid = InformationBarHeight / 2.0f;
+    for (float x = 0; x <= InformationBarWidth + 30; x += 30)
+        for (float r : {14.0f, 8.0f})
+            c.StrokeEllipse({x, mid + 8}, r, r, 2.5f, Sdl(Theme::Paper, 0.85f));
+}
+
 // The background setting's tint by the number in the name; the plain paper without one.
 engine::Color BackgroundTint(const std::string& name)
 {
@@ -120,13 +150,16 @@ engine::Color BackgroundTint(const std::string& name)
 struct SpriteRecipe {
     std::initializer_list<const char*> words;
     void (*draw)(PixelCanvas&);
-    int size;
+    int width;
     float border;
+    int height = width;
 };
 
-const std::array<SpriteRecipe, 10>& Recipes()
+const std::array<SpriteRecipe, 12>& Recipes()
 {
-    static const std::array<SpriteRecipe, 10> recipes {{
+    static const std::array<SpriteRecipe, 12> recipes {{
+        {{"information_bar_practice"}, DrawPracticeInformationBar, InformationBarWidth, 0, InformationBarHeight},
+        {{"information_bar"}, DrawInformationBar, InformationBarWidth, 0, InformationBarHeight},
         {{"maru", "circle", "correct"}, DrawMaru, 128, 0},
         {{"sankaku", "triangle"}, DrawSankaku, 128, 0},
         {{"batsu", "batu", "cross", "wrong", "peke"}, DrawBatsu, 128, 0},
@@ -151,7 +184,7 @@ engine::SpritePtr PlaceholderSprites::Draw(const std::string& path)
     for (const SpriteRecipe& recipe : Recipes()) {
         if (!Has(name, recipe.words))
             continue;
-        PixelCanvas canvas(recipe.size, recipe.size);
+        PixelCanvas canvas(recipe.width, recipe.height);
         recipe.draw(canvas);
         const float b = recipe.border;
         return std::make_shared<engine::Sprite>(path, canvas.Release(), engine::SpriteBorder {b, b, b, b});

@@ -1,7 +1,9 @@
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 
 #include "Controllers/Commons/GameTimerGauge.h"
+#include "Controllers/KanjiSubGame/Menu/KanjiGameInformationBarController.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "Sprites/SpriteLibrary.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
@@ -70,6 +72,25 @@ void SceneWidgetPrefabs::TimerGauge(
     gauge.gaugeColorHalf = Theme::Ochre;
     gauge.gaugeColorQuater = Theme::Vermilion;
     gauge.Initialize();
+}
+
+KanjiGameInformationBarController& SceneWidgetPrefabs::KanjiGameInformationBar(engine::GameObject& parent, float top)
+{
+    engine::GameObject& object = *engine::GameObject::Create("KanjiGameInformationBar", &parent);
+    engine::RectTransform& rect = object.transform();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, InformationBarHeight});
+    rect.SetAnchoredPosition({0, -top});
+    auto& image = *object.AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::Shared();
+    image.SetSprite(sprites.Load("Textures/InformationBar/kanji_game_information_bar"));
+    auto& bar = *object.AddComponent<KanjiGameInformationBarController>();
+    bar.image = &image;
+    bar.subGameSprite = sprites.Load("Textures/InformationBar/kanji_game_information_bar_practice");
+    return bar;
 }
 
 } // namespace game

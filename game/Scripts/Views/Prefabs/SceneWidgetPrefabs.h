@@ -14,6 +14,7 @@ class GameObject;
 namespace game {
 
 class GameTimerGauge;
+class KanjiGameInformationBarController;
 
 class SceneWidgetPrefabs final {
 public:
@@ -27,6 +28,9 @@ public:
     // A gauge bar with the seconds text at its right, wired into the gauge (Initialize is called).
     static void TimerGauge(
         engine::GameObject& parent, GameTimerGauge& gauge, engine::Vector2 size, engine::Vector2 offset);
+    // The sub-games' picture bar across the screen, top units below the parent's top edge.
+    static constexpr float InformationBarHeight = 52;
+    static KanjiGameInformationBarController& KanjiGameInformationBar(engine::GameObject& parent, float top);
 };
 
 } // namespace game

@@ -34,6 +34,23 @@ SubGameMenus::SubGameMenus(bool withRanking) : world(TestScreens(withRanking))
     engine::Debug::SetLoggerEnabled(true); // the tests read the screens' log lines
     UserDataManager::Instance().SetOpendOperatingInstruction(
         engine::ToUtf16(SceneOperatingInstructionController::Pages::KanjiGameMenu), 1);
+    MarkQuestionScreenHowToPagesSeen();
+}
+
+void SubGameMenus::MarkQuestionScreenHowToPagesSeen()
+{
+    for (const std::string& page : QuestionScreenHowToPages())
+        UserDataManager::Instance().SetOpendOperatingInstruction(engine::ToUtf16(page), 1);
+}
+
+const std::vector<std::string>& SubGameMenus::QuestionScreenHowToPages()
+{
+    using Pages = SceneOperatingInstructionController::Pages;
+    static const std::vector<std::string> pages {Pages::DifficultReadKanji, Pages::DifficultReadStation,
+        Pages::VarietyKanji, Pages::DifficultReadKanjiChoice, Pages::DifficultReadStationChoice,
+        Pages::VarietyKanjiChoice, Pages::PrimeMinisterChoice, Pages::YokodunaChoice, Pages::ShogunChoice,
+        Pages::GeneralWrite, Pages::AroundJapanQuestion};
+    return pages;
 }
 
 SubGameMenus::~SubGameMenus()

@@ -41,6 +41,10 @@ public:
     explicit SubGameMenus(bool withRanking = true);
     ~SubGameMenus();
 
+    // The how-to pages of the question-screen games, marked seen when the menus are made.
+    static const std::vector<std::string>& QuestionScreenHowToPages();
+    static void MarkQuestionScreenHowToPagesSeen();
+
     GameWorld world;
 
     // Slides to the scene from wherever the game is; true once it has arrived.

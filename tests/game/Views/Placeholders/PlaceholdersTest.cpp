@@ -59,6 +59,18 @@ TEST(PlaceholderSpritesTest, RecipesGoByTheNameAndPaintInTheThemesColours)
     ExpectPixel(*PlaceholderSprites::Draw("bg_color_03"), 8, 8, Theme::BackgroundTints[3], "tint 3");
     ExpectPixel(*PlaceholderSprites::Draw("bg_color_13"), 8, 8, Theme::BackgroundTints[3], "tints repeat");
     ExpectPixel(*PlaceholderSprites::Draw("background"), 8, 8, Theme::Paper, "no number: the paper");
+
+    // The sub-games' bar and the practice-menu games' bar: bands across the screen, apart by colour.
+    for (const char* bar : {"Textures/InformationBar/kanji_game_information_bar",
+             "Textures/InformationBar/kanji_game_information_bar_practice"}) {
+        const engine::SpritePtr sprite = PlaceholderSprites::Draw(bar);
+        ASSERT_NE(sprite, nullptr) << bar;
+        EXPECT_EQ(sprite->width(), 640) << bar;
+        EXPECT_EQ(sprite->height(), 52) << bar;
+    }
+    ExpectPixel(*PlaceholderSprites::Draw("kanji_game_information_bar"), 40, 12, Theme::Indigo, "the band");
+    ExpectPixel(
+        *PlaceholderSprites::Draw("kanji_game_information_bar_practice"), 40, 12, Theme::VermilionDeep, "the band");
 }
 
 TEST(PlaceholderSoundsTest, EveryGameSoundHasATuneOfItsOwnAndOtherKeysAreLeftToTheEngine)

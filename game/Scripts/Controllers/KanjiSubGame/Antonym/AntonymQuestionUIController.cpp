@@ -4,6 +4,7 @@
 #include "Models/KanjiSubGame/Antonym/AntonymQuestionDraw.h"
 #include "Services/KanjiSubGame/AntonymQuestionTransactionService.h"
 #include "Services/QuestionResource.h"
+#include "Views/FreeHand/FreeHandLine.h"
 
 namespace game {
 
@@ -75,6 +76,7 @@ void AntonymQuestionUIController::ShowQuestion()
     fill(selectionRightCells, condition->rightCellCurrentQuestionIndexs, false);
     if (answerLineController)
         answerLineController->HideAll();
+    ClearFingerLines(true);
 }
 
 void AntonymQuestionUIController::ResumeView()
@@ -86,8 +88,10 @@ void AntonymQuestionUIController::ResumeView()
         ShowCurrentAnswerLine();
 }
 
+// The answer lines take the place of the finger's.
 void AntonymQuestionUIController::ShowAnswerLine()
 {
+    ClearFingerLines(false);
     if (!answerLineController)
         return;
     answerLineController->HideAll();
@@ -180,8 +184,7 @@ void AntonymQuestionUIController::CheckConnect()
         Cell& right = down->GetLayoutPart() == Part::Left ? *up : *down;
         const bool isRight = condition->Connect(left.CellIndex(), right.CellIndex());
         PlaySE(isRight ? "se_seikai" : "se_mistake");
-        if (isRight && answerLineController)
-            answerLineController->SetEnableLine(left.CellIndex(), right.CellIndex(), true);
+        isStrokeOpen = false; // the finger's line stays drawn
         if (condition->isAllCorrectAnswer()) {
             JudgeRight();
         } else if (condition->isExistsIncorrectAnswer()) {
@@ -196,6 +199,7 @@ void AntonymQuestionUIController::CheckConnect()
         }
         return;
     }
+    DropOpenStroke();
     ResetGestureCells();
     ResetNoJudgeCellColor();
 }
@@ -251,6 +255,54 @@ void AntonymQuestionUIController::ResetGestureCells()
     downCell = nullptr;
     upCell = nullptr;
     dragEnterCell = nullptr;
+}
+
+void AntonymQuestionUIController::FingerDown(engine::PointerEventData& eventData)
+{
+    if (!freeHandLine || !TakesGesture())
+        return;
+    DropOpenStroke();
+    freeHandLine->OnPointDown(eventData);
+    isStrokeOpen = true;
+}
+
+void AntonymQuestionUIController::FingerDrag(engine::PointerEventData& eventData)
+{
+    if (freeHandLine && isStrokeOpen)
+        freeHandLine->OnDrag(eventData);
+}
+
+void AntonymQuestionUIController::FingerUp(engine::PointerEventData& eventData)
+{
+    if (freeHandLine && isStrokeOpen)
+        freeHandLine->OnPointUp(eventData);
+}
+
+void AntonymQuestionUIController::FingerReleased()
+{
+    if (!isStrokeOpen)
+        return;
+    DropOpenStroke();
+    if (TakesGesture()) {
+        ResetGestureCells();
+        ResetNoJudgeCellColor();
+    }
+}
+
+void AntonymQuestionUIController::DropOpenStroke()
+{
+    if (isStrokeOpen && freeHandLine)
+        freeHandLine->OneStrokeClear();
+    isStrokeOpen = false;
+}
+
+void AntonymQuestionUIController::ClearFingerLines(bool shown)
+{
+    isStrokeOpen = false;
+    if (!freeHandLine)
+        return;
+    freeHandLine->Clear();
+    freeHandLine->gameObject().SetActive(shown);
 }
 
 void AntonymQuestionUIController::SaveCondition() { transactionService->SaveCondition(condition); }

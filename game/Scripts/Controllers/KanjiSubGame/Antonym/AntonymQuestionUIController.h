@@ -4,6 +4,9 @@
 // connections answer the question; one wrong connection (its cells crossed for a second), the
 // time-out or "答え" shows the answer lines. No hint and no halving: 20 points and 20 times the
 // gauge rate a question. Twenty stages of five questions.
+//
+// The finger's line follows it from the cell it went down on; a line that connects two cells stays
+// until the answer lines or the next question, one that connects nothing goes when the finger lifts.
 #include "Controllers/KanjiSubGame/Antonym/AntonymAnswerLineController.h"
 #include "Controllers/KanjiSubGame/Antonym/AntonymSelectionCellController.h"
 #include "Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizUIController.h"
@@ -12,9 +15,14 @@
 
 #include <vector>
 
+namespace engine {
+class PointerEventData;
+}
+
 namespace game {
 
 class AntonymQuestionTransactionService;
+class FreeHandLine;
 
 class AntonymQuestionUIController final : public ChoiceQuizUIController<AntonymQuestionCondition> {
 public:
@@ -24,6 +32,7 @@ public:
     std::vector<engine::Ref<Cell>> selectionRightCells;
     engine::Ref<AntonymNotSelectAreaController> antonymNotSelectAreaController;
     engine::Ref<AntonymAnswerLineController> answerLineController;
+    engine::Ref<FreeHandLine> freeHandLine;
 
     std::u16string GameName() const override { return u"対義語結び"; }
     Enums::KanjiGameType GameType() const override { return Enums::KanjiGameType::Antonym; }
@@ -41,6 +50,13 @@ public:
     void OnDragEventHandler(AntonymNotSelectAreaController& area);
     void OnPointerUpEventHandler(Cell& cell);
     void OnPointerUpEventHandler(AntonymNotSelectAreaController& area);
+
+    // ---- the finger's line: begun only while a connection can be made; a release that reached no
+    // cell and not the area takes its line away
+    void FingerDown(engine::PointerEventData& eventData);
+    void FingerDrag(engine::PointerEventData& eventData);
+    void FingerUp(engine::PointerEventData& eventData);
+    void FingerReleased();
 
     Cell* DownCell() const { return downCell.get(); }
 
@@ -69,6 +85,8 @@ private:
     void ResetColorDragEnterCell();
     void ResetColorDownCell();
     void ResetGestureCells();
+    void ClearFingerLines(bool shown);
+    void DropOpenStroke();
     engine::Routine IncorrectAnswerRoutine(Cell& left, Cell& right);
     template <class F>
     void ForEachCell(F&& f);
@@ -78,6 +96,7 @@ private:
     engine::Ref<Cell> downCell;
     engine::Ref<Cell> upCell;
     engine::Ref<Cell> dragEnterCell;
+    bool isStrokeOpen = false;
 };
 
 } // namespace game

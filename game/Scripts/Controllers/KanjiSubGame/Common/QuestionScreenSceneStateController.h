@@ -3,8 +3,10 @@
 // left (a resumed one, the next stage's, or none for a new run), then the first question. Screen is
 // the game's screen; it makes a new run's play state (NewPlayState) and takes the loaded one
 // (InitializeLoaded), reading what else it needs from the memory store. The play state travels
-// under playStateKey.
+// under playStateKey. A screen that names HowToPageIndex chooses its game's how-to page among the
+// scene's pages; the page opens once the slide-in has ended, the first time only.
 #include "Controllers/Commons/SceneStateController.h"
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Core/Ref.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
@@ -18,6 +20,7 @@ namespace game {
 template <class Screen, class PlayStateT>
 class QuestionScreenSceneStateController : public SceneStateController {
 public:
+    engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController;
     engine::Ref<Screen> questionUI;
     const Key* playStateKey = nullptr;
 
@@ -30,6 +33,9 @@ protected:
         const bool resume = handed && memory.PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
         auto condition = handed ? stored.Get() : questionUI->NewPlayState();
         questionUI->InitializeLoaded(condition);
+        if constexpr (requires(const Screen& screen) { screen.HowToPageIndex(); })
+            if (sceneOperatingInstructionController)
+                sceneOperatingInstructionController->InitializeIndex(questionUI->HowToPageIndex());
         if (resume) {
             questionUI->ResumeCondition(condition);
         } else {
@@ -45,6 +51,8 @@ protected:
     void OnEndLoading() override
     {
         questionUI->OnEndLoading();
+        if (sceneOperatingInstructionController)
+            sceneOperatingInstructionController->InitilizeOpen();
         if (UserDataManager::Instance().IsAdShow())
             NetworkCheckUtility::CheckNetworkAvailable();
     }

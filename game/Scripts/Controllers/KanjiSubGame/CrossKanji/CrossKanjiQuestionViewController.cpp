@@ -35,6 +35,7 @@ void SetText(const engine::Ref<engine::Text>& text, const std::u16string& value)
 
 void CrossKanjiQuestionViewController::Initialize()
 {
+    UsePage(currentQuestionPageIndex);
     kanjiQuestionDataManager = std::make_shared<CrossKanjiQuestionDataManager>();
     kanjiQuestionDataManager->loadCrossKanjiQuestionData();
     bool isResume = false;
@@ -137,7 +138,12 @@ void CrossKanjiQuestionViewController::setNextCrossKanjiQuestion(int questionInd
         crossKanjiQuestionOneResultDataInit(isResume);
         questionCondition->SetQuestionInfo(*questionResultData);
     }
-    InitializeTimerStopButton();
+    // While the next page slides in the question takes no input, the refill neither: it is offered
+    // with the choices once the page is in place.
+    if (inputLock.IsDecided() && timerResetButton)
+        timerResetButton->SetInteractable(false);
+    else
+        InitializeTimerStopButton();
     SetRightButtonText();
     if (isDebugDispOn)
         return;
@@ -221,26 +227,55 @@ void CrossKanjiQuestionViewController::ShowSelections()
         SetActiveChoiceButtonBatsu(i, false);
 }
 
-// The next question's page comes in from the side; taps wait until it is in place.
+// The next question comes in on the other page from the side while the old one leaves the other
+// way; taps wait until both are in place (the slides take the same time).
 void CrossKanjiQuestionViewController::SlidePageIn(int direction)
 {
-    if (!questionPage)
+    engine::RectTransform* outgoing = questionPage.get();
+    UsePage(1 - currentQuestionPageIndex);
+    engine::RectTransform* incoming = questionPage.get();
+    if (!incoming)
         return;
-    const engine::Vector2 rest = {0, questionPage->anchoredPosition().y};
-    engine::TweenSpec<engine::Vector2> tween;
-    tween.from = {PageWidth * static_cast<float>(direction), rest.y};
-    tween.to = rest;
-    tween.seconds = pageChangeAnimationDuration;
-    tween.ease = engine::Ease::InOutSine;
-    tween.onUpdate = [this](engine::Vector2 position) {
-        if (questionPage)
-            questionPage->SetAnchoredPosition(position);
-    };
-    tween.onComplete = [this] {
+    const float side = PageWidth * static_cast<float>(direction);
+    if (outgoing && outgoing != incoming)
+        SlidePage(*outgoing, 0, -side, nullptr);
+    SlidePage(*incoming, side, 0, [this] {
         PlaySE("se_toujyou");
         inputLock.Open();
+        InitializeTimerStopButton();
+    });
+}
+
+void CrossKanjiQuestionViewController::UsePage(int index)
+{
+    currentQuestionPageIndex = index;
+    const CrossKanjiQuestionPage& page = questionPages[static_cast<std::size_t>(index)];
+    if (!page.page)
+        return;
+    questionPage = page.page;
+    questionAnswerText = page.answer;
+    questionUpText = page.up;
+    questionLeftText = page.left;
+    questionDownText = page.down;
+    questionRightText = page.right;
+}
+
+void CrossKanjiQuestionViewController::SlidePage(
+    engine::RectTransform& page, float fromX, float toX, std::function<void()> onComplete)
+{
+    const float y = page.anchoredPosition().y;
+    engine::Ref<engine::RectTransform> target = &page;
+    engine::TweenSpec<engine::Vector2> tween;
+    tween.from = {fromX, y};
+    tween.to = {toX, y};
+    tween.seconds = pageChangeAnimationDuration;
+    tween.ease = engine::Ease::InOutSine;
+    tween.onUpdate = [target](engine::Vector2 position) {
+        if (target)
+            target->SetAnchoredPosition(position);
     };
-    questionPage->SetAnchoredPosition(tween.from);
+    tween.onComplete = std::move(onComplete);
+    page.SetAnchoredPosition(tween.from);
     engine::Tween::Value(*this, tween);
 }
 

@@ -16,6 +16,7 @@
 #include "Routines/RoutineHandle.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,16 @@ class RectTransform;
 }
 
 namespace game {
+
+// One of the two pages that slide in turn: the cross's five kanji texts.
+struct CrossKanjiQuestionPage {
+    engine::Ref<engine::RectTransform> page;
+    engine::Ref<engine::Text> answer;
+    engine::Ref<engine::Text> up;
+    engine::Ref<engine::Text> left;
+    engine::Ref<engine::Text> down;
+    engine::Ref<engine::Text> right;
+};
 
 class CrossKanjiQuestionViewController final : public ChoiceQuizView {
 public:
@@ -44,6 +55,9 @@ public:
     // ---- layout
     engine::Ref<engine::Text> barTitleText;
     engine::Ref<engine::Text> barRightButtonText;
+    std::array<CrossKanjiQuestionPage, 2> questionPages;
+    // The page shown (or sliding in) and its texts.
+    int currentQuestionPageIndex = 0;
     engine::Ref<engine::RectTransform> questionPage;
     engine::Ref<engine::Text> questionAnswerText;
     engine::Ref<engine::Text> questionUpText;
@@ -94,6 +108,8 @@ private:
     void ShowDisp();
     void ShowSelections();
     void SlidePageIn(int direction);
+    void UsePage(int index);
+    void SlidePage(engine::RectTransform& page, float fromX, float toX, std::function<void()> onComplete);
     void SetTitle();
     void SetRightButtonText();
     void InitializeTimerStopButton();

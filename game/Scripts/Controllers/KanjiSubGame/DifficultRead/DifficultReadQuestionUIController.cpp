@@ -28,7 +28,19 @@ void DifficultReadQuestionUIController::Initialize(Type type, std::shared_ptr<Di
         freeHand->SetRecgSurrogateEnabled(false);
     }
     inputLock.AttachPad(freeHand.get());
+    LayOutQuestionArea();
     WriteQuestionUIController::Initialize();
+}
+
+void DifficultReadQuestionUIController::LayOutQuestionArea()
+{
+    using Mode = QuestionAreaResizeController::QuestionAreaMode;
+    if (!questionAreaResizeController)
+        return;
+    if (kanjiGameType == Type::DifficultReadStation)
+        questionAreaResizeController->SetQuestionAreaMode(Mode::QuestionAndDescription);
+    else if (kanjiGameType == Type::DifficultReadKanji)
+        questionAreaResizeController->SetQuestionAreaMode(Mode::QuestionOnly);
 }
 
 void DifficultReadQuestionUIController::ResumeCondition(std::shared_ptr<DifficultReadQuestionCondition> saved)

@@ -4,6 +4,7 @@
 // play state; the base's handwriting check, right-answer sequence, answer/pass and hint run as they
 // are. Five questions a stage, then the hand-over to the result screen.
 #include "Controllers/KanjiSubGame/DifficultRead/DifficultReadScreen.h"
+#include "Controllers/KanjiSubGame/DifficultRead/QuestionAreaResizeController.h"
 #include "Models/KanjiSubGame/DifficultRead/DifficultReadQuestionCondition.h"
 
 namespace game {
@@ -12,6 +13,8 @@ class DifficultReadQuestionUIController
     : public DifficultReadScreen<DifficultReadQuestionCondition,
           SceneTransitionManager::Scenes::Type::DifficultReadQuestion> {
 public:
+    engine::Ref<QuestionAreaResizeController> questionAreaResizeController;
+
     // The game's name on the title bar: 難読駅名, 難読漢字, いろんな漢字.
     static std::u16string GameName(Enums::KanjiGameType type);
 
@@ -35,6 +38,11 @@ public:
 
 protected:
     const Key& PlayStateKey() const override { return Keys::DifficultRead::QUESTION_CONDITION; }
+
+private:
+    // Stations show their description under the question, words the question alone; varied kanji
+    // keep the scene's layout.
+    void LayOutQuestionArea();
 };
 
 } // namespace game

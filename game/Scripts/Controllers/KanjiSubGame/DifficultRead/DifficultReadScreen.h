@@ -43,6 +43,19 @@ public:
         Initialize(type, std::move(state));
     }
 
+    // The game's how-to page among the scene's pages: words (and any other type), stations, varied kanji.
+    int HowToPageIndex() const
+    {
+        using Type = Enums::KanjiGameType;
+        switch (kanjiGameType) {
+        case Type::DifficultReadStation:
+        case Type::DifficultReadStationChoice: return 1;
+        case Type::VarietyKanji:
+        case Type::VarietyKanjiChoice: return 2;
+        default: return 0;
+        }
+    }
+
     List<std::shared_ptr<ReadQuestionAnswer>>& readQuestionAnswers() override { return playState->readQuestionAnswers; }
 
     void LoadQuestion() override

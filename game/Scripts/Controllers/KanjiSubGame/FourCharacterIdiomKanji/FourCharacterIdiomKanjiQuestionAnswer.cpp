@@ -417,8 +417,11 @@ void Self::OnCliskTimerStopButton()
     if (!questionCondition || inputLock.IsDecided() || isAnswerTimeOver ||
         questionCondition->AnswerPhase() == Phase::enQuestionAnswerDisp)
         return;
-    if (CanAfford(Const::TimerStopUseCoin) && UserDataManager::Instance().UseCoin(Const::TimerStopUseCoin))
+    // The time already spent stays in the play time; the gauge starts again.
+    if (CanAfford(Const::TimerStopUseCoin) && UserDataManager::Instance().UseCoin(Const::TimerStopUseCoin)) {
+        recordPlayTime();
         answerTimerScript.resetQuestionAnswerTime();
+    }
     UpdateTimerStopButton();
 }
 

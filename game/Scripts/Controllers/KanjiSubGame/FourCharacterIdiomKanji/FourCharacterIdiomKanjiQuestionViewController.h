@@ -1,7 +1,8 @@
 #pragma once
 // The question screen of the idiom fill-in game (scene 413): an idiom with blanks, its meaning and
 // 5 or 10 single-kanji choices on one of two pages that slide between questions. A tapped choice flies
-// to the leftmost open blank and is judged there; one miss narrows the choices, a second miss, "答え"
+// to the leftmost open blank and is judged there, a dragged one is judged on the blank it is dropped
+// on; one miss narrows the choices, a second miss, "答え"
 // or the time-out shows which choices are right, and "パス" gives the question up. Five questions make
 // a stage, which goes on to the shared result screen.
 //
@@ -20,6 +21,7 @@
 
 namespace engine {
 class GameObject;
+class PointerEventData;
 class RectTransform;
 } // namespace engine
 
@@ -85,6 +87,12 @@ public:
     // The slide into the scene has ended: a stage whose last question was judged before a suspend
     // goes on to its result now.
     void OnEndLoading();
+    // ---- dragging a choice onto a blank (FourCharacterIdiomKanjiQuestionDrag.cpp)
+    void OnBeginDragAnswerSelection(int selectedIndex, engine::PointerEventData& eventData);
+    void OnDragAnswerSelection(int selectedIndex, engine::PointerEventData& eventData);
+    // The choice button's release: a dragged choice is dropped.
+    void OnSelectionButtonUp(int selectedIndex);
+
     void OnCliskDebugAnswerButton() {}
     void TestFourIdiomKanjiQuizResume() {}
 
@@ -148,7 +156,11 @@ private:
     engine::Routine CorrectQuestionAction();
     void StartSequence(engine::Routine routine);
 
+    void DropAnswerSelection(int selectedIndex);
+
     Mark judgementMark = Mark::Maru;
+    int draggingSelectionIndex = -1;
+    engine::Vector3 dragOffset;
     engine::RoutineHandle sequenceRoutine;
     bool isResultPending = false;
     bool isStageFinished = false;

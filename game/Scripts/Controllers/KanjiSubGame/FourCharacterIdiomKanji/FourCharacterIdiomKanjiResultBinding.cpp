@@ -81,11 +81,11 @@ Self::Scene Self::PrepareNextStage(bool isRetryStart)
     return Scene::FourCharacterIdiomKanjiQuestion;
 }
 
-void Self::LoadContinue(float runPlayTime)
+// The replay starts with the play time of the retry file, the failed stage's start.
+void Self::LoadContinue(float)
 {
     condition = Transaction().LoadRetryCondition().GetOrException();
     condition->SetIsGameResumeMode(false);
-    condition->GetKanjiGameResultRecordDataClass().SetTotalPlayTime(runPlayTime);
 }
 
 void Self::DeleteContinueData() { Transaction().DeleteRetryCondition(); }

@@ -39,6 +39,15 @@ public:
 
     const std::shared_ptr<PersonChoiceQuestionCondition>& PlayState() const { return playState; }
     Enums::KanjiGameType GameType() const { return kanjiGameType; }
+    // The game's how-to page among the scene's pages: prime ministers, yokozuna, shoguns.
+    int HowToPageIndex() const
+    {
+        switch (kanjiGameType) {
+        case Enums::KanjiGameType::YokodunaChoice: return 1;
+        case Enums::KanjiGameType::ShogunChoice: return 2;
+        default: return 0;
+        }
+    }
     const QuestionInputLock& InputLock() const { return inputLock; }
     bool IsButtonEnabled(int index) const;
 

@@ -1,5 +1,6 @@
 #include "Controllers/KanjiSubGame/Ranking/KanjiGameRankingViewController.h"
 
+#include "Controllers/KanjiSubGame/Menu/KanjiGameInformationBarController.h"
 #include "Commons/GameStrings.h"
 #include "Core/GameObject.h"
 #include "Framework/GameLog.h"
@@ -92,6 +93,8 @@ void KanjiGameRankingViewController::Initialize(Type type, bool isBrowse)
         topbarLeftButton->SetActive(isBrowse);
     if (topbarRightButton)
         topbarRightButton->SetActive(!isBrowse);
+    if (informationBarController)
+        informationBarController->Initialize(type);
     listController->ClickButtonHandler = [this](ScoreRankingCellController& cell) { OpenNameEntryWindow(cell); };
     listController->Initialize();
     rankingGameTitleUpdate();

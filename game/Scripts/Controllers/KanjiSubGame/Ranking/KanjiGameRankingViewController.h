@@ -26,6 +26,8 @@ class Text;
 
 namespace game {
 
+class KanjiGameInformationBarController;
+
 class KanjiGameRankingViewController : public CustomBehaviour {
 public:
     using Type = Enums::KanjiGameType;
@@ -40,6 +42,7 @@ public:
 
     engine::Ref<engine::GameObject> topbarLeftButton;
     engine::Ref<engine::GameObject> topbarRightButton;
+    engine::Ref<KanjiGameInformationBarController> informationBarController;
     engine::Ref<engine::Text> kanjiGameTitle;
     // Left, then right.
     std::vector<engine::Ref<engine::Button>> changeCategoryButtons;

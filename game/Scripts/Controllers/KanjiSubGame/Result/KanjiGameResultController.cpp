@@ -1,5 +1,6 @@
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultController.h"
 
+#include "Controllers/KanjiSubGame/Menu/KanjiGameInformationBarController.h"
 #include "Commons/Const.h"
 #include "Commons/GameStrings.h"
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
@@ -67,6 +68,8 @@ void KanjiGameResultController::Initialize()
     isResume = Memory().PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
     kanjiGameType = Memory().Load<Type>(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE).GetOrElse(Type::CrossKanjiQuiz);
     GameLog::Log(u"ゲーム結果 漢字ゲームタイプ:{0}", kanjiGameType);
+    if (informationBarController)
+        informationBarController->Initialize(kanjiGameType);
     binding = IsTypeInRange(kanjiGameType) ? KanjiGameResultBindings::Create(kanjiGameType) : nullptr;
     if (binding) {
         binding->Initialize(rows, isResume);

@@ -25,6 +25,7 @@ class Text;
 namespace game {
 
 class AndroidBackKeyButton;
+class KanjiGameInformationBarController;
 class KanjiGamePlayRecordData2;
 class KanjiGamePlayRecordService;
 
@@ -41,6 +42,7 @@ public:
     // By stamp index pair (0-1, 2-3, ... 8-9), the best stamp first.
     static constexpr StampAward StampAwards[] = {{16, 2}, {14, 2}, {12, 1}, {10, 1}, {8, 0}};
 
+    engine::Ref<KanjiGameInformationBarController> informationBarController;
     engine::Ref<engine::Text> modeTitleText;
     engine::Ref<engine::Text> playTimeText;
     engine::Ref<engine::Text> correctNumText;

@@ -3,12 +3,17 @@
 // finger's real drag through the relay, and a whole stage to the result screen.
 #include "Headless/HeadlessEngine.h"
 #include "Input/Input.h"
+#include "UI/LineRenderer.h"
 #include "UI/Text.h"
+#include "Views/FreeHand/FreeHandLine.h"
 #include "game/Controllers/KanjiSubGame/Antonym/AntonymPlay.h"
+#include "game/Support/LookDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string>
 
 namespace game::test {
 namespace {
@@ -69,7 +74,7 @@ TEST_F(AntonymQuizTest, ThreeRightConnectionsScoreTwentyWithTheCircle)
 {
     ASSERT_TRUE(play.Start());
     play.ConnectRight(0);
-    EXPECT_EQ(LinesShown(), 1) << "a right connection keeps its line";
+    EXPECT_EQ(LinesShown(), 0) << "the finger's line stands for it until the answer is shown";
     EXPECT_EQ(play.State().judgeStateLines[0], Judge::Correct);
     play.ConnectRight(1);
     play.ConnectRight(2);
@@ -119,7 +124,6 @@ TEST_F(AntonymQuizTest, ConnectionsThatJoinNothingChangeNothing)
     play.Quiz().OnPointerUpEventHandler(*play.Quiz().antonymNotSelectAreaController);
     EXPECT_EQ(judged(), before);
     EXPECT_EQ(play.State().currentGameState, State::AnswerEntry);
-    EXPECT_EQ(LinesShown(), 1);
     EXPECT_EQ(play.Quiz().DownCell(), nullptr);
     play.ConnectRight(1);
     play.ConnectRight(2);
@@ -179,24 +183,86 @@ TEST_F(AntonymQuizTest, ASuspendAtEachWaitResumesOnTheQuestionOrPastIt)
     }
 }
 
-TEST_F(AntonymQuizTest, AFingerDraggedFromAWordToItsAntonymConnectsThem)
+// The finger's line, drawn through the relay as a finger moves: it follows the drag, stays for a
+// connection, goes for a drag that joins nothing, and makes way for the answer lines. With
+// QUORRIN_LOOK_DIR set, the screen mid-drag is written there.
+class AntonymFingerLineTest : public ::testing::Test {
+protected:
+    LookDevice device;
+    AntonymPlay play;
+
+    FreeHandLine& Line() const { return *play.Quiz().freeHandLine; }
+    static engine::Vector2 Centre(const engine::Component& component)
+    {
+        return engine::HeadlessEngine::ScreenCentre(component.gameObject());
+    }
+    // One pointer event a frame, as a finger moves.
+    void At(engine::PointerAction action, engine::Vector2 point)
+    {
+        engine::Input::InjectPointer(action, point);
+        play.game.world.Frames(1);
+    }
+    // Down at from, eight moves to to, and (unless told not) up there.
+    void Drag(engine::Vector2 from, engine::Vector2 to, bool lift = true)
+    {
+        At(engine::PointerAction::Move, from);
+        At(engine::PointerAction::Down, from);
+        for (int step = 1; step <= 8; ++step)
+            At(engine::PointerAction::Move, from + (to - from) * (static_cast<float>(step) / 8.0f));
+        if (lift)
+            At(engine::PointerAction::Up, to);
+    }
+    void Look(const std::string& name) const { device.Look(name); }
+};
+
+TEST_F(AntonymFingerLineTest, TheLineFollowsTheFingerAndStaysForAConnection)
 {
     ASSERT_TRUE(play.Start());
     play.game.world.Frames(2);
-    const engine::Vector2 from = engine::HeadlessEngine::ScreenCentre(play.Left(0).gameObject());
-    const engine::Vector2 to = engine::HeadlessEngine::ScreenCentre(play.RightCell(play.AntonymRow(0)).gameObject());
-    // One pointer event a frame, as a finger moves.
-    const auto at = [this](engine::PointerAction action, engine::Vector2 point) {
-        engine::Input::InjectPointer(action, point);
-        play.game.world.Frames(1);
-    };
-    at(engine::PointerAction::Move, from);
-    at(engine::PointerAction::Down, from);
-    for (int step = 1; step <= 8; ++step)
-        at(engine::PointerAction::Move, from + (to - from) * (static_cast<float>(step) / 8.0f));
-    at(engine::PointerAction::Up, to);
+    const engine::Vector2 from = Centre(play.Left(0));
+    const engine::Vector2 to = Centre(play.RightCell(play.AntonymRow(0)));
+    At(engine::PointerAction::Move, from);
+    At(engine::PointerAction::Down, from);
+    for (int step = 1; step <= 4; ++step)
+        At(engine::PointerAction::Move, from + (to - from) * (static_cast<float>(step) / 8.0f));
+    Look("antonym_finger_line_mid_drag");
+    ASSERT_EQ(Line().StrokeCount(), 1);
+    ASSERT_FALSE(Line().Lines().empty());
+    const int midPositions = Line().Lines().back()->positionCount();
+    EXPECT_GT(midPositions, 2) << "drawn while the finger moves";
+    for (int step = 5; step <= 8; ++step)
+        At(engine::PointerAction::Move, from + (to - from) * (static_cast<float>(step) / 8.0f));
+    EXPECT_GT(Line().Lines().back()->positionCount(), midPositions);
+    At(engine::PointerAction::Up, to);
     EXPECT_EQ(play.State().judgeStateLines[0], Judge::Correct);
-    EXPECT_EQ(LinesShown(), 1);
+    EXPECT_EQ(Line().StrokeCount(), 1) << "a connection keeps its line";
+    Look("antonym_finger_line_connected");
+
+    play.ConnectRight(1);
+    play.ConnectRight(2);
+    play.Wait();
+    EXPECT_EQ(play.State().questioningCount, 2);
+    EXPECT_EQ(Line().StrokeCount(), 0) << "the next question starts without lines";
+}
+
+TEST_F(AntonymFingerLineTest, ALineThatJoinsNothingGoesWhenTheFingerLifts)
+{
+    ASSERT_TRUE(play.Start());
+    play.game.world.Frames(2);
+    Drag(Centre(play.Left(0)), Centre(play.Left(2))); // one column
+    EXPECT_EQ(Line().StrokeCount(), 0);
+    Drag(Centre(play.Left(1)), Centre(*play.Quiz().titleText)); // lifted off the area
+    EXPECT_EQ(Line().StrokeCount(), 0);
+    EXPECT_EQ(play.Quiz().DownCell(), nullptr);
+    EXPECT_EQ(play.State().judgeStateLines, Condition::Judgements(3, Judge::NoJudge));
+
+    // A wrong connection keeps its line for the crosses; then the answer lines take its place.
+    Drag(Centre(play.Left(0)), Centre(play.RightCell(play.OtherRow(0))));
+    EXPECT_EQ(Line().StrokeCount(), 1);
+    play.Wait();
+    EXPECT_EQ(Line().StrokeCount(), 0);
+    EXPECT_FALSE(Line().gameObject().activeSelf());
+    Look("antonym_finger_line_answer_shown");
 }
 
 TEST_F(AntonymQuizTest, FiveRightQuestionsEarnTheHundredAndHandOverToTheResult)

@@ -54,6 +54,19 @@ TEST(BushuKanjiWriteScreenTest, TheQuestionLineNamesTheRadicalOverItsCells)
     games.Look("bushu_kanji_write_question");
 }
 
+TEST(BushuKanjiWriteScreenTest, TheLongestTitleFitsBesideTheFinishButton)
+{
+    BushuKanjiWriteGames games;
+    ASSERT_TRUE(games.Start());
+    engine::Text& title = *games.View().titleText;
+    title.SetText(u"部首から書き取り10-5");
+    const auto titleCorners = title.rectTransform().GetWorldCorners();
+    const auto finishCorners = engine::GameObject::Find("FinishButton")->transform().GetWorldCorners();
+    EXPECT_GT(titleCorners[0].x, finishCorners[2].x) << "the title's box starts right of the button";
+    EXPECT_LE(title.preferredWidth(), title.rectTransform().rect().width) << "and the title stays in its box";
+    games.Look("bushu_kanji_write_long_title");
+}
+
 TEST(BushuKanjiWriteScreenTest, TheFinishButtonAsksAndLeavesForTheMenu)
 {
     BushuKanjiWriteGames games;

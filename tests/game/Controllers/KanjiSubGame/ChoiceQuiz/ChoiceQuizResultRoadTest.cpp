@@ -14,6 +14,9 @@
 #include "Scenes/KanjiGameResultScene.h"
 #include "Services/KanjiSubGame/BushuChoiceQuestionTransactionService.h"
 #include "Services/KanjiSubGame/FamilyCrestQuestionTransactionService.h"
+#include "Services/KanjiSubGame/KanjiGamePlayRecordService.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
 #include "UI/UISystem.h"
 #include "Utility/StringUtility.h"
 #include "game/Controllers/KanjiSubGame/Antonym/AntonymPlay.h"
@@ -201,6 +204,42 @@ TEST_F(ChoiceQuizResultRoadTest, CrestQuizStageShowsEachCrestWithItsNameAndLeave
     EXPECT_TRUE(IsShown("Stamp"));
     Draw(play, "family_crest_result");
     LeaveThroughTheRanking(play);
+}
+
+// A run counts once it is left from the result screen: one ended with 終了 in its second stage leaves
+// no play, badge or ranking row behind; a failed first stage counts with stage 0 reached.
+TEST_F(ChoiceQuizResultRoadTest, ACrestRunCountsOnlyWhenLeftFromTheResultScreen)
+{
+    CrestPlay play {Enums::KanjiGameType::FamilyCrest, Scene::FamilyCrestQuestion, "FamilyCrestQuestionUI",
+        Keys::FamilyCrest::QUESTION_CONDITION};
+    UseRealResultScreens();
+    auto records = ApplicationComponentManager::Instance().Get<KanjiGamePlayRecordService>();
+    const auto badge = [&play] { return play.game.Cell(Enums::KanjiGameType::FamilyCrest).MenuButtonController(); };
+    const auto rankingRows = [&records] { return records->LoadRankingBase(Enums::KanjiGameType::FamilyCrest, false); };
+
+    ASSERT_TRUE(play.Start());
+    PlayStage(play, {0, 0, 0, 0, 0}, CrestRow);
+    ASSERT_TRUE(Result().ResultRecordData()->IsStageCleared());
+    Tap(play, "NextButton");
+    ASSERT_TRUE(GameWorld::IsLoaded(Scene::FamilyCrestQuestion));
+    play.Quiz().OnClickFinishButton();
+    play.game.Prompt()->OnOk();
+    ASSERT_TRUE(play.game.world.Settle());
+    ASSERT_TRUE(GameWorld::Transitions().isActiveScene(Scene::KanjiGameTopMenu));
+    EXPECT_EQ(records->LoadGameTotalRecord()->gamePlayRecordData(20)->highClearStageNo, -1);
+    EXPECT_EQ(badge()->targetIconImage->sprite(), badge()->starSprite);
+    const auto none = rankingRows();
+    EXPECT_TRUE(!none || none->Count() == 0);
+
+    ASSERT_TRUE(play.Start());
+    PlayStage(play, {0, 0, 1, 1, 1}, CrestRow); // 3.5 clear points
+    ASSERT_FALSE(Result().ResultRecordData()->IsStageCleared());
+    LeaveThroughTheRanking(play);
+    EXPECT_EQ(records->LoadGameTotalRecord()->gamePlayRecordData(20)->highClearStageNo, 0);
+    EXPECT_EQ(badge()->targetText->text(), u"S-0");
+    const auto rows = rankingRows();
+    ASSERT_TRUE(rows && rows->Count() == 1);
+    EXPECT_EQ((*rows)[0]->Degree(), u"ステージ0");
 }
 
 ExpectedRow StrokeRow(StrokePlay& play) { return {play.State().ResultChoicedString(), {}}; }

@@ -3,6 +3,8 @@
 // suspend at each of its waits resumed from the menu.
 #include "Controllers/KanjiSubGame/CrossKanji/CrossKanjiQuestionSceneStateController.h"
 #include "Core/GameObject.h"
+#include "Headless/HeadlessEngine.h"
+#include "Input/Input.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Services/KanjiSubGame/CrossKanjiQuestionTransactionService.h"
 #include "UI/Text.h"
@@ -155,6 +157,38 @@ TEST_F(CrossKanjiPuzzleTest, ARefillKeepsTheTimeBeforeIt)
     play.TapRight();
     EXPECT_NEAR(play.Record().PlayTime(), spent, 0.01f);
     EXPECT_NEAR(Quiz().Condition()->GetKanjiGameResultRecodData()->PlayTime(), spent, 0.01f);
+}
+
+// Clicks as a mouse makes them, through the event system: pressed in one frame, released in the next.
+void Click(CrossKanjiPlay& play, const engine::GameObject& object)
+{
+    const engine::Vector2 at = engine::HeadlessEngine::ScreenCentre(object);
+    engine::Input::InjectPointer(engine::PointerAction::Move, at);
+    engine::Input::InjectPointer(engine::PointerAction::Down, at);
+    play.game.world.Frames(1);
+    engine::Input::InjectPointer(engine::PointerAction::Up, at);
+    play.game.world.Frames(1);
+}
+
+// After a refill the choices take a click at once and at every frame after it, on each question of a
+// stage (the n-th question is clicked n frames after its refill).
+TEST_F(CrossKanjiPuzzleTest, AfterARefillTheChoicesTakeAClickAtEveryFrame)
+{
+    play.SetCoins(100);
+    ASSERT_TRUE(play.Start());
+    for (int question = 0; question < 5; ++question) {
+        ASSERT_EQ(Quiz().CurrentQuestionNo(), question);
+        play.Wait(1);
+        ASSERT_TRUE(Quiz().timerResetButton->interactableSelf()) << question;
+        const int coins = UserDataManager::Instance().UserData()->Coin();
+        Click(play, Quiz().timerResetButton->gameObject());
+        ASSERT_EQ(UserDataManager::Instance().UserData()->Coin(), coins - 5) << "the refill: " << question;
+        EXPECT_LT(Quiz().answerTimerScript.AnswerPassTime(), 0.1f);
+        play.game.world.Frames(question);
+        Click(play, play.Choice(play.Right()).gameObject());
+        EXPECT_EQ(TypeOf(question), AnswerType::eNormalCorrect) << question << " frames after the refill";
+        play.Wait(CrossKanjiPlay::RightWait);
+    }
 }
 
 // A suspend at each wait: a judged question is not offered again, a miss or the hint keeps its phase.

@@ -4,7 +4,9 @@
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Models/DictationQuestion/ReadQuestion.h"
+#include "Core/RectTransform.h"
 #include "Render/RenderDevice.h"
+#include "Scenes/WriteQuestionScene.h"
 #include "Text/Utf.h"
 #include "UI/Button.h"
 #include "UI/UISystem.h"
@@ -61,9 +63,34 @@ TEST_F(DifficultReadLookTest, TheWritingQuestionWithItsDescriptionAndTheChoiceQu
     Draw("difficult_read_choice_miss");
 }
 
+// Stations keep their description band under the question; words show the question alone, centred in
+// the area; varied kanji keep the scene's layout.
+TEST_F(DifficultReadLookTest, TheQuestionAreaIsLaidOutByGameType)
+{
+    struct Case {
+        Type type;
+        bool description;
+        float questionY;
+        const char* look;
+    };
+    const float centred = -(WriteQuestionScene::SentenceHeight - WriteQuestionScene::SentenceTextHeight) / 2;
+    const Case cases[] = {{Type::DifficultReadStation, true, -WriteQuestionScene::SentenceTextTop, "difficult_read_station_area"},
+        {Type::DifficultReadKanji, false, centred, "difficult_read_kanji_area"},
+        {Type::VarietyKanji, true, -WriteQuestionScene::SentenceTextTop, "variety_kanji_area"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(games->Start(c.type));
+        const QuestionAreaResizeController& area = *games->Writing().questionAreaResizeController;
+        EXPECT_EQ(area.descriptionObject->activeSelf(), c.description) << c.look;
+        EXPECT_FLOAT_EQ(area.questionRectTransform->anchoredPosition().y, c.questionY) << c.look;
+        EXPECT_FLOAT_EQ(area.areaRectTransform->sizeDelta().y, WriteQuestionScene::SentenceHeight) << c.look;
+        Draw(c.look);
+    }
+}
+
 TEST(DifficultReadHandwritingTest, AReadingDrawnOnThePadIsJudgedRight)
 {
     QuestionScreen screen {false};
+    SubGameMenus::MarkQuestionScreenHowToPagesSeen();
     ApplicationMemoryStorageManager::Instance().Save(
         Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE, Type::DifficultReadKanji);
     GameWorld::Transitions().LoadAsyncAdditive(SceneTransitionManager::Scenes::Type::DifficultReadQuestion,

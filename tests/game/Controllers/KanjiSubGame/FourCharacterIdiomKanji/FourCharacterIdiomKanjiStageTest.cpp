@@ -8,7 +8,11 @@
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Headless/HeadlessEngine.h"
+#include "Input/Input.h"
 #include "Services/KanjiSubGame/FourCharacterIdiomKanjiQuestionTransactionService.h"
+#include "UI/Text.h"
+#include "Views/DragButtonController.h"
 #include "game/Controllers/KanjiSubGame/FourCharacterIdiomKanji/IdiomFillPlay.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +135,7 @@ TEST(FourCharacterIdiomKanjiStageTest, NextStageKeepsItsStartAndAContinueReplays
     ASSERT_TRUE(retry.IsDefined());
     EXPECT_EQ(retry.Get()->QuizStageNo(), 1);
     EXPECT_EQ(retry.Get()->GetKanjiGameResultRecordDataClass().TotalScoreValue(), stageOneTotal);
+    const float stageTwoStartTime = retry.Get()->GetKanjiGameResultRecordDataClass().TotalPlayTime();
 
     UserDataManager::Instance().NfUserData()->coin = 1000;
     std::vector<int> asked;
@@ -147,7 +152,9 @@ TEST(FourCharacterIdiomKanjiStageTest, NextStageKeepsItsStartAndAContinueReplays
     TapNamed(play, "ContinueButton");
     ASSERT_TRUE(GameWorld::IsLoaded(Scene::FourCharacterIdiomKanjiQuestion));
     EXPECT_EQ(play.State().QuizStageNo(), 1) << "the failed stage again";
-    EXPECT_FLOAT_EQ(play.State().GetKanjiGameResultRecordDataClass().TotalPlayTime(), runPlayTime);
+    ASSERT_GT(runPlayTime, stageTwoStartTime + 1);
+    EXPECT_FLOAT_EQ(play.State().GetKanjiGameResultRecordDataClass().TotalPlayTime(), stageTwoStartTime)
+        << "the replay starts with the retry file's play time";
     EXPECT_EQ(play.State().GetKanjiGameResultRecordDataClass().TotalScoreValue(), stageOneTotal);
     std::vector<int> replayed;
     for (int i = 0; i < 5; ++i) {
@@ -223,6 +230,23 @@ TEST(FourCharacterIdiomKanjiStageTest, RefillWithExactlyFiveCoinsResetsTheTimeAn
     EXPECT_EQ(play.Game().timerButtonCoinText->text(), u"<color=red>5</color>");
 }
 
+TEST(FourCharacterIdiomKanjiStageTest, ARefillKeepsTheTimeBeforeItInThePlayTime)
+{
+    IdiomFillPlay play;
+    UserDataManager::Instance().NfUserData()->coin = 5;
+    ASSERT_TRUE(play.Start());
+    play.game.world.Run(6);
+    const float beforeRefill = play.Game().answerTimerScript.AnswerPassTime();
+    play.Game().timerResetButton->Press();
+    play.game.world.Run(2);
+    const float spent = beforeRefill + play.Game().answerTimerScript.AnswerPassTime();
+    ASSERT_GT(spent, 7.5f);
+    play.FillRight(); // the flight adds its own quarter second
+    const float recorded = play.State().GetKanjiGameResultRecordDataClass().PlayTime();
+    EXPECT_GE(recorded, spent);
+    EXPECT_LE(recorded, spent + IdiomFillPlay::FlightSeconds + 0.05f);
+}
+
 TEST(FourCharacterIdiomKanjiStageTest, TimeUpHidesTheWrongChoicesAndAFillAfterItScoresNothing)
 {
     IdiomFillPlay play;
@@ -245,6 +269,61 @@ TEST(FourCharacterIdiomKanjiStageTest, TimeUpHidesTheWrongChoicesAndAFillAfterIt
     EXPECT_EQ(play.State().GetFourIdiomKanjiQuestionResltData(0).answerType, AnswerType::eIncorrect);
     EXPECT_EQ(play.State().GetKanjiGameResultRecordDataClass().ScoreValue(), 0);
     EXPECT_EQ(play.State().CurrentQuestionNo(), 1);
+}
+
+// A finger's drag through the event system, one pointer event a frame; lifted at the end.
+void DragTo(IdiomFillPlay& play, const engine::GameObject& from, const engine::GameObject& to)
+{
+    const engine::Vector2 start = engine::HeadlessEngine::ScreenCentre(from);
+    const engine::Vector2 end = engine::HeadlessEngine::ScreenCentre(to);
+    const auto at = [&play](engine::PointerAction action, engine::Vector2 point) {
+        engine::Input::InjectPointer(action, point);
+        play.game.world.Frames(1);
+    };
+    at(engine::PointerAction::Move, start);
+    at(engine::PointerAction::Down, start);
+    for (int step = 1; step <= 8; ++step)
+        at(engine::PointerAction::Move, start + (end - start) * (static_cast<float>(step) / 8.0f));
+    at(engine::PointerAction::Up, end);
+}
+
+TEST(FourCharacterIdiomKanjiStageTest, AChoiceDraggedOntoABlankIsJudgedThereAndElsewhereGoesBack)
+{
+    IdiomFillPlay play;
+    ASSERT_TRUE(play.StartAtStage(5)); // two blanks
+    play.game.world.Frames(2);
+    const FourCharacterIdiomKanjiCondition& state = play.State();
+    ASSERT_EQ(state.GetQuestionAnswerInfoDataList().Count(), 2);
+    for (int position = 0; position < 4; ++position)
+        EXPECT_EQ(DragButtonController::GetQuestionMaskIndex(play.Question().questionMaskImageList[static_cast<std::size_t>(position)]->name()),
+            position);
+
+    // The second blank's character, dropped straight on the second blank.
+    const int second = state.GetQuestionAnswerPositionNumber(1);
+    int choice = -1;
+    for (int i = 0; i < state.AnswerSelectionNum() && choice < 0; ++i)
+        if (play.Choice(i) == state.GetQuestionAnswerStringAtListIndex(1) &&
+            play.Choice(i) != state.GetQuestionAnswerStringAtListIndex(0))
+            choice = i;
+    ASSERT_GE(choice, 0);
+    DragTo(play, *play.Choices().GetAnswerSelectionObject(choice), *play.Question().questionMaskImageList[static_cast<std::size_t>(second)]);
+    play.game.world.Frames(2);
+    EXPECT_EQ(state.GetQuestionAnswerInfoClass(1).answerStatus, Status::enStatusCorrect);
+    EXPECT_EQ(state.GetQuestionAnswerInfoClass(0).answerStatus, Status::enStatusNoAnswer);
+    EXPECT_FALSE(play.Choices().IsShown(choice));
+    EXPECT_EQ(play.Question().MaskText(second), state.GetQuestionAnswerStringAtListIndex(1));
+
+    // A wrong choice dropped off the blanks goes back and changes nothing; a tap still places one.
+    const int wrong = play.Wrong();
+    const engine::Vector3 home = play.Choices().GetAnswerSelectionLocatePosition(wrong);
+    DragTo(play, *play.Choices().GetAnswerSelectionObject(wrong), play.Game().titleText->gameObject());
+    EXPECT_EQ(state.AnswerPhase(), Phase::enQuestionAnswerWait);
+    EXPECT_EQ(play.Choices().GetAnswerSelectionTransformAtIndex(wrong)->position(), home);
+    EXPECT_FALSE(play.Game().contentMaskView->activeSelf());
+    play.Tap(play.Right());
+    play.game.world.Run(IdiomFillPlay::RightAnswerSeconds);
+    EXPECT_EQ(state.CurrentQuestionNo(), 1);
+    EXPECT_EQ(state.GetFourIdiomKanjiQuestionResltData(0).answerType, AnswerType::eNormalCorrect);
 }
 
 // Time running out while a choice flies: the choice is judged first, then the answer is shown.

@@ -40,6 +40,7 @@ WritingGames::WritingGames()
              SceneOperatingInstructionController::Pages::AroundJapanMenu,
              SceneOperatingInstructionController::Pages::ScoreRanking})
         UserDataManager::Instance().SetOpendOperatingInstruction(engine::ToUtf16(page), 1);
+    SubGameMenus::MarkQuestionScreenHowToPagesSeen();
     UserDataManager::Instance().UserData()->coin = 100;
 }
 

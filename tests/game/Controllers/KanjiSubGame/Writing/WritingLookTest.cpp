@@ -11,6 +11,7 @@
 #include "UI/UISystem.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
+#include "game/Controllers/KanjiSubGame/SubGameMenus.h"
 #include "game/Controllers/KanjiSubGame/Writing/WritingGames.h"
 #include "engine/ScopedRenderDevice.h"
 
@@ -116,6 +117,7 @@ TEST(WritingHandwritingTest, ANameDrawnOnThePadIsJudgedRightInBothGames)
     question->SetQuestion(u"[(人口):{じんこう}]の多い町");
     {
         QuestionScreen screen {false};
+        SubGameMenus::MarkQuestionScreenHowToPagesSeen();
         auto& memory = ApplicationMemoryStorageManager::Instance();
         memory.Save(Keys::AroundJapan::CATEGORY, Enums::AroundJapanCategory::Prefectures);
         memory.Save(Keys::AroundJapan::DIFFICULTY, Enums::Difficulty::Beginner);
@@ -131,6 +133,7 @@ TEST(WritingHandwritingTest, ANameDrawnOnThePadIsJudgedRightInBothGames)
     }
     {
         QuestionScreen screen {false};
+        SubGameMenus::MarkQuestionScreenHowToPagesSeen();
         auto& warlord = OpenWithRecognizer<GeneralWriteQuestionUIController>(
             screen, Scene::GeneralWriteQuestion, "GeneralWriteQuestionUI");
         ASSERT_TRUE(warlord.freeHand->IsRecognizerAvailable());

@@ -29,6 +29,19 @@ public:
         static inline const std::string AroundJapanMenu = "operating_instruction_around_japan_menu.html";
         static inline const std::string IdiomWriteMenu = "operating_instruction_idiom_write_menu.html";
         static inline const std::string IdiomWriteQuestion = "operating_instruction_idiom_write_question.html";
+        static inline const std::string DifficultReadKanji = "operating_instruction_difficult_read_kanji.html";
+        static inline const std::string DifficultReadStation = "operating_instruction_difficult_read_station.html";
+        static inline const std::string VarietyKanji = "operating_instruction_variety_kanji.html";
+        static inline const std::string DifficultReadKanjiChoice =
+            "operating_instruction_difficult_read_kanji_choice.html";
+        static inline const std::string DifficultReadStationChoice =
+            "operating_instruction_difficult_read_station_choice.html";
+        static inline const std::string VarietyKanjiChoice = "operating_instruction_variety_kanji_choice.html";
+        static inline const std::string PrimeMinisterChoice = "operating_instruction_prime_minister_choice.html";
+        static inline const std::string YokodunaChoice = "operating_instruction_yokoduna_choice.html";
+        static inline const std::string ShogunChoice = "operating_instruction_shogun_choice.html";
+        static inline const std::string GeneralWrite = "operating_instruction_general_write.html";
+        static inline const std::string AroundJapanQuestion = "operating_instruction_around_japan_question.html";
         // Shown in place of a page that is not packaged.
         static inline const std::string Fallback = "operating_instruction_default.html";
     };
