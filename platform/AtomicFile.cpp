@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,6 +156,37 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder)
             PlatformLog::Info("AtomicFile", "removed the stale temporary file " + entry.path().string());
         } else {
             LogErrno("cannot remove", entry.path());
+        }
+    }
+    return removed;
+}
+
+bool AtomicFile::IsKeptAsideName(const std::string& fileName, const std::string& suffix)
+{
+    const std::size_t at = fileName.rfind(suffix);
+    if (suffix.empty() || at == std::string::npos || at == 0)
+        return false;
+    const std::string rest = fileName.substr(at + suffix.size());
+    if (rest.empty())
+        return true;
+    return rest.size() > 1 && rest[0] == '.' &&
+        std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int AtomicFile::RemoveKeptAside(const std::filesystem::path& folder, const std::string& suffix)
+{
+    int removed = 0;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code typeError;
+        if (!entry->is_regular_file(typeError) || !IsKeptAsideName(entry->path().filename().string(), suffix))
+            continue;
+        if (::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+            PlatformLog::Info("AtomicFile", "removed the kept-aside copy " + entry->path().string());
+        } else {
+            LogErrno("cannot remove", entry->path());
         }
     }
     return removed;

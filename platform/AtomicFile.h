@@ -34,6 +34,10 @@ public:
     static std::optional<std::filesystem::path> KeepAside(
         const std::filesystem::path& target, const std::string& suffix = ".bad");
 
+    // Removes every copy KeepAside made below folder, in its subfolders too; returns how many.
+    static int RemoveKeptAside(const std::filesystem::path& folder, const std::string& suffix = ".bad");
+    static bool IsKeptAsideName(const std::string& fileName, const std::string& suffix);
+
     // Creates the folder with any missing parents; each new folder's parent is synced, so a power cut
     // cannot lose it. False (logged) when it cannot.
     static bool CreateFolder(const std::filesystem::path& folder);

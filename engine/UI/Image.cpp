@@ -157,6 +157,8 @@ void Image::Draw(UIDrawContext& context)
     if (color.a == 0)
         return;
     const Rect local = transform().rect();
+    if (local.width <= 0 || local.height <= 0)
+        return; // an empty rectangle covers nothing, borders included
     Sprite* s = overrideSprite().get();
     if (s == nullptr || s->width() == 0 || type_ == Type::Simple) {
         DrawSimple(context, local, color, s);

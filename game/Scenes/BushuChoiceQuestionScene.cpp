@@ -6,6 +6,7 @@
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Scene/Scene.h"
 #include "Services/KanjiSubGame/BushuChoiceQuestionTransactionService.h"
+#include "Views/Layout/CustomAreaLayout.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/Theme/UiLayout.h"
 
@@ -29,13 +30,15 @@ void BushuChoiceQuestionScene::Build(engine::Scene)
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
     UiLayout::ScreenCanvas(canvas);
-    engine::GameObject& holder = UiLayout::Fill(canvas, "BushuChoiceQuestionSceneStateController");
+    CustomAreaLayout& layout = CustomAreaLayout::AddTo<CustomAreaLayout>(canvas);
+    engine::GameObject& holder = UiLayout::Fill(layout.gameArea->gameObject(), "BushuChoiceQuestionSceneStateController");
     engine::GameObject& content = UiLayout::Fill(holder, "Content");
     SceneWidgetPrefabs::Background(content, BackgroundImageController::BGKeyType::default_);
 
     auto& screen = *engine::GameObject::Create("BushuChoiceQuestionUI", &content)
                         ->AddComponent<BushuChoiceQuestionUIController>();
-    ChoiceQuizScene::Build(content, screen, {},
+    // Shorter than the other quizzes' sentence, so that the four choices stay above the banner area.
+    ChoiceQuizScene::Build(content, screen, {.sentenceHeight = 250, .gaugeTop = 400},
         {.choice = [&screen](int index) { screen.OnClickChoiceButton(index); },
             .watchAnswer = [&screen] { screen.OnClickWatchAnswer(); },
             .timerRefill = [&screen] { screen.OnClickTimerButton(); },
@@ -43,6 +46,7 @@ void BushuChoiceQuestionScene::Build(engine::Scene)
 
     auto& controller = *holder.AddComponent<BushuChoiceQuestionSceneStateController>();
     controller.questionUI = &screen;
+    controller.customAreaLayout = &layout;
     auto& howTo = *holder.AddComponent<SceneOperatingInstructionController>();
     howTo.webViewName = HowToPage;
     controller.sceneOperatingInstructionController = &howTo;

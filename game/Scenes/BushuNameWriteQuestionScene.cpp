@@ -60,10 +60,8 @@ void BuildHeader(engine::GameObject& content, View& view, Controller& controller
     engine::GameObject& title = UiLayout::Centred(header, "TitleText", {400, Pad::HeaderHeight});
     view.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
     view.titleText->SetFontStyle(engine::FontStyle::Bold);
-    engine::GameObject& finish = UiLayout::Centred(header, "FinishButton", {120, 64}, {-ScreenWidth / 2 + 80, 0});
-    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
-    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(controller, [&controller] { controller.OnClickReturnButton(); });
+    SceneRows::HeaderLeftButton(
+        header, "FinishButton", u"終了", controller, [&controller] { controller.OnClickReturnButton(); });
 }
 
 // One answer cell: the kanji and its underline.
@@ -134,7 +132,7 @@ void BuildButtons(engine::GameObject& content, View& view)
 {
     engine::GameObject& row = TopRow(content, "ButtonRow", Pad::ButtonRowTop, {RowWidth, Pad::ButtonRowHeight});
     engine::Button& answer = RowButton(row, "WatchAnswerButton", -200, u"答え", UiLayout::ButtonStyle::Primary);
-    answer.onClick.Add(view, [&view] { view.OnClickAnswerButton(); });
+    answer.onClick.Add(view, [&view] { view.OnPressAnswerButton(); });
     view.watchAnswerButton = &answer;
     view.watchAnswerButtonText = &UiLayout::ButtonLabel(answer);
 

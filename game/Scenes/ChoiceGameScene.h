@@ -34,7 +34,10 @@ template <class Screen>
 void BuildButtons(engine::GameObject& content, Screen& screen)
 {
     engine::Button& watch = RowButton(content, "WatchAnswerButton", -200, 200, u"答え", UiLayout::ButtonStyle::Primary);
-    watch.onClick.Add(screen, [&screen] { screen.OnClickAnswerButton(); });
+    watch.onClick.Add(screen, [&screen] {
+        if (screen.AcceptAnswerButtonPress())
+            screen.OnClickAnswerButton();
+    });
     screen.watchAnswerButton = &watch;
     screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watch);
 
@@ -51,7 +54,10 @@ void BuildButtons(engine::GameObject& content, Screen& screen)
     screen.timerButtonCoinText = &coins;
 
     engine::Button& pass = RowButton(content, "PassButton", 220, 160, u"パス", UiLayout::ButtonStyle::Secondary);
-    pass.onClick.Add(screen, [&screen] { screen.OnClickAnswerButton(); });
+    pass.onClick.Add(screen, [&screen] {
+        if (screen.AcceptAnswerButtonPress())
+            screen.OnClickAnswerButton();
+    });
     screen.passButtonObject = &pass.gameObject();
     pass.gameObject().SetActive(false);
 }

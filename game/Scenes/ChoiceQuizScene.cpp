@@ -100,11 +100,7 @@ engine::GameObject& ChoiceQuizScene::Header(
     engine::GameObject& title = UiLayout::Centred(header, "TitleText", {360, Self::HeaderHeight});
     screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
     screen.titleText->SetFontStyle(engine::FontStyle::Bold);
-    engine::GameObject& finish =
-        UiLayout::Centred(header, "FinishButton", {120, 64}, {-Self::ScreenWidth / 2 + 80, 0});
-    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
-    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(screen, onFinish);
+    SceneRows::HeaderLeftButton(header, "FinishButton", u"終了", screen, onFinish);
     return header;
 }
 

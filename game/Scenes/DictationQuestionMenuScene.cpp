@@ -9,6 +9,7 @@
 #include "UI/Image.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
+#include "Views/Layout/CustomAreaLayout.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/Prefabs/SimplePopupWindowPrefab.h"
 #include "Views/Theme/Theme.h"
@@ -91,7 +92,8 @@ void DictationQuestionMenuScene::Build(engine::Scene)
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
     UiLayout::ScreenCanvas(canvas);
-    engine::GameObject& holder = UiLayout::Fill(canvas, "DictationQuestionMenuStateController");
+    CustomAreaLayout& layout = CustomAreaLayout::AddTo<CustomAreaLayout>(canvas);
+    engine::GameObject& holder = UiLayout::Fill(layout.gameArea->gameObject(), "DictationQuestionMenuStateController");
     engine::GameObject& content = UiLayout::Fill(holder, "Content");
     SceneWidgetPrefabs::Background(content, BackgroundImageController::BGKeyType::default_);
 

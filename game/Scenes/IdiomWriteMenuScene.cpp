@@ -13,6 +13,7 @@
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "UI/ToggleGroup.h"
+#include "Views/Layout/CustomAreaLayout.h"
 #include "Views/Buttons/ToggleSE.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/Prefabs/SimplePopupWindowPrefab.h"
@@ -113,11 +114,13 @@ void BuildMenu(const char* holderName, const std::u16string& title)
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
     UiLayout::ScreenCanvas(canvas);
-    engine::GameObject& holder = UiLayout::Fill(canvas, holderName);
+    CustomAreaLayout& layout = CustomAreaLayout::AddTo<CustomAreaLayout>(canvas);
+    engine::GameObject& holder = UiLayout::Fill(layout.gameArea->gameObject(), holderName);
     engine::GameObject& content = UiLayout::Fill(holder, "Content");
     SceneWidgetPrefabs::Background(content, BackgroundImageController::BGKeyType::default_);
 
     auto& screen = *holder.AddComponent<Controller>();
+    screen.customAreaLayout = &layout;
     screen.networkCheckPopupPrefab = SimplePopupWindowPrefab::Template();
     auto& howTo = *holder.AddComponent<SceneOperatingInstructionController>();
     howTo.webViewName = SceneOperatingInstructionController::Pages::IdiomWriteMenu;

@@ -14,6 +14,7 @@
 #include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "Views/Layout/CustomAreaLayout.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "Views/LineColorController.h"
 #include "Views/Prefabs/FreeHandPrefab.h"
@@ -30,7 +31,7 @@ namespace {
 using Rows = SceneRows;
 
 constexpr float PanelTop = Rows::HeaderHeight + 16;
-constexpr float PanelHeight = 380;
+constexpr float PanelHeight = 344;
 constexpr float IdiomTop = 24;
 constexpr float IdiomHeight = 150;
 constexpr int IdiomFontSize = 80;
@@ -119,7 +120,7 @@ void BuildButtons(engine::GameObject& content, View& view)
     engine::GameObject& row = Rows::TopRow(content, "ButtonRow", ButtonRowTop, {Rows::RowWidth, ButtonRowHeight});
     engine::GameObject& answer = UiLayout::Centred(row, "WatchAnswerButton", {220, ButtonRowHeight}, {-Rows::RowWidth / 2 + 110, 0});
     engine::Button& button = UiLayout::Button(answer, u"答え", UiLayout::ButtonStyle::Primary);
-    button.onClick.Add(view, [&view] { view.OnClickAnswerButton(); });
+    button.onClick.Add(view, [&view] { view.OnPressAnswerButton(); });
     view.watchAnswerButton = &button;
     view.watchAnswerButtonText = &UiLayout::ButtonLabel(button);
 
@@ -151,11 +152,13 @@ void BuildScene(const char* holderName, const char* viewName, const std::string&
 {
     engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
     UiLayout::ScreenCanvas(canvas);
-    engine::GameObject& holder = UiLayout::Fill(canvas, holderName);
+    CustomAreaLayout& layout = CustomAreaLayout::AddTo<CustomAreaLayout>(canvas);
+    engine::GameObject& holder = UiLayout::Fill(layout.gameArea->gameObject(), holderName);
     engine::GameObject& content = UiLayout::Fill(holder, "Content");
     UiLayout::Backdrop(content, "Background", Theme::Paper);
 
     auto& controller = *holder.AddComponent<Controller>();
+    controller.customAreaLayout = &layout;
     auto& howTo = *holder.AddComponent<SceneOperatingInstructionController>();
     howTo.webViewName = page;
     controller.sceneOperatingInstructionController = &howTo;

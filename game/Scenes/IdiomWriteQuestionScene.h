@@ -10,9 +10,9 @@ namespace game {
 
 class IdiomWriteQuestionScene final {
 public:
-    // The pad's place from the top of the screen.
-    static constexpr float PadTop = 604;
-    static constexpr float PadSize = 520;
+    // The pad's place from the top of the screen; it ends 16 above the banner area.
+    static constexpr float PadTop = 568;
+    static constexpr float PadSize = 452;
 
     static void BuildFour(engine::Scene scene);
     static void BuildThree(engine::Scene scene);

@@ -31,7 +31,11 @@ constexpr float ListTop = Rows::HeaderHeight + 16;
 constexpr float CellWidth = Rows::RowWidth - 120;
 constexpr float CellHeight = 96;
 constexpr float DeleteWidth = 112;
-constexpr int CellObjects = 9;
+constexpr float ListBottom = 16;
+// Cells for every row in sight of the tallest view (no banner), partly shown rows included, and for the
+// two pitches the recycling trails the scroll by.
+constexpr float TallestView = 1136 - ListTop - ListBottom;
+constexpr int CellObjects = static_cast<int>(TallestView / CellHeight) + 1 + 3;
 
 void BuildCell(engine::GameObject& root)
 {
@@ -75,7 +79,7 @@ ListTestItemListController& BuildList(engine::GameObject& canvas, engine::GameOb
 {
     engine::GameObject& view = UiLayout::Fill(content, "ScrollView");
     view.transform().SetOffsetMax({-Rows::Margin, -ListTop});
-    view.transform().SetOffsetMin({Rows::Margin, 16});
+    view.transform().SetOffsetMin({Rows::Margin, ListBottom});
     auto& scroll = Rows::RecyclingList<InfiniteScrollDragDrop>(view, ListTestScene::CellTemplate(), CellObjects);
     auto& list = *scroll.gameObject().AddComponent<ListTestItemListController>();
     list.infiniteScroll = &scroll;

@@ -29,7 +29,10 @@ Screen& BuildWritingGameScene(const char* holderName, const char* screenName, co
     WriteQuestionScene::BuildQuestionParts(content, screen);
     WriteQuestionScene::BuildAnswerParts(content, screen);
     screen.watchAnswerButton->onClick.Clear();
-    screen.watchAnswerButton->onClick.Add(screen, [&screen] { screen.OnClickAnswerButton(); });
+    screen.watchAnswerButton->onClick.Add(screen, [&screen] {
+        if (screen.AcceptAnswerButtonPress())
+            screen.OnClickAnswerButton();
+    });
     screen.hintButton->onClick.Clear();
 
     auto& controller = *holder.template AddComponent<QuestionScreenSceneStateController<Screen, PlayStateT>>();

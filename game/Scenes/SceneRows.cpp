@@ -95,11 +95,16 @@ engine::Button& SceneRows::Header(engine::GameObject& content, const std::u16str
     titleButton.SetTargetGraphic(&hit);
     titleButton.onClick.Add(owner, std::move(onTitle));
 
-    engine::GameObject& left = UiLayout::Centred(header, "ReturnButton", {120, 64}, {-ScreenWidth / 2 + 80, 0});
-    engine::Button& button = UiLayout::Button(left, leftLabel, UiLayout::ButtonStyle::Secondary);
+    return HeaderLeftButton(header, "ReturnButton", leftLabel, owner, std::move(onLeft));
+}
+
+engine::Button& SceneRows::HeaderLeftButton(engine::GameObject& header, std::string name,
+    const std::u16string& label, engine::Behaviour& owner, std::function<void()> onClick)
+{
+    engine::GameObject& left = UiLayout::Centred(header, std::move(name), {120, 64}, {-ScreenWidth / 2 + 80, 0});
+    engine::Button& button = UiLayout::Button(left, label, UiLayout::ButtonStyle::Secondary);
     UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(owner, std::move(onLeft));
-    // The back key goes back through the same button.
+    button.onClick.Add(owner, std::move(onClick));
     left.AddComponent<AndroidBackKeyButton>();
     return button;
 }

@@ -38,6 +38,9 @@ public:
     static engine::Button& Header(engine::GameObject& content, const std::u16string& title,
         const std::u16string& leftLabel, engine::Behaviour& owner, std::function<void()> onLeft,
         std::function<void()> onTitle);
+    // The finish or return button at the left of a title bar; the back key presses it too.
+    static engine::Button& HeaderLeftButton(engine::GameObject& header, std::string name,
+        const std::u16string& label, engine::Behaviour& owner, std::function<void()> onClick);
     // A white rounded sheet with a caption along its top.
     static engine::GameObject& Sheet(engine::GameObject& content, std::string name, float top, float height,
         const std::u16string& caption);

@@ -47,8 +47,9 @@ void BuildList(UiColumn& column, ScoreRankingUIController& ui)
 
 void ScoreRankingScene::Build(engine::Scene)
 {
-    ScreenFrame frame("ScoreRankingStateController", u"スコアランキング");
+    ScreenFrame frame = ScreenFrame::WithBanner("ScoreRankingStateController", u"スコアランキング");
     auto& controller = *frame.controllerObject.AddComponent<ScoreRankingStateController>();
+    controller.customAreaLayout = frame.layout;
     auto& ui = *frame.content.AddComponent<ScoreRankingUIController>();
     controller.scoreRankingUI = &ui;
 

@@ -4,6 +4,7 @@
 #include "Core/GameObject.h"
 #include "UI/Button.h"
 #include "UI/Text.h"
+#include "Views/Layout/CustomAreaLayout.h"
 #include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
@@ -24,8 +25,22 @@ engine::GameObject& MakeCanvas()
 } // namespace
 
 ScreenFrame::ScreenFrame(const std::string& controllerName, const std::u16string& title) :
-    canvas(MakeCanvas()),
-    controllerObject(UiLayout::Fill(canvas, controllerName)),
+    ScreenFrame(MakeCanvas(), nullptr, controllerName, title)
+{
+}
+
+ScreenFrame ScreenFrame::WithBanner(const std::string& controllerName, const std::u16string& title)
+{
+    engine::GameObject& screenCanvas = MakeCanvas();
+    return ScreenFrame(
+        screenCanvas, &CustomAreaLayout::AddTo<CustomAreaLayout>(screenCanvas), controllerName, title);
+}
+
+ScreenFrame::ScreenFrame(engine::GameObject& frameCanvas, CustomAreaLayout* bannerLayout,
+    const std::string& controllerName, const std::u16string& title) :
+    canvas(frameCanvas),
+    layout(bannerLayout),
+    controllerObject(UiLayout::Fill(bannerLayout ? bannerLayout->gameArea->gameObject() : frameCanvas, controllerName)),
     content(UiLayout::Fill(controllerObject, "Content")),
     column(content, Margin)
 {

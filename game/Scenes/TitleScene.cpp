@@ -16,6 +16,8 @@
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 
+#include <iterator>
+
 namespace game {
 namespace {
 using Controller = TittleSceneStateController;
@@ -105,15 +107,31 @@ void BuildInformationButton(engine::GameObject& content, Controller& title)
     button.onClick.Add(title, [&title] { title.OnClickInfomationButton(); });
 }
 
-// Hidden on every load: the developer screens are out of a player's reach.
+// Hidden on every load: the developer screens and probes are out of a player's reach.
 void BuildDeveloperGroups(engine::GameObject& content, Controller& title)
 {
+    struct Entry {
+        const char* name;
+        const char16_t* label;
+        void (Controller::*click)();
+    };
+    static constexpr Entry Entries[] {
+        {"DebugQuestionViewButton", u"問題確認", &Controller::OnClickDebugQuestionViewButton},
+        {"DebugListTestButton", u"リストテスト", &Controller::OnClickDebugListTestButton},
+        {"DebugWevViewButton", u"操作説明", &Controller::OnClickDebugWevViewButton},
+        {"DebugAdInterstitialButton", u"全画面広告", &Controller::OnClickDebugAdInterstitialButton},
+        {"DebugAdRewardVideoButton", u"動画広告", &Controller::OnClickDebugAdRewardVideoButton},
+        {"DebugIndicatorButton", u"読み込み表示", &Controller::OnClickDebugIndicatorButton},
+    };
     engine::GameObject& buttons = UiLayout::Fill(content, "DebugButtons");
     const float half = (Rows::RowWidth - Theme::Gap) / 2;
-    Rows::WideButton(buttons, "DebugQuestionViewButton", 16, {half, 64}, u"問題確認", false, -(half + Theme::Gap) / 2)
-        .onClick.Add(title, [&title] { title.OnClickDebugQuestionViewButton(); });
-    Rows::WideButton(buttons, "DebugListTestButton", 16, {half, 64}, u"リストテスト", false, (half + Theme::Gap) / 2)
-        .onClick.Add(title, [&title] { title.OnClickDebugListTestButton(); });
+    for (int i = 0; i < static_cast<int>(std::size(Entries)); ++i) {
+        const Entry& entry = Entries[i];
+        const float top = 16 + static_cast<float>(i / 2) * (64 + Theme::Gap);
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (half + Theme::Gap) / 2;
+        Rows::WideButton(buttons, entry.name, top, {half, 64}, entry.label, false, x)
+            .onClick.Add(title, [&title, click = entry.click] { (title.*click)(); });
+    }
     title.debugButtons = &buttons;
     title.debugBuildDate = &Rows::TopRow(content, "DebugBuildDate", 1040, {Rows::RowWidth, 32});
 }

@@ -4,6 +4,7 @@
 
 #include "Animation/AnimationClip.h"
 #include "Animation/Animator.h"
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Controllers/DictationQuestion/WriteQuestionSceneStateController.h"
 #include "Controllers/DictationQuestion/WriteQuestionUIController.h"
 #include "Core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "Views/LineColorController.h"
 #include "Views/Prefabs/FreeHandPrefab.h"
 #include "Views/Prefabs/FreeHandSettingPopupWindowPrefab.h"
+#include "Views/Prefabs/SceneWidgetPrefabs.h"
 #include "Views/Theme/Theme.h"
 #include "Views/Theme/UiLayout.h"
 #include "Views/UnderLineController.h"
@@ -59,10 +61,7 @@ void BuildHeader(engine::GameObject& content, WriteQuestionUIController& screen)
     screen.titleText = &UiLayout::Label(title, u"", Theme::TitleFontSize, Theme::OnAccent);
     screen.titleText->SetFontStyle(engine::FontStyle::Bold);
 
-    engine::GameObject& finish = UiLayout::Centred(header, "FinishButton", {120, 64}, {-ScreenWidth / 2 + 80, 0});
-    engine::Button& button = UiLayout::Button(finish, u"終了", UiLayout::ButtonStyle::Secondary);
-    UiLayout::ButtonLabel(button).SetFontSize(Theme::BodyFontSize);
-    button.onClick.Add(screen, [&screen] { screen.OnCkickFinishButton(); });
+    SceneRows::HeaderLeftButton(header, "FinishButton", u"終了", screen, [&screen] { screen.OnCkickFinishButton(); });
 }
 
 void BuildRightAnswerView(engine::GameObject& panel, WriteQuestionUIController& screen)
@@ -135,14 +134,8 @@ engine::Button& RowButton(engine::GameObject& row, std::string name, float x, fl
     return UiLayout::Button(object, label, style);
 }
 
-void BuildButtons(engine::GameObject& content, WriteQuestionUIController& screen)
+void BuildHintButton(engine::GameObject& row, WriteQuestionUIController& screen)
 {
-    engine::GameObject& row = TopRow(content, "ButtonRow", Self::ButtonRowTop, {RowWidth, Self::ButtonRowHeight});
-    engine::Button& watch = RowButton(row, "WatchAnswerButton", -200, 200, u"答え", UiLayout::ButtonStyle::Primary);
-    watch.onClick.Add(screen, [&screen] { screen.OnCkickWatchAnswerButton(); });
-    screen.watchAnswerButton = &watch;
-    screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watch);
-
     engine::Button& hint = RowButton(row, "HintButton", 20, 200, u"", UiLayout::ButtonStyle::Secondary);
     engine::Text& coins = UiLayout::ButtonLabel(hint);
     coins.SetAlignment(engine::TextAnchor::MiddleRight);
@@ -154,6 +147,17 @@ void BuildButtons(engine::GameObject& content, WriteQuestionUIController& screen
     hint.onClick.Add(screen, [&screen] { screen.OnCkickHintButton(); });
     screen.hintButton = &hint;
     screen.hintButtonText = &coins;
+}
+
+void BuildButtons(engine::GameObject& content, WriteQuestionUIController& screen, bool withHint)
+{
+    engine::GameObject& row = TopRow(content, "ButtonRow", Self::ButtonRowTop, {RowWidth, Self::ButtonRowHeight});
+    engine::Button& watch = RowButton(row, "WatchAnswerButton", -200, 200, u"答え", UiLayout::ButtonStyle::Primary);
+    watch.onClick.Add(screen, [&screen] { screen.OnCkickWatchAnswerButton(); });
+    screen.watchAnswerButton = &watch;
+    screen.watchAnswerButtonText = &UiLayout::ButtonLabel(watch);
+    if (withHint)
+        BuildHintButton(row, screen);
 
     screen.lineColor = &SceneRows::PenColorButton(row, Self::ButtonRowHeight,
         {RowWidth / 2 - Self::ButtonRowHeight / 2, 0}, screen, [&screen] { screen.OnClickLineColorButton(); });
@@ -178,9 +182,9 @@ void WriteQuestionScene::BuildQuestionParts(engine::GameObject& content, WriteQu
     BuildSentence(content, screen);
 }
 
-void WriteQuestionScene::BuildAnswerParts(engine::GameObject& content, WriteQuestionUIController& screen)
+void WriteQuestionScene::BuildAnswerParts(engine::GameObject& content, WriteQuestionUIController& screen, bool withHint)
 {
-    BuildButtons(content, screen);
+    BuildButtons(content, screen, withHint);
     BuildPad(content, screen);
 }
 
@@ -190,16 +194,24 @@ void WriteQuestionScene::Build(engine::Scene)
     UiLayout::ScreenCanvas(canvas);
     engine::GameObject& holder = UiLayout::Fill(canvas, "WriteQuestionSceneStateController");
     engine::GameObject& content = UiLayout::Fill(holder, "Content");
-    engine::Image& background = UiLayout::Backdrop(content, "Background", Theme::Paper);
+    BackgroundImageController& background = SceneWidgetPrefabs::Background(content, WriteQuestionUIController::WriteBgKey);
 
     auto& screen = *engine::GameObject::Create("WriteQuestionUI", &content)->AddComponent<WriteQuestionUIController>();
-    screen.bgImage = &background;
+    screen.bgImageController = &background;
     screen.freeHandPopupTemplate = FreeHandSettingPopupWindowPrefab::Template();
     BuildQuestionParts(content, screen);
-    BuildAnswerParts(content, screen);
+    BuildAnswerParts(content, screen, false); // the test's answers are the player's own
+
+    // How-to pages by index: 0 the total test, 1 the read questions, 2 the write questions.
+    auto& howTo = *holder.AddComponent<SceneOperatingInstructionController>();
+    using Pages = SceneOperatingInstructionController::Pages;
+    howTo.webViewNames = {Pages::QuestionTotal, Pages::QuestionRead, Pages::QuestionWrite};
+    howTo.webViewName = Pages::QuestionTotal;
+    screen.sceneOperatingInstructionController = &howTo;
 
     auto& controller = *holder.AddComponent<WriteQuestionSceneStateController>();
     controller.writeQuestionUI = &screen;
+    controller.sceneOperatingInstructionController = &howTo;
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // Scene 5, WriteQuestion: the dictation question screen. From the top: the title bar with the finish
-// button, the sentence panel (furigana, placeholders, underline, the right-answer mark), the answer,
-// hint and pen-colour buttons, and the handwriting pad.
+// button, the sentence panel (furigana, placeholders, underline, the right-answer mark), the answer
+// and pen-colour buttons, and the handwriting pad.
 namespace engine {
 class GameObject;
 class Scene;
@@ -27,9 +27,9 @@ public:
 
     static void Build(engine::Scene scene);
     // The parts the games on this screen share: the title bar and the sentence panel; the answer,
-    // hint and pen buttons and the pad.
+    // hint (when withHint) and pen buttons and the pad.
     static void BuildQuestionParts(engine::GameObject& content, WriteQuestionUIController& screen);
-    static void BuildAnswerParts(engine::GameObject& content, WriteQuestionUIController& screen);
+    static void BuildAnswerParts(engine::GameObject& content, WriteQuestionUIController& screen, bool withHint = true);
 };
 
 } // namespace game

@@ -89,6 +89,28 @@ TEST(AtomicFileTest, KeepAsideNeverReplacesAnEarlierFile)
     EXPECT_FALSE(AtomicFile::KeepAside(temp / "missing")) << "nothing to move";
 }
 
+TEST(AtomicFileTest, RemoveKeptAsideTakesEveryCopyBelowTheFolderAndNothingElse)
+{
+    test::TempFolder temp;
+    ASSERT_TRUE(AtomicFile::CreateFolder(temp.Path() / "DAT" / "V120A"));
+    const auto file = temp.Path() / "DAT" / "V120A" / "UserDatas.dat";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(AtomicFile::Write(file, "old"));
+        ASSERT_TRUE(AtomicFile::KeepAside(file));
+    }
+    ASSERT_TRUE(AtomicFile::Write(temp / "preferences.json", "{"));
+    ASSERT_TRUE(AtomicFile::KeepAside(temp / "preferences.json"));
+    const char* kept[] {"UserDatas2.dat", "badge.png", "notes.bad.txt", ".bad", "x.bad."};
+    for (const char* name : kept)
+        ASSERT_TRUE(AtomicFile::Write(temp / name, "keep"));
+
+    EXPECT_EQ(AtomicFile::RemoveKeptAside(temp.Path()), 3);
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "DAT" / "V120A" / "UserDatas.dat.bad.2"));
+    for (const char* name : kept)
+        EXPECT_TRUE(std::filesystem::exists(temp / name)) << name;
+    EXPECT_EQ(AtomicFile::RemoveKeptAside(temp / "missing"), 0);
+}
+
 TEST(AtomicFileTest, FailuresAreSoft)
 {
     test::TempFolder temp;

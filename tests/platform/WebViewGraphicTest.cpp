@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "engine/ScopedRenderDevice.h"
 
 namespace platform {
 namespace {
@@ -27,9 +28,7 @@ protected:
     {
         engine::Input::Reset();
         engine::Screen::SetSize(640, 1136);
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
@@ -41,7 +40,6 @@ protected:
     }
     void TearDown() override
     {
-        engine::UISystem::SetDevice(nullptr);
         engine::ScreenCapture::SetBaseFolder("");
         engine::Input::Reset();
         engine::EventSystem::current().Reset();
@@ -56,7 +54,7 @@ protected:
     static engine::Vector2 OnPage(float x, float y) { return {70 + x, 1136 - 268 - y}; }
 
     test::TempFolder temp;
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     engine::HeadlessEngine headless;
     WebViewGraphic* web = nullptr;
 };

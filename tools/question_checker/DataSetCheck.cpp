@@ -25,6 +25,42 @@ struct LoadedFile {
     FileReport report;
 };
 
+// Sentences this near count as one: apart by no more than a third of the longer one's characters.
+constexpr std::size_t kNearSentenceShare = 3;
+constexpr int kCommonUseGrade = 8;
+constexpr int kBeyondCommonUse = 9;
+
+// kanjidic's grade: 1..6 school years, 8 the rest of the common-use list, 9 anything beyond it.
+int SchoolGrade(const KanjiTable& kanji, char32_t c)
+{
+    const int grade = kanji.Find(c).value_or(KanjiInfo {}).grade;
+    return (grade >= 1 && grade <= 6) || grade == kCommonUseGrade ? grade : kBeyondCommonUse;
+}
+
+int GradeCeiling(int level) { return level <= 6 ? level : kCommonUseGrade; }
+
+std::string GradeName(int grade)
+{
+    if (grade <= 6)
+        return "school grade " + std::to_string(grade);
+    return grade == kCommonUseGrade ? "the secondary-school list" : "no common-use grade";
+}
+
+// How many characters of the longer text lie outside their longest common subsequence.
+std::size_t CharactersApart(std::u32string_view a, std::u32string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1, 0);
+    for (const char32_t ca : a) {
+        std::size_t diagonal = 0;
+        for (std::size_t k = 1; k <= b.size(); ++k) {
+            const std::size_t above = row[k];
+            row[k] = ca == b[k - 1] ? diagonal + 1 : std::max(row[k], row[k - 1]);
+            diagonal = above;
+        }
+    }
+    return std::max(a.size(), b.size()) - row[b.size()];
+}
+
 const char* Series(QuestionKind kind) { return kind == QuestionKind::Read ? "read" : "write"; }
 
 std::string FileName(QuestionKind kind, int level)
@@ -153,18 +189,71 @@ LoadedFile LoadFile(const DataFile& file, FileKey key, const References& referen
     return loaded;
 }
 
-void CheckSentencesUnique(const std::vector<LoadedFile>& files, std::vector<std::string>& faults)
+struct Sentence {
+    std::u32string text;
+    std::string where;
+};
+
+std::vector<Sentence> AllSentences(const std::vector<LoadedFile>& files)
 {
-    std::map<std::u32string, std::string> seen;
-    for (const LoadedFile& loaded : files) {
-        for (std::size_t i = 0; i < loaded.questions.size(); ++i) {
-            if (!loaded.questions[i])
+    std::vector<Sentence> sentences;
+    for (const LoadedFile& loaded : files)
+        for (std::size_t i = 0; i < loaded.questions.size(); ++i)
+            if (loaded.questions[i])
+                sentences.push_back({loaded.questions[i]->sentence, Where(loaded.file->name, i)});
+    return sentences;
+}
+
+// Every sentence differs from every other in more than a third of the longer one's characters.
+void CheckSentencesApart(const std::vector<LoadedFile>& files, std::vector<std::string>& faults)
+{
+    const std::vector<Sentence> sentences = AllSentences(files);
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        for (std::size_t k = 0; k < i; ++k) {
+            const std::u32string& a = sentences[i].text;
+            const std::u32string& b = sentences[k].text;
+            const std::size_t longer = std::max(a.size(), b.size());
+            const std::size_t near = longer / kNearSentenceShare;
+            if (longer - std::min(a.size(), b.size()) > near)
                 continue;
-            const std::string where = Where(loaded.file->name, i);
-            const auto [first, fresh] = seen.emplace(loaded.questions[i]->sentence, where);
-            if (!fresh)
-                faults.push_back(where + ": sentence \"" + ToUtf8(loaded.questions[i]->sentence) + "\" repeats "
-                    + first->second);
+            const std::size_t apart = CharactersApart(a, b);
+            if (apart == 0)
+                faults.push_back(sentences[i].where + ": sentence \"" + ToUtf8(a) + "\" repeats " + sentences[k].where);
+            else if (apart <= near)
+                faults.push_back(sentences[i].where + ": sentence \"" + ToUtf8(a) + "\" differs from "
+                    + sentences[k].where + "'s \"" + ToUtf8(b) + "\" in only " + std::to_string(apart) + " characters");
+        }
+    }
+}
+
+// A walk through the levels asks a level and its neighbour, so neighbours of one kind share no target.
+void CheckTargetsOfNeighbours(const std::vector<LoadedFile>& files, std::vector<std::string>& faults)
+{
+    for (std::size_t n = 1; n < files.size(); ++n) {
+        const LoadedFile& lower = files[n - 1];
+        const LoadedFile& upper = files[n];
+        if (lower.key.kind != upper.key.kind || lower.key.level + 1 != upper.key.level)
+            continue;
+        for (std::size_t i = 0; i < upper.questions.size(); ++i)
+            for (std::size_t k = 0; k < lower.questions.size(); ++k)
+                if (upper.questions[i] && lower.questions[k] && upper.questions[i]->target == lower.questions[k]->target)
+                    faults.push_back(Where(upper.file->name, i) + ": target \"" + ToUtf8(upper.questions[i]->target)
+                        + "\" is asked in the level below too, " + Where(lower.file->name, k));
+    }
+}
+
+// Kanji of a school grade above the level's, or outside the common-use list above level 6, carry ruby.
+void CheckRubyOverHarderKanji(const LoadedFile& loaded, const References& references, std::vector<std::string>& faults)
+{
+    const int ceiling = GradeCeiling(loaded.key.level);
+    for (std::size_t i = 0; i < loaded.questions.size(); ++i) {
+        if (!loaded.questions[i])
+            continue;
+        for (const char32_t c : loaded.questions[i]->bare) {
+            const int grade = c >= 0x3400 && IsKanji(c) ? SchoolGrade(references.kanji, c) : 0;
+            if (grade > ceiling)
+                faults.push_back(Where(loaded.file->name, i) + ": kanji \"" + ToUtf8(std::u32string(1, c)) + "\" of "
+                    + GradeName(grade) + " stands without ruby at level " + std::to_string(loaded.key.level));
         }
     }
 }
@@ -225,7 +314,10 @@ CheckResult CheckDataSet(const std::vector<DataFile>& files, const References& r
                         [&](const LoadedFile& f) { return f.key.kind == kind && f.key.level == level; }))
                     result.faults.push_back(FileName(kind, level) + ": missing");
     }
-    CheckSentencesUnique(loaded, result.faults);
+    CheckSentencesApart(loaded, result.faults);
+    CheckTargetsOfNeighbours(loaded, result.faults);
+    for (const LoadedFile& one : loaded)
+        CheckRubyOverHarderKanji(one, references, result.faults);
     WarnTargetsSharedByLevel(loaded, result.warnings);
     CheckScoresRise(loaded, result.faults);
     for (const LoadedFile& one : loaded)

@@ -53,6 +53,7 @@ private:
         else
             collectingKana_ = false;
         out_.plain += c;
+        out_.bare += c;
         return true;
     }
 

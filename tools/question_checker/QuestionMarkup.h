@@ -19,6 +19,7 @@ struct RubyGroup {
 struct MarkupParse {
     std::vector<RubyGroup> groups;
     std::u32string plain; // the sentence without markup and furigana, bases written in
+    std::u32string bare; // the text outside every ruby group
     std::optional<std::string> fault; // the first fault; groups and plain are incomplete then
 };
 

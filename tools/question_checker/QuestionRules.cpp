@@ -11,6 +11,35 @@ constexpr std::size_t kShortestSentence = 12;
 constexpr std::size_t kLongestSentence = 40;
 constexpr std::size_t kLongestOkurigana = 8;
 
+// The u-row kana a godan verb ends in, for the kana its conjugated stem ends in.
+std::u32string_view GodanEndings(char32_t last)
+{
+    static const std::pair<std::u32string_view, std::u32string_view> rows[] = {{U"かきけこ", U"く"},
+        {U"がぎげご", U"ぐ"}, {U"さしせそ", U"す"}, {U"たちてと", U"つ"}, {U"なにねの", U"ぬ"}, {U"ばびべぼ", U"ぶ"},
+        {U"まみめも", U"む"}, {U"らりれろ", U"る"}, {U"わえお", U"う"}, {U"い", U"うくぐ"}, {U"っ", U"つるうく"},
+        {U"ん", U"ぬぶむ"}};
+    for (const auto& [stems, endings] : rows)
+        if (stems.find(last) != std::u32string_view::npos)
+            return endings;
+    return {};
+}
+
+// The kana that may follow a base in the dictionary form of the verb or adjective whose conjugated
+// kana are stem (書い -> 書く, 植え -> 植える, 寒かっ -> 寒い).
+std::vector<std::u32string> DictionaryEndings(std::u32string_view stem)
+{
+    std::vector<std::u32string> endings {std::u32string(stem) + U'る', std::u32string(stem) + U'い'};
+    if (stem.empty())
+        return endings;
+    const std::u32string_view head = stem.substr(0, stem.size() - 1);
+    for (const char32_t ending : GodanEndings(stem.back()))
+        endings.push_back(std::u32string(head) + ending);
+    for (const std::u32string_view adjective : {U"かっ", U"く", U"けれ"})
+        if (stem.ends_with(adjective))
+            endings.push_back(std::u32string(stem.substr(0, stem.size() - adjective.size())) + U'い');
+    return endings;
+}
+
 std::string Quoted(std::u32string_view text) { return "\"" + ToUtf8(text) + "\""; }
 
 bool AllOf(std::u32string_view text, bool (*test)(char32_t))
@@ -43,6 +72,14 @@ void CheckWordKanji(std::u32string_view word, const char* what, const References
                 + " is not in the font's kanji list");
 }
 
+// The judge moves on character by character against the target and compares the alternative only with the
+// whole answer, so every character but the last must be the target's.
+bool JudgeCanAccept(std::u32string_view target, std::u32string_view another)
+{
+    return !target.empty() && another.size() == target.size()
+        && another.substr(0, another.size() - 1) == target.substr(0, target.size() - 1);
+}
+
 void CheckDictionary(const MarkupParse& parse, const QuestionEntry& entry, const References& references,
     std::vector<std::string>& faults)
 {
@@ -65,6 +102,9 @@ void CheckDictionary(const MarkupParse& parse, const QuestionEntry& entry, const
         faults.push_back("anotherAnswer " + Quoted(another) + " with reading " + Quoted(answer->reading)
             + " is in neither edict nor the exception list");
     CheckWordKanji(another, "anotherAnswer ", references, faults);
+    if (!JudgeCanAccept(answer->base, another))
+        faults.push_back("anotherAnswer " + Quoted(another) + " can never be judged right: the answer is judged a "
+            "character at a time, so it must differ from " + Quoted(answer->base) + " in the last character only");
 }
 
 void CheckSentence(QuestionKind kind, std::u32string_view sentence, std::vector<std::string>& faults)
@@ -102,6 +142,9 @@ bool InDictionary(const WordList& words, std::u32string_view word, std::u32strin
         const std::u32string_view okurigana = followingKana.substr(0, n);
         if (words.Contains(std::u32string(word) += okurigana, std::u32string(reading) += okurigana))
             return true;
+        for (const std::u32string& ending : DictionaryEndings(okurigana))
+            if (words.ContainsInflecting(std::u32string(word) += ending, std::u32string(reading) += ending))
+                return true;
     }
     return false;
 }
@@ -123,6 +166,7 @@ std::vector<std::string> CheckQuestion(
         }
     }
     facts.sentence = parse.plain;
+    facts.bare = parse.bare;
     CheckReadings(kind, parse, faults);
     CheckWordKanji(facts.target, "target ", references, faults);
     CheckDictionary(parse, entry, references, faults);

@@ -27,6 +27,7 @@ struct QuestionFacts {
     std::u32string target;
     std::u32string reading;
     std::u32string sentence; // without markup and furigana
+    std::u32string bare; // the sentence's text outside every ruby group and the answer group
 };
 
 // The faults of one question (empty when it passes); facts are filled as far as the markup parses.

@@ -54,6 +54,15 @@ int NumberAfter(std::string_view field, char prefix)
     return error == std::errc() && end == field.data() + field.size() ? value : -1;
 }
 
+// edict's part-of-speech tags of godan and ichidan verbs and of i-adjectives.
+bool MarksInflecting(std::string_view glosses)
+{
+    for (const std::string_view tag : {"(v5", ",v5", "(v1", ",v1", "(adj-i", ",adj-i"})
+        if (glosses.find(tag) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& path)
@@ -100,12 +109,14 @@ bool IsHiragana(char32_t c) { return (c >= 0x3041 && c <= 0x3094) || c == 0x30FC
 
 bool IsKana(char32_t c) { return IsHiragana(c) || (c >= 0x30A1 && c <= 0x30FA); }
 
-void WordList::Add(std::string_view word, std::string_view reading)
+void WordList::Add(std::string_view word, std::string_view reading, bool inflecting)
 {
     words_.emplace(word);
     std::string key(word);
     key += '\t';
     key += reading;
+    if (inflecting)
+        inflecting_.insert(key);
     pairs_.insert(std::move(key));
 }
 
@@ -120,9 +131,9 @@ void WordList::AddEdict(std::string_view utf8Text)
         if (rest.starts_with('[')) {
             const std::size_t close = rest.find(']');
             if (close != std::string_view::npos)
-                Add(word, rest.substr(1, close - 1));
+                Add(word, rest.substr(1, close - 1), MarksInflecting(rest.substr(close + 1)));
         } else if (rest.starts_with('/')) {
-            Add(word, word);
+            Add(word, word, MarksInflecting(rest));
         }
     });
 }
@@ -149,6 +160,11 @@ std::vector<std::string> WordList::AddExceptions(std::string_view utf8Text)
 bool WordList::ContainsWord(std::u32string_view word) const
 {
     return words_.contains(ToUtf8(word));
+}
+
+bool WordList::ContainsInflecting(std::u32string_view word, std::u32string_view reading) const
+{
+    return inflecting_.contains(ToUtf8(word) + '\t' + ToUtf8(reading));
 }
 
 bool WordList::Contains(std::u32string_view word, std::u32string_view reading) const

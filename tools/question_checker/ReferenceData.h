@@ -29,11 +29,14 @@ public:
     bool Contains(std::u32string_view word, std::u32string_view reading) const;
     // True when the word is a headword with any reading.
     bool ContainsWord(std::u32string_view word) const;
+    // True when word and reading form an entry that edict marks as a verb or an i-adjective.
+    bool ContainsInflecting(std::u32string_view word, std::u32string_view reading) const;
     std::size_t Size() const { return pairs_.size(); }
 
 private:
-    void Add(std::string_view word, std::string_view reading);
+    void Add(std::string_view word, std::string_view reading, bool inflecting = false);
     std::unordered_set<std::string> pairs_; // "word\treading" in UTF-8
+    std::unordered_set<std::string> inflecting_; // the pairs of verbs and i-adjectives
     std::unordered_set<std::string> words_;
 };
 

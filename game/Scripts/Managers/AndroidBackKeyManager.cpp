@@ -42,6 +42,7 @@ public:
     explicit BackKeyButtonBackAction(AndroidBackKeyButton& button) : backKeyButton(&button) {}
     bool IsOneTime() const override { return !backKeyButton || backKeyButton->IsOneTime(); }
     bool CanExecute() override { return backKeyButton && backKeyButton->IsCanExecute(); }
+    bool IsStillShown() const override { return backKeyButton && backKeyButton->isActiveAndEnabled(); }
     void Execute() override
     {
         if (backKeyButton && backKeyButton->Button())
@@ -71,11 +72,16 @@ void AndroidBackKeyManager::OnPressedBackKey()
         return;
     }
     lastPressedTime = now;
-    if (const std::shared_ptr<BackAction> action = SelectAction())
-        action->Execute();
+    const Selected selected = SelectAction();
+    if (!selected.action)
+        return;
+    const std::vector<int> before = stackIds;
+    selected.action->Execute();
+    if (selected.dropped)
+        KeepUnderOpened(selected, before);
 }
 
-std::shared_ptr<AndroidBackKeyManager::BackAction> AndroidBackKeyManager::SelectAction()
+AndroidBackKeyManager::Selected AndroidBackKeyManager::SelectAction()
 {
     const std::lock_guard guard(lock);
     while (!stackIds.empty()) {
@@ -89,16 +95,28 @@ std::shared_ptr<AndroidBackKeyManager::BackAction> AndroidBackKeyManager::Select
         std::shared_ptr<BackAction> action = found->second;
         if (!action->CanExecute()) {
             Log("CanExecute False.");
-            return nullptr;
+            return {};
         }
-        if (action->IsOneTime()) {
+        const bool dropped = action->IsOneTime();
+        if (dropped) {
             stackIds.pop_back();
             backActionStack.erase(found);
         }
-        return action;
+        return {action, top, dropped};
     }
     Log("StackIds Zero.");
-    return nullptr;
+    return {};
+}
+
+void AndroidBackKeyManager::KeepUnderOpened(const Selected& selected, const std::vector<int>& before)
+{
+    const std::lock_guard guard(lock);
+    const auto opened = std::find_if(stackIds.begin(), stackIds.end(),
+        [&before](int id) { return std::find(before.begin(), before.end(), id) == before.end(); });
+    if (opened == stackIds.end() || !selected.action->IsStillShown() || backActionStack.count(selected.id))
+        return;
+    backActionStack[selected.id] = selected.action;
+    stackIds.insert(opened, selected.id);
 }
 
 void AndroidBackKeyManager::Push(int instanceId, std::unique_ptr<BackAction> action)

@@ -22,6 +22,8 @@ public:
         virtual bool IsOneTime() const = 0;
         virtual bool CanExecute() = 0;
         virtual void Execute() = 0;
+        // Whether a spent one-time action may take the key again once what its press opened closes.
+        virtual bool IsStillShown() const { return false; }
     };
 
     void OnPressedBackKey();
@@ -39,8 +41,16 @@ protected:
 
 private:
     void Push(int instanceId, std::unique_ptr<BackAction> action);
-    // The top action to run for a press, taken off the stack when it is one-time; null when none may run.
-    std::shared_ptr<BackAction> SelectAction();
+    struct Selected {
+        std::shared_ptr<BackAction> action;
+        int id = 0;
+        bool dropped = false;
+    };
+    // The top action to run for a press, taken off the stack when it is one-time; no action when none may run.
+    Selected SelectAction();
+    // A spent one-time action whose press opened a confirmation goes back under it, so that a cancel
+    // gives the key back to it.
+    void KeepUnderOpened(const Selected& selected, const std::vector<int>& before);
 
     std::map<int, std::shared_ptr<BackAction>> backActionStack;
     std::vector<int> stackIds;

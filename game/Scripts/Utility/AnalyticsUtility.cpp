@@ -1,6 +1,7 @@
 #include "Utility/AnalyticsUtility.h"
 
 #include "Commons/Const.h"
+#include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/GameLog.h"
 #include "Framework/ValueText.h"
 #include "Managers/SceneTransitionManager.h"
@@ -9,6 +10,7 @@
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Text/Utf.h"
 
+#include <memory>
 #include <optional>
 
 namespace game {
@@ -54,8 +56,12 @@ std::optional<T> Stored(const IKey& key)
     return value.IsDefined() ? std::optional<T>(value.Get()) : std::nullopt;
 }
 
+// The category of the play state handed between the test's screens, else the one a menu stored.
 Category CategoryOfCurrentTest()
 {
+    const auto condition = Stored<std::shared_ptr<DictationQuestionCondition>>(Keys::Question::DICTATION_QUESTION_CONDITION);
+    if (condition && *condition)
+        return (*condition)->category;
     return Stored<Category>(Keys::Question::CATEGORY).value_or(Category::Brank);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Moves an underline object under one character of a text: the first occurrence of a target text, or
-// the character at a position (one behind an opening tag that starts there). Placed at the next mesh
-// rebuild after Initialize, then left until the next Initialize. Positions count text elements; a
-// target on a later line moves the underline down by as many lines.
+// the character at a position (one behind an opening tag that starts there). Found at the next mesh
+// rebuild after Initialize; every later rebuild keeps it under that same character (tags not counted)
+// as the text is laid out then. Positions count text elements; a target on a later line moves the
+// underline down by as many lines.
 #include "Core/Behaviour.h"
 #include "Core/RectTransform.h"
 #include "Core/Ref.h"
@@ -12,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -35,10 +37,16 @@ public:
 
     void ModifyMesh(std::vector<engine::UIVertex>& stream) override;
 
+    // A text element's place among the characters of text that are not rich-text tags, and back;
+    // -1 where there is none.
+    static int CharacterOfElement(std::u16string_view text, int element);
+    static int ElementOfCharacter(std::u16string_view text, int character);
+
 private:
     engine::Text* Text();
     void SetWidth(int characters);
     int TargetElement(const std::u16string& text) const;
+    void PlaceAt(int index, std::u16string_view text);
     void Place(float x, float lineDrop);
 
     bool isSet = false;
@@ -48,7 +56,9 @@ private:
     // where the element draws no glyph.
     std::vector<std::optional<engine::Vector2>> mojipos;
     int placedIndex = -1;
-    std::optional<float> firstLineY; // the underline's y as laid out, for a target on the first line
+    int placedCharacter = -1; // placedIndex counted without rich-text tags
+    std::optional<float> firstLineY;
+    std::optional<float> firstCentreY; // of the text's first line, as laid out now // the underline's y as laid out, for a target on the first line
 };
 
 } // namespace game

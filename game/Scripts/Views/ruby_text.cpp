@@ -156,8 +156,10 @@ void ruby_text::OnEnable()
     if (text == nullptr)
         return;
     const std::u16string source = text->text();
-    baseString = cut_ruby(source, ruby_d);
-    baseSpans = BaseSpans(baseString, ruby_d);
+    baseRuby.clear();
+    baseString = cut_ruby(source, baseRuby);
+    baseSpans = BaseSpans(baseString, baseRuby);
+    ruby_d = baseRuby;
     std::u16string shown = baseString;
     if (isRemoveTemporalyColorTag && source.find(ColorOpen) != std::u16string::npos) {
         ruby_d.clear();
@@ -222,20 +224,25 @@ void ruby_text::DestroyReadings()
     ruby_txt.clear();
 }
 
+// Every rebuild places the readings over the text as laid out now: the tag-free text first, then the
+// coloured text put back, and any later change of its layout.
 void ruby_text::ModifyMesh(std::vector<engine::UIVertex>& stream)
 {
     engine::Text* text = BaseText();
-    if (isNotModifyVertices || text == nullptr)
+    if (text == nullptr)
         return;
     mojipos.clear();
     for (const std::optional<ElementGlyph>& glyph : TextElementGlyphs::Measure(*text, stream))
         mojipos.push_back(glyph ? std::optional(glyph->centre()) : std::nullopt);
     if (posY == 0)
         posY = offsetScale * static_cast<float>(text->fontSize());
-    for (std::size_t i = 0; i < ruby_d.size() && i < ruby_txt.size(); ++i)
+    const bool coloured = text->text() == baseString;
+    const std::vector<ruby_data>& readings = coloured ? baseRuby : ruby_d;
+    for (std::size_t i = 0; i < readings.size() && i < ruby_txt.size(); ++i)
         if (engine::GameObject* reading = ruby_txt[i].get())
-            PlaceReading(*reading, ruby_d[i]);
-    isDelaySet = true;
+            PlaceReading(*reading, readings[i]);
+    if (!coloured)
+        isDelaySet = true;
 }
 
 void ruby_text::PlaceReading(engine::GameObject& reading, const ruby_data& data)

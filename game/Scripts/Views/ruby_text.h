@@ -1,8 +1,9 @@
 #pragma once
 // Furigana over a text: "[base:reading]" groups in the text become the base alone, with a small reading
 // object (a copy of pfRubyPrefab) centred above the base's characters. Screens that change the text turn
-// the component off and on again to rebuild the readings; the next mesh rebuild places them and the frame
-// after that freezes them. Positions count text elements, so a character outside the basic plane is one.
+// the component off and on again to rebuild the readings; every mesh rebuild places them over the text as
+// it is laid out then, so a line that wraps anew carries its readings along. Positions count text
+// elements, so a character outside the basic plane is one.
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Ref.h"
@@ -65,6 +66,7 @@ private:
 
     std::vector<engine::Ref<engine::GameObject>> ruby_txt;
     std::vector<ruby_data> ruby_d;
+    std::vector<ruby_data> baseRuby; // the readings' positions in baseString
     // Centre of each text element's glyph, empty where it draws none.
     std::vector<std::optional<engine::Vector2>> mojipos;
     engine::Ref<engine::Text> baseText;

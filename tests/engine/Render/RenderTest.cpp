@@ -11,6 +11,7 @@
 #include "UI/RectMask2D.h"
 #include "UI/Shape.h"
 #include "UI/Text.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -27,16 +28,14 @@ struct Rgb {
 
 class RenderTest : public uitest::UiFixture {
 protected:
-    std::unique_ptr<RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{160, 284}}; // a quarter of the reference size
     std::filesystem::path folder;
 
     void SetUp() override
     {
-        device = RenderDevice::CreateHeadless({160, 284}); // a quarter of the reference size
-        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(device);
         UiFixture::SetUp();
         Screen::SetSize(160, 284);
-        UISystem::SetDevice(device.get());
         folder = std::filesystem::temp_directory_path() / ("quorrin-render-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         ScreenCapture::SetBaseFolder(folder.string());
@@ -44,7 +43,6 @@ protected:
 
     void TearDown() override
     {
-        UISystem::SetDevice(nullptr);
         UISystem::SetClearColor(Color::white());
         ScreenCapture::SetBaseFolder("");
         std::filesystem::remove_all(folder);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace game::test {
 namespace {
 
@@ -167,6 +169,30 @@ TEST_F(AndroidBackKeyTest, ADialogOverTheScreenTakesThePressFirst)
     EXPECT_EQ(GameWorld::Popups().CountWindows(), 0) << "the dialog's cancel button closed it";
     Press();
     EXPECT_EQ(screenBack, 1);
+}
+
+TEST_F(AndroidBackKeyTest, AOneTimeButtonGetsTheKeyBackWhenItsConfirmationIsCancelled)
+{
+    int clicks = 0;
+    AndroidBackKeyButton& back = BackButton("ScreenBack", clicks);
+    back.Button()->onClick.Add([] { GameWorld::Popups().OpenConfirm(u"確認", u"終了しますか？"); });
+    for (int round = 1; round <= 2; ++round) {
+        Press();
+        EXPECT_EQ(clicks, round);
+        ASSERT_EQ(GameWorld::Popups().CountWindows(), 1);
+        world.Run(0.5f);
+        Press(); // the confirmation's cancel
+        world.Run(0.5f);
+        EXPECT_EQ(GameWorld::Popups().CountWindows(), 0);
+    }
+    // Once its object goes, nothing of it stays on the stack.
+    Press();
+    back.gameObject().SetActive(false);
+    world.Run(0.5f);
+    Press();
+    world.Run(0.5f);
+    const auto& ids = Manager().StackIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), back.GetInstanceID()), 0);
 }
 
 TEST_F(AndroidBackKeyTest, AnEventHandlerKeepsTheKeyAfterACancelledConfirmation)

@@ -26,31 +26,19 @@
 #include "Time/WallClock.h"
 #include "UI/Button.h"
 #include "UI/Text.h"
+#include "Views/Buttons/PressGuard.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Road/Road.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <vector>
 
 namespace game::test {
 namespace {
 using Scenes = SceneTransitionManager::Scenes;
 using namespace std::chrono_literals;
-
-// 2026-05-10 09:00 local time.
-std::chrono::system_clock::time_point Morning()
-{
-    std::tm day {};
-    day.tm_year = 2026 - 1900;
-    day.tm_mon = 4;
-    day.tm_mday = 10;
-    day.tm_hour = 9;
-    day.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&day));
-}
 
 UserData2& Player() { return *UserDataManager::Instance().UserData(); }
 
@@ -62,7 +50,7 @@ T* Screen()
 
 class DiagnosisRoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::WallClock::SetFixed(Morning()); }
+    void SetUp() override { engine::WallClock::SetFixed(RoadMorning()); }
     void TearDown() override { engine::WallClock::Reset(); }
 
     // Waits out the title's login check and closes the bonus popup with its OK button.
@@ -94,9 +82,9 @@ protected:
     void WatchAndPass()
     {
         ASSERT_TRUE(road.Tap("WatchAnswerButton"));
-        road.world().Run(WriteQuestionUIController::InputBlockSeconds + 0.05f);
+        road.world().Run(PressGuard::Seconds + 0.05f);
         ASSERT_TRUE(road.Tap("WatchAnswerButton"));
-        road.world().Run(WriteQuestionUIController::InputBlockSeconds + 0.05f);
+        road.world().Run(PressGuard::Seconds + 0.05f);
     }
 
     // The questions up to the recall; returns how many were asked.
@@ -107,6 +95,8 @@ protected:
             auto* screen = Screen<WriteQuestionUIController>();
             if (screen == nullptr)
                 break;
+            if (asked == 0 || asked == 8)
+                EXPECT_EQ(road.ClosePopups(), 1) << "the how-to page of the test and of its write half";
             if (asked == 2)
                 WatchAndPass();
             else
@@ -198,7 +188,7 @@ TEST_F(DiagnosisRoadTest, ATotalTestFromTitleToTheRenamedRankingIsKeptAcrossARes
     ASSERT_TRUE(road.Arrive(Scenes::Type::Title));
     road.EndProgram();
 
-    engine::WallClock::SetFixed(Morning() + 24h); // the engine's end restored the system clock
+    engine::WallClock::SetFixed(RoadMorning() + 24h); // the engine's end restored the system clock
     road.StartProgram();
     CloseLoginBonus(2);
     EXPECT_EQ(Player().UserName(), u"川");

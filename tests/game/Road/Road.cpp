@@ -1,36 +1,49 @@
 #include "game/Road/Road.h"
 
 #include "Controllers/Commons/UI/Popup/OverlayPopupWindow.h"
+#include "Controllers/Commons/UI/Widgets/MenuButtonController.h"
+#include "Controllers/KanjiSubGame/Menu/GameMenuListCellController.h"
+#include "Controllers/KanjiSubGame/Menu/KanjiGameMenuController.h"
 #include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "DataFolder.h"
 #include "Log/Debug.h"
 #include "Plugins/HwRecgSysCoreObject.h"
+#include "UI/Button.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 
 #include <algorithm>
+#include <ctime>
 #include <initializer_list>
 #include <system_error>
 
 #include <unistd.h>
 
 namespace game::test {
-namespace {
 
-engine::GameObject* Descendant(engine::GameObject& node, const std::string& name)
+std::chrono::system_clock::time_point RoadMorning()
+{
+    std::tm day {};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 4;
+    day.tm_mday = 10;
+    day.tm_hour = 9;
+    day.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&day));
+}
+
+engine::GameObject* ActiveDescendant(engine::GameObject& node, const std::string& name)
 {
     if (!node.activeInHierarchy())
         return nullptr;
     if (node.name() == name)
         return &node;
     for (int i = 0; i < node.transform().childCount(); ++i)
-        if (engine::GameObject* found = Descendant(node.transform().GetChild(i)->gameObject(), name))
+        if (engine::GameObject* found = ActiveDescendant(node.transform().GetChild(i)->gameObject(), name))
             return found;
     return nullptr;
 }
-
-} // namespace
 
 Road::Road()
     : data(std::filesystem::temp_directory_path() / ("quorrin-road-" + std::to_string(::getpid())))
@@ -96,7 +109,7 @@ int Road::ClosePopups(int waitFrames)
     // Closing one popup may open the next (the achievements reached, one by one).
     while (closed < 10 && world_->RunUntil([&] { return top() != nullptr; }, closed == 0 ? waitFrames : 15)) {
         OverlayPopupWindow* window = top();
-        engine::GameObject* ok = Descendant(window->gameObject(), "OkButton");
+        engine::GameObject* ok = ActiveDescendant(window->gameObject(), "OkButton");
         if (ok == nullptr || !Tap(*ok))
             break;
         const auto gone = [&] {
@@ -108,6 +121,20 @@ int Road::ClosePopups(int waitFrames)
         ++closed;
     }
     return closed;
+}
+
+bool Road::PressGameCell(int kanjiGameType)
+{
+    auto* menu = engine::Object::FindObjectOfType<KanjiGameMenuController>();
+    if (menu == nullptr)
+        return false;
+    for (const auto& cell : menu->menuCells)
+        if (cell && static_cast<int>(cell->KanjiGameType()) == kanjiGameType) {
+            cell->MenuButtonController()->button->Press();
+            world_->Frames(1);
+            return true;
+        }
+    return false;
 }
 
 void Road::Write(const FreeHand& pad, const std::u16string& candidates)

@@ -7,6 +7,7 @@
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ class FreeHand;
 }
 
 namespace game::test {
+
+// 2026-05-10 09:00 local time, the day the road plays on.
+std::chrono::system_clock::time_point RoadMorning();
+// The first active object of this name at or below node; nullptr when none.
+engine::GameObject* ActiveDescendant(engine::GameObject& node, const std::string& name);
 
 class Road {
 public:
@@ -44,6 +50,8 @@ public:
     // Waits a moment for a popup (a how-to page, an achievement reached ...) and closes it and those
     // that follow it with their OK buttons; how many were closed.
     int ClosePopups(int waitFrames = 30);
+    // Presses the sub-game menu's cell of the game (the menu shown); false when it has none.
+    bool PressGameCell(int kanjiGameType);
     // One stroke across the pad that the recogniser reads as the candidates, then the recognition delay.
     void Write(const FreeHand& pad, const std::u16string& candidates);
 

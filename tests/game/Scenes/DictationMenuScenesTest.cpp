@@ -15,6 +15,7 @@
 #include "Render/RenderDevice.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/DictationQuestion/DictationMenus.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,13 @@ class DictationMenuScenesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         game = std::make_unique<DictationMenus>(false);
     }
 
     void TearDown() override
     {
         game.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
 
     void Shot(const std::string& name)
@@ -53,7 +51,7 @@ protected:
         EXPECT_TRUE(device->SavePng((base / (name + ".png")).string())) << name;
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<DictationMenus> game;
 };
 

@@ -8,6 +8,7 @@
 #include "UI/Text.h"
 #include "Views/Theme/Theme.h"
 #include "engine/UiFixture.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,8 @@ protected:
 
 TEST_F(KanjiGameResultRowLookTest, EachRowKeepsItsTextOnItsFace)
 {
-    auto device = engine::RenderDevice::CreateHeadless({640, ScreenHeight});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    enginetest::ScopedRenderDevice device(engine::PixelSize {640, ScreenHeight});
+    ASSERT_TRUE(device);
     MakeImage("Paper", canvasObject, {0, 0}, {640, ScreenHeight}, Theme::Paper);
     const float pitch = KanjiGameResultScene::RowHeight + RowGap;
     const float ys[] = {pitch, 0, -pitch};
@@ -88,7 +88,6 @@ TEST_F(KanjiGameResultRowLookTest, EachRowKeepsItsTextOnItsFace)
     EXPECT_LT(tourRow.questionWithRubyText->fontSize(), Theme::BodyFontSize);
     EXPECT_GE(tourRow.questionWithRubyText->lineCount(), 2);
     SDL_FreeSurface(shot);
-    engine::UISystem::SetDevice(nullptr);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // day, the next day and a clock set back; the buttons of screens not in this build; the back key; and
 // the title and the bonus popup drawn at 640 x 1136 (to QUORRIN_SCREENSHOT_DIR when it is set).
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Commons/UI/Popup/WebViewPopupWindow.h"
 #include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Controllers/Title/LoginBonusPopupWindow.h"
 #include "Controllers/Title/LoginBonusRewardCellController.h"
 #include "Controllers/Title/TittleSceneStateController.h"
+#include "Audio/AudioPlayer.h"
 #include "DataFolder.h"
 #include "Input/Input.h"
 #include "Log/Debug.h"
@@ -20,6 +22,7 @@
 #include "UI/UISystem.h"
 #include "Views/Prefabs/LoginBonusPopupWindowPrefab.h"
 #include "game/Support/GameWorld.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +54,12 @@ protected:
     void SetUp() override
     {
         engine::WallClock::SetFixed(Morning());
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
     }
 
     void TearDown() override
     {
         world.reset();
-        engine::UISystem::SetDevice(nullptr);
         engine::WallClock::Reset();
     }
 
@@ -85,6 +85,16 @@ protected:
         world->Run(0.5f);
         return Popup();
     }
+    // Booted, with the login bonus and every popup after it closed.
+    void BootToAnEmptyTitle()
+    {
+        Boot();
+        if (LoginBonusPopupWindow* popup = AfterLoginCheck())
+            popup->OnOk();
+        world->Run(0.5f);
+        GameWorld::Popups().CloseAll();
+        world->Frames(2);
+    }
     // Over to the dictation menu and back to the title.
     void Revisit()
     {
@@ -105,7 +115,7 @@ protected:
         EXPECT_TRUE(device->SavePng((base / (name + ".png")).string())) << name;
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<GameWorld> world;
 };
 
@@ -119,7 +129,11 @@ TEST_F(TitleSceneTest, LoginCheckOnFirstRunSameDayNextDayAndAClockSetBack)
     EXPECT_EQ(Record().LoginRewardGotPlayingDays(), 1);
     EXPECT_EQ(Record().coin, coinsBefore + 20);
     EXPECT_EQ(popup->messageText->text(), u"ダウンロード\n有難うございます。");
+    const int sounds = engine::AudioPlayer::Shared().playCount();
     world->Run(0.6f); // the stamp lands
+    EXPECT_EQ(engine::AudioPlayer::Shared().lastPlayed(), "Sounds/SE/se_stamp");
+    world->Run(0.6f);
+    EXPECT_EQ(engine::AudioPlayer::Shared().playCount(), sounds + 1) << "one stamp, one sound";
     Shot("title_login_bonus");
     popup->OnOk();
     world->Frames(2);
@@ -209,6 +223,21 @@ TEST_F(TitleSceneTest, MaximOfTheDayAndAnEmptyList)
     EXPECT_FALSE(popup->maximText->gameObject().activeSelf());
 }
 
+TEST_F(TitleSceneTest, EveryMaximWithItsSpeakerFitsTheBox)
+{
+    Boot(true);
+    auto* popup = GameWorld::Popups().Open<LoginBonusPopupWindow>(LoginBonusPopupWindowPrefab::Template(), 0);
+    world->Frames(2);
+    engine::Text& text = *popup->maximText;
+    const float room = text.transform().rect().height;
+    const auto& maxims = popup->maximList.maximTextList;
+    ASSERT_EQ(maxims.Count(), 152);
+    for (int i = 0; i < maxims.Count(); ++i) {
+        text.SetText(Maxims::DisplayText(*maxims[i]));
+        EXPECT_LE(text.preferredHeight(), room) << "entry " << i;
+    }
+}
+
 TEST_F(TitleSceneTest, ANonCoinRewardIsRefusedAndTheDayStaysDue)
 {
     Boot(true);
@@ -272,14 +301,39 @@ TEST_F(TitleSceneTest, KanjiGameButtonOpensTheSubGameMenu)
     EXPECT_TRUE(GameWorld::IsLoaded(Scenes::Type::KanjiGameTopMenu));
 }
 
-TEST_F(TitleSceneTest, BackKeyOnTheTitleQuits)
+TEST_F(TitleSceneTest, DeveloperButtonsAreHiddenAndEachDoesItsPart)
 {
-    Boot();
-    if (LoginBonusPopupWindow* popup = AfterLoginCheck())
-        popup->OnOk();
-    world->Run(0.5f);
+    BootToAnEmptyTitle();
+    auto* title = engine::Object::FindObjectOfType<TittleSceneStateController>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->debugButtons);
+    EXPECT_FALSE(title->debugButtons->activeSelf());
+    const auto press = [&](const char* name) {
+        engine::RectTransform* object = title->debugButtons->transform().Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+        world->Frames(2);
+    };
+    for (const char* name : {"DebugQuestionViewButton", "DebugListTestButton", "DebugAdInterstitialButton",
+             "DebugAdRewardVideoButton"})
+        EXPECT_NE(title->debugButtons->transform().Find(name), nullptr) << name;
+
+    press("DebugWevViewButton");
+    auto* page = engine::Object::FindObjectOfType<WebViewPopupWindow>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title->text(), u"操作説明");
     GameWorld::Popups().CloseAll();
     world->Frames(2);
+
+    press("DebugIndicatorButton");
+    EXPECT_TRUE(title->isDebugIndicator);
+    press("DebugIndicatorButton");
+    EXPECT_FALSE(title->isDebugIndicator);
+}
+
+TEST_F(TitleSceneTest, BackKeyOnTheTitleQuits)
+{
+    BootToAnEmptyTitle();
     ASSERT_FALSE(world->headless.engine().quitRequested());
     engine::Input::InjectKey(engine::KeyCode::Escape, true);
     world->Frames(1);

@@ -9,6 +9,7 @@
 #include "Views/Theme/Theme.h"
 #include "game/Controllers/DictationQuestion/WriteQuestionResult/ResultScreen.h"
 #include "game/Support/FramePixels.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,13 @@ class WriteQuestionResultSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         result = std::make_unique<ResultScreen>();
     }
 
     void TearDown() override
     {
         result.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
 
     void Shot(const std::string& name) const
@@ -45,7 +43,7 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<ResultScreen> result;
 };
 

@@ -9,6 +9,7 @@
 #include "Views/UnderLineController.h"
 #include "Views/ruby_text.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,13 @@ class WriteQuestionSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         screen = std::make_unique<QuestionScreen>();
     }
 
     void TearDown() override
     {
         screen.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
 
     std::filesystem::path Shot(const std::string& name) const
@@ -46,7 +44,7 @@ protected:
         return path;
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<QuestionScreen> screen;
 };
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AnalyticsClient.h"
+#include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Managers/SceneTransitionManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
@@ -80,6 +81,22 @@ TEST_F(AnalyticsUtilityTest, ScreenNameSuffixes)
             Memory().Save(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE, *c.storedGame);
         EXPECT_EQ(AnalyticsUtility::GetScreenName(static_cast<int>(c.scene), c.given), c.expected) << c.expected;
         EXPECT_EQ(Memory().Exists(Keys::Question::CATEGORY), c.storedCategory.has_value()) << "only read";
+    }
+}
+
+// The play state handed from screen to screen names the test before the menu's category does.
+TEST_F(AnalyticsUtilityTest, TheQuestionScreenIsNamedByThePlayStateFirst)
+{
+    for (const Category held : {Category::TotalQuestion, Category::ReviewReadQuestion}) {
+        Memory().Clear();
+        Memory().Save(Keys::Question::CATEGORY, Category::WriteQuestion);
+        auto condition = std::make_shared<DictationQuestionCondition>();
+        condition->category = held;
+        Memory().Save(Keys::Question::DICTATION_QUESTION_CONDITION, condition);
+        const std::string expected =
+            held == Category::TotalQuestion ? "WriteQuestion_Total" : "WriteQuestion_ReviewRead";
+        EXPECT_EQ(AnalyticsUtility::GetScreenName(static_cast<int>(Scene::WriteQuestion)), expected);
+        EXPECT_TRUE(Memory().Exists(Keys::Question::DICTATION_QUESTION_CONDITION)) << "only read";
     }
 }
 

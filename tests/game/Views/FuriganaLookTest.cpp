@@ -9,6 +9,7 @@
 #include "Views/UnderLineController.h"
 #include "Views/ruby_text.h"
 #include "engine/UiFixture.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -90,9 +91,8 @@ protected:
 
 TEST_F(FuriganaLookTest, ReadingsSitCentredAboveTheirCharactersAndTheUnderlineUnderThePlaceholder)
 {
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    enginetest::ScopedRenderDevice device(engine::PixelSize {640, 1136});
+    ASSERT_TRUE(device);
     MakeImage("Paper", canvasObject, {0, 0}, {640, 1136}, Theme::Paper);
     engine::Text* write = Sentence("Write", 300,
         u"[○○:かんじ]の[練習:れんしゅう]を[毎日:まいにち]続けて、[\U00020B9F:しか]られないように[丁寧:ていねい]"
@@ -150,7 +150,6 @@ TEST_F(FuriganaLookTest, ReadingsSitCentredAboveTheirCharactersAndTheUnderlineUn
         EXPECT_NEAR(line.right - line.left + 1, 44, 1) << text->name() << ": one character wide";
     }
     SDL_FreeSurface(shot);
-    engine::UISystem::SetDevice(nullptr);
 }
 
 } // namespace

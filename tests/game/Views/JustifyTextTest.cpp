@@ -6,6 +6,7 @@
 #include "Render/RenderDevice.h"
 #include "UI/Text.h"
 #include "engine/UiFixture.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -199,9 +200,8 @@ TEST_F(JustifyTextLabelTest, ALineWiderThanTheElementLeavesTheWholeLabelAlone)
 
 TEST_F(JustifyTextLabelTest, ADrawnParagraphEndsEveryLineAtTheRightEdge)
 {
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    enginetest::ScopedRenderDevice device(engine::PixelSize {640, 1136});
+    ASSERT_TRUE(device);
     MakeImage("Paper", canvasObject, {0, 0}, {640, 1136}, engine::Color::white());
     const std::u16string paragraph = u"漢字検定の準備には、毎日10分の練習とWeb版の問題集が役立ちます。"
                                      u"Quorrin2では、読みと書きの問題をバランスよく出題し、苦手な分野を"
@@ -262,7 +262,6 @@ TEST_F(JustifyTextLabelTest, ADrawnParagraphEndsEveryLineAtTheRightEdge)
         shortLines += end < 585 ? 1 : 0;
     EXPECT_GE(shortLines, 2) << "the paragraph is ragged without the modifier";
     SDL_FreeSurface(shot);
-    engine::UISystem::SetDevice(nullptr);
 }
 
 } // namespace

@@ -192,6 +192,29 @@ TEST_F(RubyTextLayoutTest, AColouredAnswerIsLaidOutWithoutItsTagsAndShownAFrameL
     EXPECT_NEAR(frozen.x, glyphs[23]->centre().x, 1e-3f);
 }
 
+// The sentence wraps anew after the readings were placed (its box narrowed here, as a filled-in
+// answer moves a line break): each reading moves with its base, coloured or not.
+TEST_F(RubyTextLayoutTest, ReadingsFollowTheirBasesWhenTheTextWrapsAnew)
+{
+    struct Case {
+        std::u16string markup;
+        bool removeColorTag;
+        int base; // element of 迷 in the text as finally shown
+    };
+    const Case cases[] {{u"あいうえおかきくけこさしすせそ[迷:まよ]う", false, 15},
+        {u"あいうえおかきくけこさしす<color=red>せ</color>そ[迷:まよ]う", true, 34}};
+    for (const Case& c : cases) {
+        ruby_text* ruby = Sentence(c.markup, c.removeColorTag);
+        Frame(3);
+        ExpectOver(ruby, 0, c.base, c.base);
+        text->transform().SetSizeDelta({560, 400}); // 14 a line
+        Frame(2);
+        ExpectOver(ruby, 0, c.base, c.base);
+        engine::Object::Destroy(&text->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(RubyTextLayoutTest, TurningItOffAndOnRebuildsTheReadingsOfTheNewText)
 {
     ruby_text* ruby = Sentence(u"[漢字:かんじ]の[練習:れんしゅう]");

@@ -1,6 +1,6 @@
 // The underline: under the first occurrence of a target or the character at a position (behind an
-// opening tag there), counted in text elements, on the target's own line, placed once per Initialize
-// and retried on later rebuilds while the target is missing.
+// opening tag there), counted in text elements, on the target's own line, found once per Initialize
+// (retried on later rebuilds while the target is missing) and kept under it as the text wraps anew.
 #include "Views/UnderLineController.h"
 #include "UI/Image.h"
 #include "Views/TextElementGlyphs.h"
@@ -91,6 +91,23 @@ TEST_F(UnderLineControllerTest, AMissingTargetLeavesTheLineUntilALaterRebuildFin
     text->SetText(u"○字を書く");
     Frame();
     EXPECT_NEAR(line->localPosition().x, Glyph(3).centre().x, 1e-3f);
+}
+
+// The text wraps anew (a red answer in place of the placeholder, a narrower box): the line stays under
+// the same character as it is laid out now, tags not counted.
+TEST_F(UnderLineControllerTest, StaysUnderItsCharacterWhenTheTextWrapsAnew)
+{
+    text->SetText(u"一二三四五六七八九十一二三四○五"); // 15 a line: ○ ends line 1
+    underline->Initialize(u"○");
+    Frame();
+    ASSERT_EQ(underline->PlacedIndex(), 14);
+    text->SetText(u"一二三四五六七八九十一二三四<color=red>誤</color>五");
+    text->transform().SetSizeDelta({560, 300}); // 14 a line: the answer opens line 2
+    Frame();
+    const int answer = 14 + 11; // behind the opening tag
+    EXPECT_EQ(underline->PlacedIndex(), answer);
+    EXPECT_NEAR(line->localPosition().x, Glyph(answer).centre().x, 1e-3f);
+    EXPECT_NEAR(line->localPosition().y, -100 - (Glyph(0).centre().y - Glyph(answer).centre().y), 1e-3f);
 }
 
 TEST_F(UnderLineControllerTest, FollowsItsPivotItsPositionKindAndTheTargetsLine)

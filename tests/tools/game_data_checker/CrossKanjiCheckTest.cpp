@@ -106,6 +106,12 @@ TEST_F(CrossKanjiCheckTest, EachFaultIsNamed)
     const std::vector<Case> cases = {
         {"#1: \"" + Text({0x5068, original[1].answer}) + "\" is not in edict",
             [](Questions&, Questions& b) { b[1].prefixes[0] = 0x5068; }},
+        {"#1: \"年後\" stands only after a number",
+            [this](Questions& l, Questions& b) {
+                AddWords("年後 [ねんご] /(n-adv,n-t) years later/\n");
+                l[1].answer = b[1].answer = U'後';
+                b[1].prefixes[0] = U'年';
+            }},
         {"#2: fewer than two prefix or postfix kanji", [](Questions&, Questions& b) { b[2].postfixes.pop_back(); }},
         {"#3: the answer stands among its own neighbours",
             [](Questions&, Questions& b) { b[3].prefixes[1] = b[3].answer; }},

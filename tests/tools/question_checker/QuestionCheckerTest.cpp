@@ -21,7 +21,9 @@ protected:
     QuestionCheckerTest()
     {
         words.AddEdict("漢字 [かんじ] /(n) kanji/(P)/\n書く [かく] /(v5k) to write/\n営む [いとなむ] /(v5m) to run/\n"
-                       "店 [みせ] /(n) store/\nみせ /(n) kana-only headword/\n");
+                       "店 [みせ] /(n) store/\nみせ /(n) kana-only headword/\n座る [すわる] /(v5r,vi) to sit/\n"
+                       "坐る [すわる] /(v5r,vi) to sit/\n幸運 [こううん] /(adj-na,n) luck/\n好運 [こううん] /(n) luck/\n"
+                       "植える [うえる] /(v1,vt) to plant/\n寒い [さむい] /(adj-i) cold/\n");
         EXPECT_TRUE(words.AddExceptions("# note\n紫陽花\tあじさい\treviewed\n").empty());
         kanji.AddKanjidic("# KANJIDIC\n漢 3441 U6f22 B85 G3 S13 F1487 J3 カン {Sino-}\n"
                           "字 3B7A U5b57 G1 S6 F485 ジ あざ {character}\n営 3144 U55b6 G5 F712 エイ {occupation}\n"
@@ -38,7 +40,7 @@ protected:
 
     WordList words;
     KanjiTable kanji;
-    KanjiSet fontKanji {U"漢字書営店紫陽"};
+    KanjiSet fontKanji {U"漢字書営店紫陽座坐幸運好"};
 };
 
 TEST_F(QuestionCheckerTest, EucJpConvertsAndIllFormedInputThrows)
@@ -84,9 +86,13 @@ TEST_F(QuestionCheckerTest, QuestionRulesNameEachFault)
         {write, "[(漢字):{かんじ}]を[書:か]く練習を毎日続けている。", ""},
         {write, "駅前で小さな[(店):{みせ}]を[(営):{いとな}]んでいる。", "2 answer groups"},
         {write, "駅前で小さな[店:みせ]を長年ずっと続けている。", "0 answer groups"},
-        {write, "駅前で小さな[(店):{みせ}]を[営:いとな]んでいる。", "ruby \"営\""},
+        {write, "駅前で小さな[(店):{みせ}]を[営:えい]んでいる。", "ruby \"営\""},
         {write, "駅前で小さな店を[(営):{いとな}]む夫婦がいる。", ""}, // okurigana completes 営む
-        {write, "駅前で小さな店を[(営):{いとな}]める夫婦がいる。", "target \"営\""},
+        {write, "駅前で小さな店を[(営):{いとな}]らない夫婦がいる。", "target \"営\""},
+        {write, "駅前で小さな店を[(営):{いとな}]んでいる夫婦がいる。", ""}, // 営む, conjugated
+        {read, "[(漢字):{かんじ}]を[書:か]いた紙を[植:う]えた木に結んだ。", ""}, // 書く, 植える
+        {read, "[(漢字):{かんじ}]を[寒:さむ]かった冬の日に書いた。", ""}, // 寒い
+        {read, "[(漢字):{かんじ}]を[書:か]らない日は一日もない。", "ruby \"書\""}, // no form of 書く
         {read, "雨の日には[(紫陽花):{あじさい}]がよく似合う。", "kanji \"花\" is not in the font"},
         {read, "庭先の[(紫陽花):{アジサイ}]が色を変えていく。", "not hiragana only"},
         {write, "庭先の[(紫陽花):{アジサイ}]が色を変えていく。", "is in neither edict"},
@@ -108,6 +114,17 @@ TEST_F(QuestionCheckerTest, QuestionRulesNameEachFault)
     const char* sentence = "[(漢字):{かんじ}]を[書:か]く練習を毎日続けている。";
     EXPECT_TRUE(HasFault(Check(write, sentence, "感じ"), "anotherAnswer \"感じ\" with reading \"かんじ\" is in neither"));
     EXPECT_TRUE(HasFault(Check(write, sentence, "漢字"), "anotherAnswer repeats the target"));
+}
+
+// The answer is judged a character at a time, so an alternative may differ in its last character only.
+TEST_F(QuestionCheckerTest, AnotherAnswerMustBeOneTheJudgeCanAccept)
+{
+    const QuestionKind write = QuestionKind::Write;
+    const char* judged = "can never be judged right";
+    EXPECT_TRUE(Check(write, "長い時間いすに[(座):{すわ}]ると腰が痛くなる。", "坐").empty());
+    EXPECT_TRUE(HasFault(Check(write, "旅先で[(幸運):{こううん}]にも虹を見ることができた。", "好運"), judged));
+    EXPECT_FALSE(HasFault(Check(write, "旅先で[(幸運):{こううん}]にも虹を見ることができた。", "幸好"), judged));
+    EXPECT_TRUE(HasFault(Check(write, "旅先で[(幸運):{こううん}]にも虹を見ることができた。", "幸"), judged));
 }
 
 TEST_F(QuestionCheckerTest, GameParserMustAgreeWithTheStrictReading)
@@ -164,6 +181,35 @@ TEST_F(QuestionCheckerTest, DataSetRulesSpanFilesAndLevels)
     ASSERT_EQ(result.files.size(), 4u);
     EXPECT_EQ(result.files[0].name, "kanji_read_question_1.json");
     EXPECT_EQ(result.files[0].targetKanji, 6);
+}
+
+TEST_F(QuestionCheckerTest, LevelsKeepNeighboursApartAndRubyOverHarderKanji)
+{
+    kanji.AddKanjidic("花 3256 U82b1 G1 S7 F578 カ はな {flower}\n雨 312B U96e8 G1 S8 F950 ウ あめ {rain}\n");
+    fontKanji = KanjiSet(U"漢字書営店紫陽花雨");
+    const std::vector<DataFile> files = {
+        {"kanji_read_question_1.json",
+            ReadFile({"[(花):{はな}]をうえたばかりのにわに雨がふった。", "[(店):{みせ}]のまえで雨がやむのをまっていた。", "[(雨):{あめ}]の日は漢字を書いてすごす。"})},
+        {"kanji_read_question_2.json",
+            ReadFile({"[(花):{はな}]をうえたばかりのはたけに雨がふった。", "[(字):{じ}]をうえたばかりの紙にかいた。",
+                "[(漢字):{かんじ}]のかきとりをつづけている。"})},
+        {"kanji_read_question_3.json",
+            ReadFile({"[(店):{みせ}]をしめたあと雨の道をかえった。", "[(営):{いとな}]む人がへっている店だ。",
+                "[(紫陽花):{あじさい}]が雨にぬれてきれいだ。"})},
+    };
+    const CheckResult result = CheckDataSet(files, Refs(), {.minimumQuestions = 3});
+    const auto has = [&](const std::string& text) { return HasFault(result.faults, text); };
+    EXPECT_TRUE(has("kanji_read_question_2.json #0: target \"花\" is asked in the level below too, "
+                    "kanji_read_question_1.json #0"));
+    EXPECT_FALSE(has("kanji_read_question_3.json #0: target")); // 店 is two levels apart
+    EXPECT_TRUE(has("kanji_read_question_2.json #0: sentence \"花をうえたばかりのはたけに雨がふった。\" differs from "
+                    "kanji_read_question_1.json #0's \"花をうえたばかりのにわに雨がふった。\" in only 3 characters"));
+    EXPECT_FALSE(has("kanji_read_question_2.json #1: sentence")); // seven of eighteen characters apart
+    EXPECT_TRUE(has("kanji_read_question_1.json #2: kanji \"漢\" of school grade 3 stands without ruby at level 1"));
+    EXPECT_TRUE(has("kanji_read_question_1.json #2: kanji \"書\" of no common-use grade stands without ruby"));
+    EXPECT_FALSE(has("kanji_read_question_1.json #0: kanji")); // 雨 is of grade 1
+    EXPECT_FALSE(has("kanji_read_question_1.json #1: kanji")); // the target 店 needs none
+    EXPECT_FALSE(has("kanji_read_question_3.json #2: kanji"));
 }
 
 } // namespace

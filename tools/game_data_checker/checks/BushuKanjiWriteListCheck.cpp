@@ -1,8 +1,10 @@
 // Json/Bushu/json_bushu_kanji_write_list: the questions of the radical-to-kanji writing game. Every
-// accepted kanji carries the question's radical by kanjidic, is in the font and is a class of the
-// handwriting model, so it can be written; every level has questions, and every question accepts at
-// least as many kanji as its level's stages have cells.
+// accepted kanji carries the question's radical by kanjidic, in the place the question's name stands for
+// (no うまへん for a 馬 at the bottom right), is in the font and is a class of the handwriting model, so it
+// can be written; every level has questions, and every question accepts at least as many kanji as its
+// level's stages have cells.
 #include "CheckHelpers.h"
+#include "RadicalNameTable.h"
 
 #include "HandwritingSettings.h"
 
@@ -47,7 +49,7 @@ std::optional<int> ReadLevel(GameDataContext& context, const nlohmann::json& rec
     return level->get<int>();
 }
 
-void CheckAccepted(GameDataContext& context, const nlohmann::json& record, int level, std::optional<int> radical,
+void CheckAccepted(GameDataContext& context, const nlohmann::json& record, int level, std::u32string_view radicalName,
     const std::string& where, const std::unordered_set<char32_t>& recognisable)
 {
     const auto list = record.find("bushuKanjiList");
@@ -60,8 +62,12 @@ void CheckAccepted(GameDataContext& context, const nlohmann::json& record, int l
         }
         const std::string shown = Utf8(std::u32string(1, *kanji));
         const std::optional<KanjiInfo> info = context.references().kanji.Find(*kanji);
+        const std::optional<int> radical = RadicalNumberOfName(radicalName);
         if (radical && (!info || info->classicalRadical != *radical))
             context.Fault(where + ": " + shown + " does not carry radical " + std::to_string(*radical) + " in kanjidic");
+        else if (radical)
+            if (const std::optional<std::string> fault = RadicalNameFault(*radical, *kanji, U"", radicalName))
+                context.Fault(where + ": " + *fault);
         if (!context.references().fontKanji.Contains(*kanji))
             context.Fault(where + ": " + shown + " is not in the font");
         if (!recognisable.contains(*kanji))
@@ -95,16 +101,19 @@ void CheckBushuKanjiWriteList(GameDataContext& context)
             continue;
         ++questionsOfLevel[*level - 1];
         const std::u32string radicalName = name->substr(0, name->find(U'_'));
-        const std::optional<int> radical = RadicalNumberOfName(radicalName);
-        if (!radical)
+        if (!RadicalNumberOfName(radicalName))
             context.Fault(where + ": no radical number known for " + Utf8(radicalName));
         if (!asked.emplace(*level, radicalName).second)
             context.Fault(where + ": " + Utf8(radicalName) + " twice in level " + std::to_string(*level));
-        CheckAccepted(context, (*records)[i], *level, radical, where, *recognisable);
+        CheckAccepted(context, (*records)[i], *level, radicalName, where, *recognisable);
     }
-    for (int level = 1; level <= kLevels; ++level)
+    std::string figures = "questions by level:";
+    for (int level = 1; level <= kLevels; ++level) {
+        figures += " " + std::to_string(questionsOfLevel[level - 1]);
         if (questionsOfLevel[level - 1] == 0)
             context.Fault("level " + std::to_string(level) + " has no questions");
+    }
+    context.Note(figures);
 }
 
 } // namespace

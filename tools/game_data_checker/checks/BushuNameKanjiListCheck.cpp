@@ -1,8 +1,10 @@
 // Json/Bushu/json_bushu_name_kanji_list: the radical names of the radical-name choice quiz and the kanji
-// filed under each. Every kanji carries its entry's radical by kanjidic and is in the font; no kanji is
-// filed twice (the quiz takes the first entry that holds it); and every level of the quiz's stage table
-// finds enough groups of write questions whose answer is filed, since no group is asked twice in a run.
+// filed under each. Every kanji carries its entry's radical by kanjidic, named for the place it takes in
+// that kanji, and is in the font; no kanji is filed twice (the quiz takes the first entry that holds it);
+// no question shows, as the answer's reading, the name it asks for; and every level of the quiz's stage
+// table finds enough groups of write questions whose answer is filed, since no group is asked twice in a run.
 #include "CheckHelpers.h"
+#include "RadicalNameTable.h"
 
 #include "Models/DictationQuestion/WriteQuestion.h"
 #include "Text/Utf.h"
@@ -68,6 +70,9 @@ void CheckKanjiOfEntry(GameDataContext& context, const nlohmann::json& record, c
         if (entry.number && (!info || info->classicalRadical != *entry.number))
             context.Fault(where + ": " + shown + " has radical " + (info ? std::to_string(info->classicalRadical) : "?")
                 + " in kanjidic, not " + std::to_string(*entry.number));
+        else if (entry.number)
+            if (const auto fault = RadicalNameFault(*entry.number, *kanji, entry.name.substr(0, 1), entry.name.substr(2)))
+                context.Fault(where + ": " + *fault);
         if (const auto [at, added] = filed.emplace(*kanji, entry.name); !added)
             context.Fault(where + ": " + shown + " is filed under " + Utf8(at->second) + " already");
     }
@@ -77,6 +82,22 @@ void CheckKanjiOfEntry(GameDataContext& context, const nlohmann::json& record, c
 struct LevelGroups {
     std::set<std::size_t> filed, singleKanji;
 };
+
+// The reading the question shows above the answer: the text between "):{" and "}]".
+std::u32string ShownReading(const std::u32string& question)
+{
+    const std::size_t start = question.find(U"):{");
+    const std::size_t end = start == std::u32string::npos ? start : question.find(U"}]", start);
+    return end == std::u32string::npos ? std::u32string() : question.substr(start + 3, end - start - 3);
+}
+
+// A question whose shown reading is the right choice's name gives the answer away (黒 read くろ, 黒_くろ).
+void CheckGiveaway(GameDataContext& context, const std::string& where, const std::u32string& question,
+    const std::u32string& entryName)
+{
+    if (ShownReading(question) == entryName.substr(2))
+        context.Fault(where + ": the reading shown is the name asked for, " + Utf8(entryName));
+}
 
 std::optional<LevelGroups> GroupsOfLevel(GameDataContext& context, int level,
     const std::map<char32_t, std::u32string>& filed)
@@ -88,24 +109,29 @@ std::optional<LevelGroups> GroupsOfLevel(GameDataContext& context, int level,
         return std::nullopt;
     LevelGroups groups;
     for (std::size_t i = 0; i < questions->size(); ++i) {
+        const std::string text = (*questions)[i].value("question", std::string());
         game::WriteQuestion question;
-        question.SetQuestion(engine::ToUtf16((*questions)[i].value("question", std::string())));
+        question.SetQuestion(engine::ToUtf16(text));
         const std::u32string answer = engine::ToCodePoints(question.KanjiString());
         if (answer.size() != 1 || kExcludedKanji.find(answer[0]) != std::u32string::npos)
             continue;
         groups.singleKanji.insert(i / 3);
-        if (filed.contains(answer[0]))
+        if (const auto found = filed.find(answer[0]); found != filed.end()) {
             groups.filed.insert(i / 3);
+            CheckGiveaway(context, file + " #" + std::to_string(i), ToCodePoints(text), found->second);
+        }
     }
     return groups;
 }
 
 void CheckStageCoverage(GameDataContext& context, const std::map<char32_t, std::u32string>& filed)
 {
+    std::string figures = "question groups with a filed answer by level:";
     for (int level = 1; level <= 9; ++level) {
         const std::optional<LevelGroups> groups = GroupsOfLevel(context, level, filed);
         if (!groups)
             continue;
+        figures += " " + std::to_string(groups->filed.size());
         const std::size_t needed = static_cast<std::size_t>(kStagesOfLevel[level - 1] * kQuestionsPerStage);
         if (groups->filed.size() >= needed)
             continue;
@@ -116,6 +142,7 @@ void CheckStageCoverage(GameDataContext& context, const std::map<char32_t, std::
                 + " groups with a one-kanji answer";
         context.Fault(fault);
     }
+    context.Note(figures);
 }
 
 void CheckBushuNameKanjiList(GameDataContext& context)
@@ -135,6 +162,7 @@ void CheckBushuNameKanjiList(GameDataContext& context)
             context.Fault(where + ": " + Utf8(entry->name) + " twice");
         CheckKanjiOfEntry(context, (*records)[i], *entry, where, filed);
     }
+    context.Note(std::to_string(names.size()) + " radical names, " + std::to_string(filed.size()) + " kanji filed");
     CheckStageCoverage(context, filed);
 }
 

@@ -53,23 +53,6 @@ std::optional<int> RadicalNumberOfForm(char32_t form, const KanjiTable& kanji)
     return info->classicalRadical;
 }
 
-std::optional<int> RadicalNumberOfName(std::u32string_view name)
-{
-    static const std::map<std::u32string, int, std::less<>> names = {{U"さんずい", 85}, {U"きへん", 75},
-        {U"にんべん", 9}, {U"くさかんむり", 140}, {U"いとへん", 120}, {U"ごんべん", 149}, {U"てへん", 64},
-        {U"くちへん", 30}, {U"うかんむり", 40}, {U"たけかんむり", 118}, {U"しんにょう", 162}, {U"かねへん", 167},
-        {U"つちへん", 32}, {U"おんなへん", 38}, {U"にちへん", 72}, {U"りっしんべん", 61}, {U"こころ", 61},
-        {U"ちから", 19}, {U"もんがまえ", 169}, {U"あめかんむり", 173}, {U"にくづき", 130}, {U"ころもへん", 145},
-        {U"しめすへん", 113}, {U"のぎへん", 115}, {U"こざとへん", 170}, {U"おおざと", 163}, {U"りっとう", 18},
-        {U"まだれ", 53}, {U"やまいだれ", 104}, {U"ぎょうにんべん", 60}, {U"うおへん", 195}, {U"おおがい", 181},
-        {U"いしへん", 112}, {U"めへん", 109}, {U"かいへん", 154}, {U"くるまへん", 159}, {U"うまへん", 187},
-        {U"あしへん", 157}, {U"むしへん", 142}, {U"けものへん", 94}, {U"しょくへん", 184}, {U"ふねへん", 137},
-        {U"こめへん", 119}, {U"とりへん", 164}, {U"れっか", 86}, {U"あなかんむり", 116}, {U"ゆみへん", 57},
-        {U"きんべん", 50}, {U"ひへん", 86}, {U"かわへん", 177}};
-    const auto found = names.find(name);
-    return found == names.end() ? std::nullopt : std::optional<int>(found->second);
-}
-
 std::string Utf8(std::u32string_view text) { return ToUtf8(text); }
 
 } // namespace tools::checks

@@ -1,6 +1,6 @@
 #pragma once
 // Small readers shared by the checks: a named list of records, text fields as code points, and the
-// radical numbers of the radical names the data uses.
+// radical numbers of the radical forms the data uses.
 #include "GameDataCheck.h"
 
 #include <optional>
@@ -24,8 +24,6 @@ bool AllHiragana(std::u32string_view text);
 // The classical radical number of a radical's form as the data writes it before "_": the standalone
 // character by kanjidic, or one of the variant forms (氵, 亻, 艹, ...); nullopt for an unknown form.
 std::optional<int> RadicalNumberOfForm(char32_t form, const KanjiTable& kanji);
-// The classical radical number of a radical's Japanese name (さんずい, きへん, ...); nullopt when unknown.
-std::optional<int> RadicalNumberOfName(std::u32string_view name);
 
 std::string Utf8(std::u32string_view text);
 

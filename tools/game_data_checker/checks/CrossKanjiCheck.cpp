@@ -2,7 +2,7 @@
 // ("Json/CrossKanji/cross_kanji_question"). The puzzle finds a question by the position of its answer in the
 // level lists laid end to end, shows two prefix and two postfix kanji around the hidden answer, and draws its
 // wrong choices from the answers of the lists; so the lists and the questions must match one for one, every
-// shown word must be a real word, and no wrong choice may complete all four shown words.
+// shown word must be a real word that stands on its own, and no wrong choice may complete all four shown words.
 #include "GameDataCheck.h"
 
 #include <algorithm>
@@ -81,15 +81,23 @@ std::optional<std::vector<std::vector<char32_t>>> ReadLevels(GameDataContext& co
     return levels;
 }
 
+// Reviewed: words edict holds that are used only after a number (三年後), so they do not stand alone.
+const std::set<std::u32string> kWordsAfterANumber = {U"年後"};
+
+void CheckShownWord(GameDataContext& context, const std::u32string& word, const std::string& where)
+{
+    if (!context.references().words.ContainsWord(word))
+        context.Fault(where + ": \"" + ToUtf8(word) + "\" is not in edict");
+    else if (kWordsAfterANumber.contains(word))
+        context.Fault(where + ": \"" + ToUtf8(word) + "\" stands only after a number");
+}
+
 void CheckWords(GameDataContext& context, const Question& question, const std::string& where)
 {
-    const WordList& words = context.references().words;
     for (const char32_t c : question.prefixes)
-        if (!words.ContainsWord(std::u32string {c, question.answer}))
-            context.Fault(where + ": \"" + One(c) + One(question.answer) + "\" is not in edict");
+        CheckShownWord(context, std::u32string {c, question.answer}, where);
     for (const char32_t c : question.postfixes)
-        if (!words.ContainsWord(std::u32string {question.answer, c}))
-            context.Fault(where + ": \"" + One(question.answer) + One(c) + "\" is not in edict");
+        CheckShownWord(context, std::u32string {question.answer, c}, where);
     for (const auto* side : {&question.prefixes, &question.postfixes}) {
         if (side->size() < kShownPerSide)
             context.Fault(where + ": fewer than two prefix or postfix kanji");

@@ -35,8 +35,6 @@ using Transition = SceneTransitionManager::TransitionType::Type;
 using Mode = WriteQuestionScreen::Mode;
 using Category = Enums::Category;
 
-constexpr std::int32_t TotalQuestionMax = 8;
-
 ApplicationMemoryStorageManager& Memory() { return ApplicationMemoryStorageManager::Instance(); }
 
 void SlideTo(Scenes::Type scene, Transition transition = Transition::Right)

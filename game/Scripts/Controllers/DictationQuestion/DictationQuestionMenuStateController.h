@@ -23,6 +23,9 @@ class UserDictationQuestionStatus;
 
 class DictationQuestionMenuStateController final : public SceneStateController {
 public:
+    // The read questions and then the write questions of a total test.
+    static constexpr std::int32_t TotalQuestionMax = 8;
+
     engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController;
     engine::Ref<engine::Text> diagnoseCountText;
     engine::Ref<engine::Text> rightAnswerPercentageText;

@@ -3,6 +3,7 @@
 #include "Controllers/DictationQuestion/RememberAnswerCellController.h"
 #include "Controllers/DictationQuestion/RememberChoiceButtonCellController.h"
 #include "Controllers/DictationQuestion/RememberFirstViewQuestionCellController.h"
+#include "Controllers/DictationQuestion/PlayStateHandOver.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/DateTime.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -221,11 +222,20 @@ void RememberAnswerEntryViewController::GoToTotalResult()
     if (std::exchange(hasMovedOn, true))
         return;
     condition->Diagnose();
-    UpdateUserStatus();
     ApplicationMemoryStorageManager::Instance().Save(Keys::Question::DICTATION_QUESTION_CONDITION, condition);
     SceneTransitionManager::Instance().LoadAsyncAdditive(SceneTransitionManager::Scenes::Type::WriteQuestionResult,
         SceneTransitionManager::TransitionType::Type::Right);
     AnalyticsUtility::ReportTutorialStep(17);
+}
+
+void RememberAnswerEntryViewController::Update() { CountTestWhenTaken(); }
+
+void RememberAnswerEntryViewController::CountTestWhenTaken()
+{
+    if (hasMovedOn && !isCounted && IsHandOverTaken(*this)) {
+        isCounted = true;
+        UpdateUserStatus();
+    }
 }
 
 void RememberAnswerEntryViewController::UpdateUserStatus()
@@ -302,13 +312,18 @@ void RememberAnswerEntryViewController::OnAppPause(bool pause)
 {
     if (!condition || !transactionService)
         return; // the display phase keeps nothing
-    if (pause) {
-        GameLog::Log(u"Pause!!!");
-        transactionService->SaveCondition(condition);
-    } else {
+    if (!pause) {
         GameLog::Log(u"Resume!!!");
-        transactionService->DeleteCondition();
+        if (std::exchange(savedOnPause, false))
+            transactionService->DeleteCondition();
+        return;
     }
+    GameLog::Log(u"Pause!!!");
+    CountTestWhenTaken();
+    if (isCounted)
+        return; // the result screen saves the test from now on
+    transactionService->SaveCondition(condition, SceneTransitionManager::Scenes::Type::RememberQuestion);
+    savedOnPause = true;
 }
 
 } // namespace game

@@ -54,7 +54,8 @@ public:
     void WatchAnswer();
     void ClickRightButton();
     void ClickBottomButton();
-    // Diagnoses the test, adds it to the player's totals and moves to the result, exactly once.
+    // Diagnoses the test and moves to the result, exactly once; the test joins the player's totals
+    // when the result screen has taken it, so that a pause before resumes the recall uncounted.
     void GoToTotalResult();
     void UpdateUserStatus();
     void SetQuestionCellList();
@@ -67,6 +68,7 @@ public:
     bool IsAllRightAnswer() const { return isAllRightAnswer; }
 
 protected:
+    void Update() override;
     void OnAppPause(bool pause) override;
 
 private:
@@ -74,11 +76,15 @@ private:
     State CurrentState() const;
     void SetState(State state);
     void FinishWatchedAnswer();
+    // The player's totals once the result screen holds the test.
+    void CountTestWhenTaken();
 
     std::shared_ptr<DictationQuestionCondition> condition;
     std::shared_ptr<DictationQuestionTransactionService> transactionService;
     bool isAllRightAnswer = false;
     bool hasMovedOn = false;
+    bool isCounted = false;
+    bool savedOnPause = false;
 };
 
 } // namespace game

@@ -86,8 +86,11 @@ void RememberQuestionSceneStateController::OnEndLoading()
     }
 }
 
+// 答え turns the right button into 次へ under the finger: a second press at once is not taken.
 void RememberQuestionSceneStateController::OnClickRightButton()
 {
+    if (!rightButtonGuard.Accept())
+        return;
     if (rememberState == RememberState::FirstView)
         firstView->ClickRightButton();
     else

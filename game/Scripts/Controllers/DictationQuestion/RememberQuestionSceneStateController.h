@@ -3,6 +3,7 @@
 // phase after them. Owns the two shared buttons and the finish button.
 #include "Controllers/Commons/SceneStateController.h"
 #include "Core/Ref.h"
+#include "Views/Buttons/PressGuard.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,7 @@ protected:
 private:
     std::shared_ptr<DictationQuestionCondition> condition;
     RememberState rememberState = RememberState::FirstView;
+    PressGuard rightButtonGuard;
 };
 
 } // namespace game

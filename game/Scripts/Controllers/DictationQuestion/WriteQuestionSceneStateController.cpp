@@ -1,5 +1,6 @@
 #include "Controllers/DictationQuestion/WriteQuestionSceneStateController.h"
 
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Controllers/DictationQuestion/WriteQuestionUIController.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/GameLog.h"
@@ -42,6 +43,7 @@ engine::Routine WriteQuestionSceneStateController::LoadRoutine()
         category = Memory().PopLoad<Enums::Category>(Keys::Question::CATEGORY).Get();
     }
     writeQuestionUI->Initialize(category, mode);
+    resumed = resume;
     LoadQuestions(resume);
     SetFinishLoading(true);
     co_return;
@@ -92,6 +94,27 @@ void WriteQuestionSceneStateController::OnEndLoading()
         NetworkCheckUtility::CheckNetworkAvailable();
     }
     writeQuestionUI->InitializeStartTime();
+    OpenHowToPage();
+    if (resumed)
+        writeQuestionUI->CompleteSuspendedStep();
+}
+
+// Page 0 for the total test, 2 for write questions, 1 for read ones; the reviews open theirs only by hand.
+void WriteQuestionSceneStateController::OpenHowToPage()
+{
+    if (!sceneOperatingInstructionController)
+        return;
+    SceneOperatingInstructionController& howTo = *sceneOperatingInstructionController;
+    switch (category) {
+    case Enums::Category::TotalQuestion: howTo.InitializeIndex(0); break;
+    case Enums::Category::WriteQuestion:
+    case Enums::Category::ReviewWriteQuestion: howTo.InitializeIndex(2); break;
+    case Enums::Category::ReadQuestion:
+    case Enums::Category::ReviewReadQuestion: howTo.InitializeIndex(1); break;
+    default: return;
+    }
+    if (!IsReview(category))
+        howTo.InitilizeOpen();
 }
 
 } // namespace game

@@ -7,12 +7,14 @@
 
 namespace game {
 
+class SceneOperatingInstructionController;
 class WriteQuestionUIController;
 
 class WriteQuestionSceneStateController : public SceneStateController {
 public:
     static constexpr int ReviewQuestionMaxCount = 5;
 
+    engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController; // may be absent
     engine::Ref<WriteQuestionUIController> writeQuestionUI;
     Enums::Category category {};
 
@@ -23,6 +25,9 @@ protected:
 
 private:
     void LoadQuestions(bool resume);
+    void OpenHowToPage();
+
+    bool resumed = false;
 };
 
 } // namespace game

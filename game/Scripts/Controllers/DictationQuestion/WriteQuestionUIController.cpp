@@ -6,6 +6,8 @@
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/FreeHandSettingPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
+#include "Controllers/DictationQuestion/PlayStateHandOver.h"
 #include "Data/PreferenceData.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/GameRandom.h"
@@ -19,6 +21,7 @@
 #include "Models/DictationQuestion/ReadQuestion.h"
 #include "Models/DictationQuestion/UserReviewDictationQuestion.h"
 #include "Models/DictationQuestion/WriteQuestion.h"
+#include "Routines/Wait.h"
 #include "Services/DictationQuestion/DictationQuestionTransactionService.h"
 #include "Services/DictationQuestion/ReadWriteQuestionService.h"
 #include "UI/Button.h"
@@ -148,7 +151,19 @@ void WriteQuestionUIController::SettingQuestion()
     SetTitle();
     SetBg();
     InitializeHintButton();
+    OpenWriteHalfHowToPage();
     PlaySEQuestionStart();
+}
+
+// The total test's write half has its own page, opened at its first question on the first visit.
+void WriteQuestionUIController::OpenWriteHalfHowToPage()
+{
+    if (!sceneOperatingInstructionController || condition->category != Enums::Category::TotalQuestion ||
+        condition->currentMode != Enums::DictationQuestionMode::Write)
+        return;
+    sceneOperatingInstructionController->InitializeIndex(2);
+    if (condition->writeQuestioningCount == 1)
+        sceneOperatingInstructionController->InitilizeOpen();
 }
 
 void WriteQuestionUIController::SettingQuestionIndex()
@@ -312,8 +327,12 @@ void WriteQuestionUIController::SetTitle()
 
 void WriteQuestionUIController::SetBg()
 {
-    if (bgImage && PreferenceData::BackgroundValue() == 0)
+    if (bgImageController) {
+        bgImageController->key = IsWriteMode() ? WriteBgKey : ReadBgKey;
+        bgImageController->LoadBackground(bgImageController->key, false);
+    } else if (bgImage && PreferenceData::BackgroundValue() == 0) {
         bgImage->SetColor(IsWriteMode() ? WriteBackground : ReadBackground);
+    }
 }
 
 void WriteQuestionUIController::PlaySEQuestionStart() { PlaySE("se_toujyou"); }
@@ -516,8 +535,7 @@ void WriteQuestionUIController::OnAppPause(bool pause)
     if (!transactionService)
         return;
     if (!IsCheckMode()) {
-        transactionService->SaveCondition(condition);
-        savedOnPause = true;
+        SuspendQuestion();
         return;
     }
     // A check carries the finished test's play state only when the result screen opened it; a check
@@ -530,6 +548,34 @@ void WriteQuestionUIController::OnAppPause(bool pause)
     }
     transactionService->SaveCondition(condition, Scenes::Type::WriteQuestionResult);
     savedOnPause = true;
+}
+
+// The file names this screen: a judgement under way is counted first, so the resume goes past it; a
+// test handed on resumes here until the next screen has taken it, and is then that screen's to save.
+void WriteQuestionUIController::SuspendQuestion()
+{
+    if (currenState() == State::GotoResult && IsHandOverTaken(*this)) {
+        GameLog::Log(u"[WriteQuestionUIController] the next screen holds the test");
+        return;
+    }
+    if (currenState() == State::JudgeView)
+        CountRightAnswer();
+    transactionService->SaveCondition(condition, Scenes::Type::WriteQuestion);
+    savedOnPause = true;
+}
+
+void WriteQuestionUIController::CompleteSuspendedStep()
+{
+    if (currenState() == State::JudgeView)
+        answerRoutine = StartRoutine(ResumedJudgementRoutine());
+    else if (currenState() == State::GotoResult)
+        StartRoutine(ResumedHandOverRoutine());
+}
+
+engine::Routine WriteQuestionUIController::ResumedHandOverRoutine()
+{
+    co_await engine::Wait::NextFrame(); // out of the transition that brought the screen in
+    GoToResult();
 }
 
 } // namespace game

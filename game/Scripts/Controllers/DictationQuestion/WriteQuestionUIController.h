@@ -4,6 +4,7 @@
 // recognised candidates, runs the right-answer views, walks to the next question and ends, leaves or
 // suspends the test. Five sub-game screens derive from it and replace its virtual operations.
 #include "Commons/Enums.h"
+#include "Controllers/Commons/UI/Widgets/BackgroundImageController.h"
 #include "Core/Ref.h"
 #include "Core/Template.h"
 #include "Entities/DictationQuestion/WriteQuestionScreen.h"
@@ -12,6 +13,7 @@
 #include "Managers/SceneTransitionManager.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
+#include "Views/Buttons/PressGuard.h"
 
 #include <functional>
 #include <memory>
@@ -35,6 +37,7 @@ class LineColorController;
 class ReadQuestion;
 class ReadQuestionAnswer;
 class ReadWriteQuestionService;
+class SceneOperatingInstructionController;
 class UnderLineController;
 class UserReviewDictationQuestion;
 class WriteQuestion;
@@ -54,10 +57,16 @@ public:
     static constexpr int QuestionDrawLimit = 1000;
     static constexpr int ReviewSetDrawAttempts = 30;
 
+    // The scene's own backgrounds of the write and the read questions (the player's choice wins).
+    static constexpr auto WriteBgKey = BackgroundImageController::BGKeyType::bg_color_02;
+    static constexpr auto ReadBgKey = BackgroundImageController::BGKeyType::bg_color_01;
+
     // ---- scene references
+    engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController; // may be absent
     engine::Ref<engine::Text> titleText;
     engine::Ref<FreeHand> freeHand;
-    engine::Ref<engine::Image> bgImage;
+    engine::Ref<BackgroundImageController> bgImageController; // the dictation scene's background
+    engine::Ref<engine::Image> bgImage; // the plain backdrop of the screens built on this one
     engine::Ref<engine::Text> questionText;
     engine::Ref<ruby_text> ruby;
     engine::Ref<UnderLineController> questionUnderLine;
@@ -148,7 +157,13 @@ public:
     virtual void ConditionUseHint() {}
 
     // ---- buttons
-    void OnCkickWatchAnswerButton() { OnClickWatchAnswerButton(); }
+    // The answer/pass button's press, kept from passing the question the moment 答え turned into パス.
+    void OnCkickWatchAnswerButton()
+    {
+        if (AcceptAnswerButtonPress())
+            OnClickWatchAnswerButton();
+    }
+    bool AcceptAnswerButtonPress() { return answerButtonGuard.Accept(); }
     void OnClickWatchAnswerButton();
     void OnCkickHintButton() { OnClickHintButton(); }
     void OnClickHintButton();
@@ -165,6 +180,8 @@ public:
     virtual void GoToResult();
     // Suspends the test when the app goes to the background and drops the suspend file on return.
     void OnAppPause(bool pause) override;
+    // After a resume: a judgement or a hand-over that the pause cut off is carried to its end.
+    void CompleteSuspendedStep();
 
 protected:
     void Awake() override;
@@ -181,7 +198,11 @@ protected:
     std::shared_ptr<UserReviewDictationQuestion> userReview;
     std::u16string defaultAnswer = u"○";
     engine::RoutineHandle answerRoutine;
+    PressGuard answerButtonGuard;
     bool savedOnPause = false;
+    // The right answer being shown: its time, and whether the play state has counted it.
+    float judgeAnswerTime = 0;
+    bool judgeCounted = false;
 
     bool IsWriteMode() const { return mode == Mode::KanjiWriteQuestion || mode == Mode::KanjiWriteCheck; }
     bool IsCheckMode() const { return mode == Mode::KanjiWriteCheck || mode == Mode::KanjiReadCheck; }
@@ -206,6 +227,10 @@ protected:
 
 private:
     engine::Routine RightAnswerRoutine();
+    engine::Routine ResumedJudgementRoutine();
+    engine::Routine ResumedHandOverRoutine();
+    void CountRightAnswer();
+    void SuspendQuestion();
     engine::Routine checkRightAnswerRoutine();
     void ShowSentence();
     void JudgeWriteQuestion(const std::u16string& str);
@@ -214,6 +239,7 @@ private:
     void JudgeCheck();
     void UnderlineFirstPlaceholder();
     void ShowRightAnswerView(bool shown);
+    void ShowRightAnswerMark();
     void PlaySE(const std::string& name);
     void ClearPad();
     std::u16string WithColoredAt(const std::u16string& answer, const std::u16string& str) const;
@@ -221,6 +247,7 @@ private:
     void ApplyReviewData(int entry);
     void ShowRecognizerState();
     void ApplyPenSettings();
+    void OpenWriteHalfHowToPage();
 };
 
 } // namespace game

@@ -25,6 +25,7 @@
 #include "Views/UnderLineController.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -307,21 +308,45 @@ void WriteQuestionUIController::StartRoutineRightAnswer()
 
 engine::Routine WriteQuestionUIController::RightAnswerRoutine()
 {
-    const float answerTime = engine::Time::time();
+    judgeAnswerTime = engine::Time::time();
+    judgeCounted = false;
     SetCurrenState(State::JudgeView);
     ShowRightAnswerView(true);
     PlaySE("se_seikai");
     co_await engine::Wait::Seconds(RightAnswerMarkSeconds);
-    engine::GameObject* mark = currentUseHint() && sankakuImageObject ? sankakuImageObject.get() : maruImageObject.get();
-    if (mark)
-        mark->SetActive(true);
+    ShowRightAnswerMark();
     PlaySE("se_maru");
     VirtualRightedAnswerProcess();
-    ConditionRightedAnswer(answerTime);
+    CountRightAnswer();
     co_await engine::Wait::Seconds(RightAnswerHoldSeconds);
     addQuestionAnswerList();
     NextSettingQuestion();
     ShowRightAnswerView(false);
+}
+
+// A pause may count the answer before the mark shows; the play state counts it once.
+void WriteQuestionUIController::CountRightAnswer()
+{
+    if (!std::exchange(judgeCounted, true))
+        ConditionRightedAnswer(judgeAnswerTime);
+}
+
+// The rest of a judgement that a suspend cut off: the play state counted it before it was saved.
+engine::Routine WriteQuestionUIController::ResumedJudgementRoutine()
+{
+    ShowRightAnswerView(true);
+    ShowRightAnswerMark();
+    co_await engine::Wait::Seconds(RightAnswerHoldSeconds);
+    addQuestionAnswerList();
+    NextSettingQuestion();
+    ShowRightAnswerView(false);
+}
+
+void WriteQuestionUIController::ShowRightAnswerMark()
+{
+    engine::GameObject* mark = currentUseHint() && sankakuImageObject ? sankakuImageObject.get() : maruImageObject.get();
+    if (mark)
+        mark->SetActive(true);
 }
 
 void WriteQuestionUIController::StartRoutineRightAnswerOne(Callback callback)

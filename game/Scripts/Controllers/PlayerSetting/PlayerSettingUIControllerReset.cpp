@@ -45,7 +45,13 @@
 #include "Data/File/KanjiSubGame/VarietyKanjiChoiceQuestionContinueConditions.h"
 #include "Data/File/KanjiSubGame/VarietyKanjiQuestionConditions.h"
 #include "Data/File/KanjiSubGame/VarietyKanjiQuestionContinueConditions.h"
+#include "Data/File/User/KanjiGameTotalRecords.h"
+#include "Data/File/User/UserAchievements.h"
 #include "Data/File/User/UserAchievements2.h"
+#include "Data/File/User/UserDatas.h"
+#include "Data/File/User/UserFourCharacterIdiomResults.h"
+#include "AtomicFile.h"
+#include "DataFolder.h"
 #include "Data/PreferenceData.h"
 #include "Framework/Storage/File/FileStorageManager.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -72,10 +78,10 @@ Service& Get()
     return *ApplicationComponentManager::Instance().Get<Service>();
 }
 
-// Deletes the file of a play-state data-access class by its name, as its transaction service does
-// (the file and its cache entry), without the play-state class, which is defined with its game.
+// Deletes the file of a data-access class by its name, as a transaction service does (the file and
+// its cache entry), without the record class, which a play state defines with its game.
 template <class Dao>
-void DeletePlayState()
+void DeleteSaveFile()
 {
     const std::string name = Dao::FileNameText;
     const std::string path = FileDaoBaseConst::DefaultRootDirectoryV120A + "/" + name;
@@ -86,9 +92,16 @@ void DeletePlayState()
 }
 
 template <class... Daos>
-void DeletePlayStates()
+void DeleteSaveFiles()
 {
-    (DeletePlayState<Daos>(), ...);
+    (DeleteSaveFile<Daos>(), ...);
+}
+
+// The records of the previous formats and every unreadable file kept aside, preferences included.
+void DeleteLeftovers()
+{
+    DeleteSaveFiles<UserDatas, UserAchievements, KanjiGameTotalRecords, UserFourCharacterIdiomResults>();
+    platform::AtomicFile::RemoveKeptAside(platform::DataFolder::Path());
 }
 
 void DeleteScores()
@@ -107,7 +120,7 @@ void FadeTo(Scenes::Type scene)
 // The suspend file and the continue or retry file of every game, and the suspend file of the test.
 void PlayerSettingUIController::DeleteSuspendedPlays()
 {
-    DeletePlayStates<AntonymQuestionConditions, AntonymQuestionContinueConditions,
+    DeleteSaveFiles<AntonymQuestionConditions, AntonymQuestionContinueConditions,
         AroundJapanQuestionConditions, AroundJapanQuestionContinueConditions,
         BushuChoiceQuestionConditions, BushuChoiceQuestionContinueConditions,
         FamilyCrestQuestionConditions, FamilyCrestQuestionContinueConditions,
@@ -123,7 +136,7 @@ void PlayerSettingUIController::DeleteSuspendedPlays()
         PersonChoicePrimeMinisterQuestionConditions, PersonChoicePrimeMinisterQuestionContinueConditions,
         PersonChoiceYokodunaQuestionConditions, PersonChoiceYokodunaQuestionContinueConditions,
         PersonChoiceShogunQuestionConditions, PersonChoiceShogunQuestionContinueConditions>();
-    DeletePlayStates<CrossKanjiQuestionConditions, CrossKanjiQuestionRetryData,
+    DeleteSaveFiles<CrossKanjiQuestionConditions, CrossKanjiQuestionRetryData,
         MismatchKanjiQuestionConditions, MismatchKanjiQuestionRetryData,
         FourCharacterIdiomKanjiQuestionConditions, FourIdiomKanjiQuestionRetryData,
         FourCharacterIdiomWriteQuestionConditions, FourIdiomWriteQuestionRetryData,
@@ -139,6 +152,7 @@ void PlayerSettingUIController::DeleteAllData()
     UserDataManager::Instance().Delete();
     PreferenceData::DeleteAll();
     DeleteSuspendedPlays();
+    DeleteLeftovers();
     FadeTo(Scenes::Type::Title);
 }
 

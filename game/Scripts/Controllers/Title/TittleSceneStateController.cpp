@@ -1,8 +1,11 @@
 #include "Controllers/Title/TittleSceneStateController.h"
 
 #include "Core/Application.h"
+#include "Ad/AdExchangeInterstitial.h"
+#include "Ad/AdExchangeRewardVideo.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
 #include "Controllers/Commons/UI/Popup/SimplePopupWindow.h"
+#include "Controllers/Overlay/OverlayLoadingIndicatorController.h"
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
 #include "Controllers/Title/LoginBonusPopupWindow.h"
 #include "Core/GameObject.h"
@@ -135,6 +138,34 @@ void TittleSceneStateController::CloseInformationPopupWindow()
         return;
     informationPopup->Close();
     informationPopup = nullptr;
+}
+
+void TittleSceneStateController::OnClickDebugWevViewButton()
+{
+    OverlayUIManager::Instance().F().Popup().OpenLocalWebView(u"操作説明", "pop_01.html", "");
+}
+
+void TittleSceneStateController::OnClickDebugAdInterstitialButton() { AdExchangeInterstitial::Instance().Show(); }
+
+void TittleSceneStateController::OnClickDebugAdRewardVideoButton()
+{
+    AdExchangeRewardVideo& video = AdExchangeRewardVideo::Instance();
+    video.OnAdClosedAfterHandler = [](bool isReward, int rewardNum) {
+        AdExchangeRewardVideo::Instance().OnAdClosedAfterHandler = nullptr;
+        if (isReward)
+            UserDataManager::Instance().ShowGetCoinPopup(rewardNum, u"", true, nullptr);
+    };
+    video.UserOptToWatchAd();
+}
+
+void TittleSceneStateController::OnClickDebugIndicatorButton()
+{
+    OverlayLoadingIndicatorController& indicator = OverlayUIManager::Instance().F().Indicator();
+    isDebugIndicator = !isDebugIndicator;
+    if (isDebugIndicator)
+        indicator.Show();
+    else
+        indicator.Hide();
 }
 
 void TittleSceneStateController::OnClickBackKey()

@@ -50,6 +50,10 @@ public:
     // The developer buttons (hidden on every load).
     void OnClickDebugListTestButton() { SlideRight(SceneType::ListTest); }
     void OnClickDebugQuestionViewButton() { SlideRight(SceneType::DebugQuestionTopMenu); }
+    void OnClickDebugWevViewButton();
+    void OnClickDebugAdInterstitialButton();
+    void OnClickDebugAdRewardVideoButton();
+    void OnClickDebugIndicatorButton();
     void CloseInformationPopupWindow();
     void OnClickBackKey();
     void OpenNetworkCheckPopup();

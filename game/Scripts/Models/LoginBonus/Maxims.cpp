@@ -44,9 +44,9 @@ std::shared_ptr<Maxim> Maxims::MaximOfDay(const DateTime& date) const
 std::u16string Maxims::DisplayText(const DateTime& date) const
 {
     const auto maxim = MaximOfDay(date);
-    if (!maxim)
-        return u"";
-    return maxim->MaximText() + u"\n\nBy " + maxim->Speaker();
+    return maxim ? DisplayText(*maxim) : u"";
 }
+
+std::u16string Maxims::DisplayText(const Maxim& maxim) { return maxim.MaximText() + u"\n\nBy " + maxim.Speaker(); }
 
 } // namespace game

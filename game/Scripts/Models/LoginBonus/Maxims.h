@@ -48,6 +48,7 @@ public:
     std::shared_ptr<Maxim> MaximOfDay(const DateTime& date) const;
     // "{maximText}\n\nBy {speaker}" for the date, or "" for an empty list.
     std::u16string DisplayText(const DateTime& date) const;
+    static std::u16string DisplayText(const Maxim& maxim);
 
     List<std::shared_ptr<Maxim>> maximTextList;
 };

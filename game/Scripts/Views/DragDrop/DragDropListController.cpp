@@ -181,7 +181,8 @@ engine::Routine DragDropListController::DraggingRoutine(engine::Ref<DragDropList
 }
 
 // Near the top or bottom edge the list scrolls, a tenth of the pointer's depth into the edge band per
-// frame; past the edge the cell stays at the edge and enters the cells there on the pointer's behalf.
+// frame; past the edge the cell stays at the edge. The event system enters no cell for a pointer that
+// holds still, so the cells scrolled under it, or under the edge past it, are entered on its behalf.
 void DragDropListController::FollowAtEdges(DragDropListCellController& dragged)
 {
     if (!mask || !infiniteScroll)
@@ -195,15 +196,16 @@ void DragDropListController::FollowAtEdges(DragDropListCellController& dragged)
     const float s = infiniteScroll->itemScale();
     const float h = area.rect().height;
     float beyond = 0;
+    bool scrolled = false;
     if (m.y > -0.5f * s) {
         if (list.anchoredPosition().y > 0) {
-            Scroll((-0.5f * s - m.y) / EdgeScrollDivisor);
+            scrolled = Scroll((-0.5f * s - m.y) / EdgeScrollDivisor);
             l = LocalPoint(list, screen);
         }
         beyond = std::max(m.y, 0.0f);
     } else if (m.y < 0.5f * s - h) {
         if (list.anchoredPosition().y < s * static_cast<float>(max) - h) {
-            Scroll((0.5f * s - h - m.y) / EdgeScrollDivisor);
+            scrolled = Scroll((0.5f * s - h - m.y) / EdgeScrollDivisor);
             l = LocalPoint(list, screen);
         }
         beyond = std::min(m.y + h, 0.0f);
@@ -213,17 +215,19 @@ void DragDropListController::FollowAtEdges(DragDropListCellController& dragged)
     const engine::Vector2 at {l.x, l.y - beyond};
     dragCon->SetIsDragAutoUpdate(beyond == 0);
     dragCon->UpdateLocalPosition(at.x, at.y);
-    if (beyond != 0)
+    if (beyond != 0 || scrolled)
         RaycastOutOfRange(at, dragged.gameObject());
 }
 
-void DragDropListController::Scroll(float amount)
+bool DragDropListController::Scroll(float amount)
 {
     engine::RectTransform& list = infiniteScroll->rectTransform();
     const float end = std::max(0.0f, infiniteScroll->itemScale() * static_cast<float>(max) - mask->transform().rect().height);
     engine::Vector2 position = list.anchoredPosition();
+    const float before = position.y;
     position.y = std::clamp(position.y + amount, 0.0f, end);
     list.SetAnchoredPosition(position);
+    return position.y != before;
 }
 
 void DragDropListController::RaycastOutOfRange(engine::Vector2 listPoint, engine::GameObject& dragged)

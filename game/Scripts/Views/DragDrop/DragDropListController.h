@@ -65,7 +65,7 @@ private:
     static DragDropListCellController* DraggedCell(const engine::PointerEventData& eventData);
     engine::Routine DraggingRoutine(engine::Ref<DragDropListCellController> dragged);
     void FollowAtEdges(DragDropListCellController& dragged);
-    void Scroll(float amount);
+    bool Scroll(float amount); // whether the list moved
     void RaycastOutOfRange(engine::Vector2 listPoint, engine::GameObject& dragged);
     void StopDragging();
 

@@ -9,6 +9,7 @@
 #include "UI/Image.h"
 #include "UI/Shape.h"
 #include "UI/Text.h"
+#include "Views/LoginBonusStampAnimator.h"
 #include "Views/Prefabs/PopupWindowFrame.h"
 #include "Views/Theme/Theme.h"
 
@@ -21,7 +22,11 @@ constexpr float CellsHeight = 156;
 constexpr float CellWidth = 92;
 constexpr float CellGap = 11;
 constexpr float TodayHeight = 84;
-constexpr float MaximHeight = 204;
+constexpr float MaximHeight = 236;
+constexpr float MaximCaptionHeight = 40;
+constexpr float MaximInset = 6;
+// The longest maxim with its speaker runs to six lines.
+constexpr float MaximTextHeight = MaximHeight - 2 * MaximInset - MaximCaptionHeight - 12;
 constexpr float StampSize = 84;
 constexpr engine::Color White {1, 1, 1, 1};
 constexpr engine::Color PastFilter {0, 0, 0, 0.28f};
@@ -49,14 +54,17 @@ void SetStampAlpha(engine::GameObject& stamp, float alpha)
     }
 }
 
-// "Run": the stamp drops from twice its size onto the cell and comes into full colour.
+// "Run": the stamp drops from twice its size onto the cell and comes into full colour; it sounds as it
+// lands.
 engine::Animator& StampAnimator(engine::GameObject& stamp)
 {
     auto run = std::make_shared<engine::AnimationClip>("Run", 0.35f);
+    run->AddEvent(0.3f, LoginBonusStampAnimator::PushStampEvent);
     run->AddCurve({{0, 2.2f}, {0.3f, 0.92f}, {0.35f, 1}},
         [](engine::GameObject& target, float scale) { target.transform().SetLocalScale({scale, scale, 1}); });
     run->AddCurve({{0, 0}, {0.25f, 1}}, [](engine::GameObject& target, float alpha) { SetStampAlpha(target, alpha); });
     auto& animator = *stamp.AddComponent<engine::Animator>();
+    stamp.AddComponent<LoginBonusStampAnimator>();
     animator.AddState(std::make_shared<engine::AnimationClip>("Idle", 0));
     animator.AddState(run, "Idle");
     animator.AddTrigger("Run", "Run");
@@ -115,9 +123,13 @@ void TodayRow(engine::GameObject& row, LoginBonusPopupWindow& window)
 void MaximBox(engine::GameObject& box, LoginBonusPopupWindow& window)
 {
     UiLayout::Panel(box, White);
-    engine::GameObject& caption = UiLayout::Centred(box, "Caption", {Theme::WindowWidth - 110, 40}, {0, 76});
+    const float captionY = MaximHeight / 2 - MaximInset - MaximCaptionHeight / 2;
+    engine::GameObject& caption =
+        UiLayout::Centred(box, "Caption", {Theme::WindowWidth - 110, MaximCaptionHeight}, {0, captionY});
     UiLayout::Label(caption, u"今日の名言", Theme::BodyFontSize - 4, Theme::Vermilion, engine::TextAnchor::MiddleLeft);
-    engine::GameObject& text = UiLayout::Centred(box, "MaximText", {Theme::WindowWidth - 110, 140}, {0, -22});
+    const float textY = -MaximHeight / 2 + MaximInset + MaximTextHeight / 2;
+    engine::GameObject& text =
+        UiLayout::Centred(box, "MaximText", {Theme::WindowWidth - 110, MaximTextHeight}, {0, textY});
     window.maximText = &UiLayout::Label(text, u"", Theme::BodyFontSize - 4, Theme::Ink, engine::TextAnchor::UpperLeft);
     window.maximText->SetLineSpacing(Theme::LineSpacing);
 }

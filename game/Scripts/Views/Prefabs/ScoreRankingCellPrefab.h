@@ -14,9 +14,9 @@ class ScoreRankingListController;
 class ScoreRankingCellPrefab final {
 public:
     static constexpr float Width = 600;
-    static constexpr float Height = 136;
+    static constexpr float Height = 124;
 
-    static constexpr float ListGap = 14;
+    static constexpr float ListGap = 8;
     static constexpr float ListHeight = 5 * Height + 4 * ListGap;
 
     static engine::Template Template();

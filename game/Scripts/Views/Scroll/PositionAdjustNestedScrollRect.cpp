@@ -79,7 +79,7 @@ void PositionAdjustNestedScrollRect::SnapTo(int page)
     spec.ease = easeType;
     spec.onUpdate = [this](float x) { SetContentX(x); };
     spec.onComplete = [this] { snapping = false; };
-    engine::Tween::Value(gameObject(), spec);
+    engine::Tween::Value(*this, spec);
 }
 
 void PositionAdjustNestedScrollRect::SetPageIndex(int page)

@@ -39,9 +39,7 @@ std::chrono::system_clock::time_point HalfPastTen()
 void ChronologyWorld::SetUp()
 {
     engine::WallClock::SetFixed(HalfPastTen());
-    device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    ASSERT_TRUE(device);
     world.BootToTitle();
     platform::MobileAds::SetPresenter(&presenter);
     analytics = std::make_unique<platform::AnalyticsClient>(world.dataFolder.path / "events.jsonl");
@@ -55,7 +53,6 @@ void ChronologyWorld::TearDown()
 {
     AnalyticsUtility::SetClient(nullptr);
     platform::MobileAds::SetPresenter(nullptr);
-    engine::UISystem::SetDevice(nullptr);
     engine::WallClock::Reset();
 }
 

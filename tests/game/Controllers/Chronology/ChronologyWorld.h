@@ -13,6 +13,7 @@
 #include "Render/RenderDevice.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
     TempPreferences preferences;
     platform::HeadlessAdPresenter presenter;
     std::unique_ptr<platform::AnalyticsClient> analytics;
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     ChronologyStateController* screen = nullptr;
     ChronologyUIController* ui = nullptr;
     ChronologyListController* list = nullptr;

@@ -11,6 +11,7 @@
 #include "Render/ScreenCapture.h"
 #include "UI/UISystem.h"
 #include "game/Support/GameWorld.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -121,9 +122,8 @@ TEST(ShareControllerTest, AShareCutShortByItsObjectFreesTheTouches)
 TEST(ShareControllerTest, ThePlatformCaptureWritesTheFileThatIsShared)
 {
     GameWorld world;
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    enginetest::ScopedRenderDevice device(engine::PixelSize {640, 1136});
+    ASSERT_TRUE(device);
     world.BootToTitle();
     engine::ScreenCapture::SetBaseFolder(platform::DataFolder::Path().string());
     const std::string image = platform::DataFolder::Path().string() + "/ShareImage.png";
@@ -138,7 +138,6 @@ TEST(ShareControllerTest, ThePlatformCaptureWritesTheFileThatIsShared)
     share->Share();
     world.Frames(2);
     engine::ScreenCapture::SetBaseFolder("");
-    engine::UISystem::SetDevice(nullptr);
 
     ASSERT_EQ(shared, std::vector<std::string> {image});
     std::ifstream file(image, std::ios::binary);

@@ -15,9 +15,7 @@ void DevelopWorld::SetUp()
     world = withCrossKanji
         ? std::make_unique<GameWorld>(Standins {Scenes::Type::WriteQuestion, Scenes::Type::CrossKanjiQuestion})
         : std::make_unique<GameWorld>(Standins {Scenes::Type::WriteQuestion});
-    device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    ASSERT_TRUE(device);
     world->BootToTitle();
     world->Run(0.5f);
     for (int round = 0; round < 50 && GameWorld::Popups().CountWindows() > 0; ++round) {
@@ -28,7 +26,6 @@ void DevelopWorld::SetUp()
 
 void DevelopWorld::TearDown()
 {
-    engine::UISystem::SetDevice(nullptr);
     world.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "Render/RenderDevice.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
 
     std::unique_ptr<GameWorld> world;
     TempPreferences preferences;
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
 };
 
 } // namespace game::test

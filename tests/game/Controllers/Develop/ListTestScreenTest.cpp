@@ -15,6 +15,7 @@
 #include "Views/DragDrop/InfiniteScrollDragDrop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace game::test {
@@ -37,6 +38,19 @@ protected:
     float Pitch() { return Scroll().itemScale(); }
     float VisibleHeight() { return list->mask->transform().rect().height; }
     float ScrollY() { return Scroll().rectTransform().anchoredPosition().y; }
+    float AreaBottom()
+    {
+        return engine::HeadlessEngine::ScreenCentre(list->mask->gameObject()).y - VisibleHeight() / 2;
+    }
+    void ExpectEveryNumberOnce()
+    {
+        std::vector<int> data = Data(100);
+        std::sort(data.begin(), data.end());
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(data[static_cast<std::size_t>(i)], i + 1) << "no number lost or doubled";
+        for (Cell* cell : Cells())
+            EXPECT_EQ(list->DataList()[cell->Index()], cell->Data());
+    }
     // The shown cells from the top of the list down.
     std::vector<Cell*> Cells()
     {
@@ -86,20 +100,22 @@ protected:
     ListTestItemListController* list = nullptr;
 };
 
-TEST_F(ListTestScreenTest, LoadsTheNumbersOneToAHundredOnNineCellObjects)
+TEST_F(ListTestScreenTest, LoadsTheNumbersOneToAHundredOnRecycledCellObjects)
 {
     EXPECT_EQ(list->Max(), 100);
     EXPECT_FLOAT_EQ(Scroll().rectTransform().sizeDelta().y, Pitch() * 100);
-    EXPECT_EQ(Scroll().ItemList().size(), 9u);
+    const int objects = static_cast<int>(Scroll().ItemList().size());
+    ASSERT_EQ(objects, 14);
     ASSERT_FALSE(Cells().empty());
     EXPECT_EQ(Cells().front()->noText->text(), u"1.");
-    EXPECT_EQ(Shown(9), (std::vector<int> {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(Shown(3), (std::vector<int> {1, 2, 3}));
+    EXPECT_EQ(Shown(objects).back(), objects);
     Draw("list_test");
 
     Scroll().SetShowPositionIndex(-3); // three pitches down
     world->Frames(2);
     EXPECT_EQ(Scroll().CurrentItemNo(), 1);
-    EXPECT_EQ(Shown(9).back(), 10) << "the first object came back as item 9";
+    EXPECT_EQ(Shown(objects).back(), objects + 1) << "the first object came back after the last";
 }
 
 TEST_F(ListTestScreenTest, DraggingACellDownOrUpMovesItsNumberThere)
@@ -154,12 +170,41 @@ TEST_F(ListTestScreenTest, HeldPastAnEdgeTheListScrollsToItsEnd)
     EXPECT_NEAR(ScrollY(), 0, 0.01f) << "and back at the start";
     Lift(above);
     world->Run(0.8f);
-    std::vector<int> data = Data(100);
-    std::sort(data.begin(), data.end());
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(data[static_cast<std::size_t>(i)], i + 1) << "no number lost or doubled";
-    for (Cell* cell : Cells())
-        EXPECT_EQ(list->DataList()[cell->Index()], cell->Data());
+    ExpectEveryNumberOnce();
+}
+
+TEST_F(ListTestScreenTest, EveryRowInSightHasItsCellUnscrolledAndFarDown)
+{
+    const int rows = static_cast<int>(std::ceil(VisibleHeight() / Pitch()));
+    for (int first : {0, 50, 90}) {
+        SCOPED_TRACE(first);
+        Scroll().SetShowPositionIndex(-first);
+        world->Frames(2);
+        std::vector<int> shown;
+        for (Cell* cell : Cells())
+            shown.push_back(cell->Index());
+        for (int row = first; row < first + rows && row < 100; ++row)
+            EXPECT_NE(std::find(shown.begin(), shown.end(), row), shown.end()) << "row " << row;
+    }
+}
+
+TEST_F(ListTestScreenTest, HeldInTheBottomBandTheCellFollowsAndLandsInTheSlotUnderIt)
+{
+    const engine::Vector2 from = Centre(2);
+    const engine::Vector2 held {from.x, AreaBottom() + 0.2f * Pitch()};
+    Cell& dragged = CellOf(2);
+    Press(from);
+    MoveTo(from, held, 10);
+    world->Run(2.0f);
+    ASSERT_GT(ScrollY(), 2 * Pitch()) << "the list scrolled by itself";
+    EXPECT_NEAR(engine::HeadlessEngine::ScreenCentre(dragged.gameObject()).y, held.y, Pitch() / 2)
+        << "the cell stays under the finger";
+    Lift(held);
+    world->Run(0.8f);
+    const float landed = engine::HeadlessEngine::ScreenCentre(dragged.gameObject()).y;
+    EXPECT_NEAR(landed, held.y, Pitch() / 2 + 1) << "in the slot under the finger, in sight";
+    EXPECT_EQ(list->DataList()[dragged.Index()], 2);
+    ExpectEveryNumberOnce();
 }
 
 TEST_F(ListTestScreenTest, DeletingTheFirstCellAndThenEveryCell)

@@ -30,6 +30,7 @@
 #include "game/Data/File/SaveFolderFixture.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
+#include "engine/ScopedRenderDevice.h"
 
 namespace game::test {
 namespace {
@@ -42,12 +43,9 @@ class DictationReviewQuestionListTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         world.BootToTitle();
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     static ReadWriteQuestionService& Service()
     {
@@ -102,7 +100,7 @@ protected:
 
     GameWorld world {Scenes::Type::Title, Scenes::Type::DictationReviewQuestionMenu, Scenes::Type::WriteQuestion};
     TempPreferences preferences;
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     DictationReviewQuestionListStateController* screen = nullptr;
     DictationReviewQuestionListController* list = nullptr;
 };
@@ -115,9 +113,9 @@ TEST_F(DictationReviewQuestionListTest, RowsShowNumberAndTheAnswerInBlueAndFiles
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]->noText->text(), u"1.");
     EXPECT_EQ(rows[4]->noText->text(), u"5.");
-    EXPECT_EQ(Cell::WriteSentence(*rows[0]->GetWriteQuestion()), u"夜の[<color=blue>山</color>:やま]は思ったよりずっと寒い。");
+    EXPECT_EQ(Cell::WriteSentence(*rows[0]->GetWriteQuestion()), u"[夜:よる]の[<color=blue>山</color>:やま]は[思:おも]ったよりずっと[寒:さむ]い。");
     EXPECT_EQ(rows[0]->questionText->text(), u"夜の<color=blue>山</color>は思ったよりずっと寒い。") << "its reading above";
-    EXPECT_EQ(rows[0]->ruby->RubyCount(), 1);
+    EXPECT_EQ(rows[0]->ruby->RubyCount(), 4) << "level 1 gives readings to every kanji above grade 1";
     EXPECT_EQ(list->LoadedFileCount(), 3) << "levels 9 and 10 share the tenth file";
     EXPECT_EQ(list->Max(), 5);
     EXPECT_FALSE(screen->allSelectButton->gameObject().activeSelf());
@@ -223,8 +221,8 @@ TEST_F(DictationReviewQuestionListTest, AReadListShowsTheReadingInBlueAndAnEmpty
     Open(Enums::Category::ReviewReadQuestion);
     Draw("read");
     ASSERT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Cell::ReadSentence(*Rows()[0]->GetReadQuestion()), u"夏の夜、川原で[花火:<color=blue>はなび</color>]を見上げた。");
-    EXPECT_EQ(Rows()[0]->ruby->RubyCount(), 1);
+    EXPECT_EQ(Cell::ReadSentence(*Rows()[0]->GetReadQuestion()), u"[夏:なつ]の[夜:よる]、[川原:かわら]で[花火:<color=blue>はなび</color>]を見上げた。");
+    EXPECT_EQ(Rows()[0]->ruby->RubyCount(), 4);
 }
 
 TEST_F(DictationReviewQuestionListTest, AnEmptyListHasNoRowsAndNoSelectAll)

@@ -1,5 +1,6 @@
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Entities/User/UserData2.h"
 #include "Framework/GameRandom.h"
@@ -12,6 +13,7 @@
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Models/DictationQuestion/ReadQuestion.h"
 #include "Models/DictationQuestion/WriteQuestion.h"
+#include "Text/Utf.h"
 #include "UI/Text.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "Scenes/WriteQuestionScene.h"
@@ -29,6 +31,9 @@ QuestionScreen::QuestionScreen(bool fakeRecognizer)
     GameRandom::SetGenerator([](int min, int) { return min; });
     world.BootToTitle();
     engine::Debug::SetLoggerEnabled(true); // the tests read the screen's log lines
+    using Pages = SceneOperatingInstructionController::Pages;
+    for (const std::string& page : {Pages::QuestionTotal, Pages::QuestionRead, Pages::QuestionWrite})
+        UserDataManager::Instance().SetOpendOperatingInstruction(engine::ToUtf16(page), 1); // seen before
     StartFrom(Scenes::Type::DictationQuestionMenu);
 }
 

@@ -12,6 +12,7 @@
 #include "Views/Theme/Theme.h"
 #include "game/Controllers/DictationQuestion/RankingWorld.h"
 #include "game/Support/FramePixels.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,15 @@ SDL_Color PixelAtPoint(SDL_Surface* surface, engine::Vector2 point)
 
 class RankingLookTest : public RankingWorld {
 protected:
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
 
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         RankingWorld::SetUp();
     }
     void TearDown() override
     {
-        engine::UISystem::SetDevice(nullptr);
         RankingWorld::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "Models/DictationQuestion/WriteQuestion.h"
 #include "UI/Button.h"
 #include "UI/Text.h"
+#include "Views/Buttons/PressGuard.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 #include "Json/JsonUtility.h"
@@ -156,21 +157,30 @@ TEST_F(WriteQuestionAnswerTest, WatchedAnswerWrittenOutIsWrongAndShowsThePoint)
     EXPECT_EQ(ui().watchAnswerButtonText->text(), u"答え");
 }
 
-TEST_F(WriteQuestionAnswerTest, AnswerButtonTwicePasses)
+// 答え turns into パス under the finger: the touch that follows at once passes nothing.
+TEST_F(WriteQuestionAnswerTest, TheAnswerButtonPassesOnlyOnAPressAfterAPause)
 {
     ui().OnCkickWatchAnswerButton();
+    ui().OnCkickWatchAnswerButton();
+    EXPECT_EQ(StateNow(), State::WatchedAnswer);
+    EXPECT_EQ(screen.condition().usePassCount, 0);
+    screen.world.Run(PressGuard::Seconds + 0.05f);
     ui().OnCkickWatchAnswerButton();
     EXPECT_EQ(screen.condition().usePassCount, 1);
     ASSERT_EQ(screen.condition().writeQuestionAnswers.Count(), 1);
     EXPECT_FALSE(screen.condition().writeQuestionAnswers[0]->isRightAnswer);
     EXPECT_EQ(screen.condition().writeQuestioningCount, 2);
+    ui().OnCkickWatchAnswerButton(); // the next question's 答え, at once
+    EXPECT_EQ(StateNow(), State::AnswerEntry);
 }
 
-TEST_F(WriteQuestionAnswerTest, HintEntersHalfTheAnswer)
+// The test's answers are the player's own: the screen has no hint button; the hint itself stays for
+// the screens built on this one.
+TEST_F(WriteQuestionAnswerTest, TheDiagnosisScreenHasNoHintButtonAndTheHintEntersHalfTheAnswer)
 {
-    screen.SetCoins(5);
-    EXPECT_TRUE(ui().hintButton->interactableSelf());
-    EXPECT_EQ(ui().hintButtonText->text(), u"5");
+    screen.SetCoins(50);
+    EXPECT_FALSE(ui().hintButton);
+    EXPECT_EQ(screen.world.headless.Find("HintButton", true), nullptr);
     Show(Write("[(一石二鳥):{いっせきにちょう}]だ"));
     ui().OnCkickHintButton();
     EXPECT_EQ(ui().currentAnswerIndex(), 2);
@@ -178,10 +188,6 @@ TEST_F(WriteQuestionAnswerTest, HintEntersHalfTheAnswer)
     Show(Write("[(漢):{かん}]"));
     ui().OnCkickHintButton();
     EXPECT_EQ(StateNow(), State::JudgeView) << "a one-character answer is completed";
-    EXPECT_FALSE(ui().hintButton->interactableSelf());
-    screen.SetCoins(4);
-    Show(Write("[(漢):{かん}]"));
-    EXPECT_FALSE(ui().hintButton->interactableSelf()) << "fewer coins than a hint costs";
 }
 
 TEST_F(WriteQuestionAnswerTest, HintOnTheDerivedScreensShowsTheTriangle)

@@ -2,6 +2,9 @@
 // question to the end of each test, leaving, and suspending.
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
+#include "Controllers/Commons/UI/Widgets/BackgroundImageController.h"
+#include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
+#include "Data/PreferenceData.h"
 #include "Entities/DictationQuestion/DictationQuestionAnswerHistory.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/ListJson.h"
@@ -9,12 +12,15 @@
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Managers/UserDataManager/UserDataManager.h"
 #include "Models/DictationQuestion/ReadQuestion.h"
 #include "Models/DictationQuestion/UserReviewWriteQuestion.h"
 #include "Models/DictationQuestion/WriteQuestion.h"
 #include "Services/DictationQuestion/DictationQuestionTransactionService.h"
 #include "Services/DictationQuestion/ReadWriteQuestionService.h"
+#include "Text/Utf.h"
 #include "UI/Button.h"
+#include "UI/Image.h"
 #include "UI/Text.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 
@@ -268,6 +274,56 @@ TEST(WriteQuestionScreenTest, FinishButtonAsksBeforeLeavingForTheMenu)
     popup->OnOk();
     screen.world.Settle();
     EXPECT_TRUE(GameWorld::IsLoaded(Scenes::Type::DictationQuestionMenu));
+}
+
+// The screen's how-to page by category, opened on the first visit; the review tests only select theirs.
+TEST(WriteQuestionScreenTest, TheHowToPageOfTheTestOpensOnTheFirstVisit)
+{
+    using Pages = SceneOperatingInstructionController::Pages;
+    struct Case {
+        Category category;
+        Mode mode;
+        std::string page;
+        bool opens;
+    };
+    const Case cases[] {{Category::TotalQuestion, Mode::KanjiReadQuestion, Pages::QuestionTotal, true},
+        {Category::ReadQuestion, Mode::KanjiReadQuestion, Pages::QuestionRead, true},
+        {Category::WriteQuestion, Mode::KanjiWriteQuestion, Pages::QuestionWrite, true},
+        {Category::ReviewWriteQuestion, Mode::KanjiWriteQuestion, Pages::QuestionWrite, false}};
+    for (const Case& c : cases) {
+        QuestionScreen screen;
+        UserDataManager::Instance().SetOpendOperatingInstruction(engine::ToUtf16(c.page), 0);
+        SaveWriteReviewList(3);
+        screen.OpenTest(c.category, c.mode);
+        screen.world.Frames(5);
+        const auto* howTo = engine::Object::FindObjectOfType<SceneOperatingInstructionController>();
+        ASSERT_NE(howTo, nullptr);
+        EXPECT_EQ(howTo->webViewName, c.page);
+        EXPECT_EQ(GameWorld::Popups().CountWindows(), c.opens ? 1 : 0) << c.page;
+    }
+}
+
+// The player's background wins over the screen's own, which follows the question's mode.
+TEST(WriteQuestionScreenTest, ThePlayersBackgroundIsShown)
+{
+    using Key = BackgroundImageController::BGKeyType;
+    struct Case {
+        int setting;
+        Mode mode;
+        Key shown;
+    };
+    const Case cases[] {{0, Mode::KanjiWriteQuestion, WriteQuestionUIController::WriteBgKey},
+        {0, Mode::KanjiReadQuestion, WriteQuestionUIController::ReadBgKey}, {5, Mode::KanjiReadQuestion, Key::bg_color_04}};
+    for (const Case& c : cases) {
+        QuestionScreen screen;
+        PreferenceData::SetBackgroundValue(c.setting);
+        screen.OpenTest(Category::TotalQuestion, c.mode);
+        screen.world.Frames(2);
+        const engine::Image& image = *screen.ui().bgImageController->backgroundImage;
+        ASSERT_NE(image.sprite(), nullptr);
+        EXPECT_EQ(image.sprite()->name(), BackgroundResourcesManager::Instance().LoadDefault(c.shown)->name()) << c.setting;
+        PreferenceData::SetBackgroundValue(0);
+    }
 }
 
 class WriteQuestionSuspendTest : public ::testing::Test {

@@ -1,30 +1,23 @@
 // The manual as it ships: every file of HelpFiles is in the pages folder and every manual page and
 // picture there is listed; every local link, anchor and picture of every page resolves; all pages share one stylesheet.
 #include "Controllers/Help/PackagedFileData.h"
+#include "game/Support/HelpPages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace game::test {
 namespace {
 namespace fs = std::filesystem;
 
-fs::path Folder() { return fs::path(QUORRIN_RESOURCE_DIR) / PackagedFileData::Folder; }
+fs::path Folder() { return HelpFolder(); }
 
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Read(const fs::path& file) { return ReadWholeFile(file); }
 
 bool Listed(const std::string& name)
 {

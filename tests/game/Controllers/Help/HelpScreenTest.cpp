@@ -16,6 +16,7 @@
 #include "WebViewGraphic.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,7 @@ class HelpScreenTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         platform::MobileAds::SetPresenter(&presenter);
         world.BootToTitle();
         world.Run(0.5f);
@@ -45,7 +44,6 @@ protected:
     void TearDown() override
     {
         platform::MobileAds::SetPresenter(nullptr);
-        engine::UISystem::SetDevice(nullptr);
     }
 
     // Presses the title's help button and steps until the help scene has loaded.
@@ -73,7 +71,7 @@ protected:
     GameWorld world {Scenes::Type::WriteQuestion};
     TempPreferences preferences;
     platform::HeadlessAdPresenter presenter;
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     HelpStateController* screen = nullptr;
     HelpUIController* ui = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "game/Support/FramePixels.h"
 
 #include "Headless/HeadlessEngine.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,7 @@ class KanjiGameMenuLookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         game = std::make_unique<SubGameMenus>();
         // Open: the tour, three-character idioms, cross-kanji, antonyms, idiom meanings, variety choice.
         SubGameMenus::Attain({1, 3, 5, 7, 9});
@@ -70,7 +69,6 @@ protected:
         if (comingEntry)
             KanjiGameStartTable::Register(Type::FourCharacterIdiomMean, *comingEntry);
         game.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
 
     Frame Draw(const std::string& name)
@@ -85,7 +83,7 @@ protected:
         return engine::HeadlessEngine::ScreenCentre(component.gameObject());
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<SubGameMenus> game;
     std::optional<KanjiGameStartEntry> comingEntry;
 };

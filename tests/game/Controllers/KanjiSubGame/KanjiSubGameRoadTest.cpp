@@ -10,6 +10,7 @@
 #include "UI/Text.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/SubGameWorld.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,12 @@ namespace {
 
 class KanjiSubGameRoadTest : public SubGameWorld {
 protected:
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     platform::HeadlessAdPresenter presenter;
 
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         SubGameWorld::SetUp();
         platform::MobileAds::SetPresenter(&presenter);
     }
@@ -35,7 +34,6 @@ protected:
     {
         SubGameWorld::TearDown();
         platform::MobileAds::SetPresenter(nullptr);
-        engine::UISystem::SetDevice(nullptr);
     }
     void Draw(const std::string& name)
     {

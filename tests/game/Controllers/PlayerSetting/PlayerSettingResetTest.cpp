@@ -1,9 +1,11 @@
 // The three resets of the settings screen against the world's temporary data folder: all data (every
-// save file and setting gone, the achievements with them, a fresh title with the day-1 bonus), the
+// save file, the previous formats and the unreadable copies kept aside included, and setting gone, the achievements with them, a fresh title with the day-1 bonus), the
 // score data (coins, miles and days kept, the name cleared) and the settings (the screen reloaded
 // with the defaults); a cancelled confirm changes nothing.
 #include "Controllers/Commons/UI/Popup/FreeHandSettingPopupWindow.h"
 #include "Data/File/User/UserAchievements2.h"
+#include "Data/File/User/UserDatas.h"
+#include "Entities/User/UserData.h"
 #include "Data/PreferenceData.h"
 #include "Entities/User/Achievement.h"
 #include "Managers/Component/ApplicationComponentManager.h"
@@ -16,7 +18,9 @@
 #include "UI/Text.h"
 #include "game/Controllers/PlayerSetting/SettingsWorld.h"
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace game::test {
 namespace {
@@ -103,6 +107,15 @@ TEST_F(PlayerSettingResetTest, DeleteAllLeavesNoSaveFileNorSettingAndBootsAFresh
     UserDataManager::Instance().EntryUserName(u"谷");
     PreferenceData::SetSe(false);
     PreferenceData::SetLineColorValue(2);
+    // The records of the previous formats, and unreadable files kept aside.
+    auto old = std::make_shared<UserData>();
+    old->coin = 999;
+    SceneComponentManager::Instance().Get<UserDatas>()->Save(old);
+    for (const char* name : {"UserAchievements.dat", "KanjiGameTotalPlayRecords.dat",
+             "UserFourCharacterIdiomResults.dat", "UserDatas2.dat.bad", "UserDatas2.dat.bad.2"})
+        std::ofstream(SaveFolder() / name) << "old";
+    const std::filesystem::path badPreferences = preferences.store->File().string() + ".bad";
+    std::ofstream(badPreferences) << "{";
 
     Tap("DeleteAllDataButton");
     EXPECT_EQ(ConfirmText(), u"確認|全データ初期化します。\nよろしいですか？");
@@ -122,6 +135,9 @@ TEST_F(PlayerSettingResetTest, DeleteAllLeavesNoSaveFileNorSettingAndBootsAFresh
     EXPECT_EQ(Record().mile, 0);
     EXPECT_EQ(Record().UserName(), u"漢字力太郎");
     EXPECT_EQ(Achievements().Get()->attainDataList.Count(), 0) << "every sub-game locked again at once";
+    EXPECT_FALSE(std::filesystem::exists(badPreferences));
+    UserDataManager::Instance().ConvertUserDataToNewFormat();
+    EXPECT_EQ(Record().coin, 20) << "no old record to convert back";
 }
 
 TEST_F(PlayerSettingResetTest, DeleteScoreKeepsCoinsMilesDaysAndAchievementsButClearsTheName)

@@ -16,6 +16,7 @@
 #include "Views/Buttons/ToggleSE.h"
 #include "Views/Layout/CustomAreaLayout.h"
 #include "game/Controllers/PlayerSetting/SettingsWorld.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <cstdlib>
 #include <memory>
@@ -144,16 +145,13 @@ TEST_F(PlayerSettingScreenTest, TheEmptyAppListIsHiddenWithoutAStoreName)
 
 class PlayerSettingLookTest : public PlayerSettingScreenTest {
 protected:
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
 
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         PlayerSettingScreenTest::SetUp();
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     void Draw(const std::string& name)
     {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -14,7 +15,8 @@ using Category = Enums::AroundJapanCategory;
 using Difficulty = Enums::Difficulty;
 
 // The shipped tour files as the game loads them: every category at every difficulty, each question with
-// an answer word, the same places at each difficulty, and more distinct questions than a challenge run asks.
+// an answer word, every place at the middle difficulty, some of them in the same order at the others with
+// at least a stage's questions, and more distinct questions than a challenge run asks.
 TEST(AroundJapanShippedQuestions, EveryCategoryLoadsAtEveryDifficulty)
 {
     engine::Resources::Reset();
@@ -31,13 +33,17 @@ TEST(AroundJapanShippedQuestions, EveryCategoryLoadsAtEveryDifficulty)
         std::set<std::u16string> challenge;
         for (const auto& c : categories) {
             const auto questions = service.LoadWriteQuestion(c.category, difficulty);
-            const auto beginner = service.LoadWriteQuestion(c.category, Difficulty::Beginner);
+            const auto middle = service.LoadWriteQuestion(c.category, Difficulty::Middle);
             const std::string where = AroundJapanQuestionTransactionService::QuestionFileName(c.category) + " "
                 + std::to_string(static_cast<int>(difficulty));
-            ASSERT_EQ(questions.Count(), c.places) << where;
+            ASSERT_EQ(middle.Count(), c.places) << where;
+            EXPECT_GE(questions.Count(), std::min(5, c.places)) << where;
+            int at = 0;
             for (int i = 0; i < questions.Count(); ++i) {
                 EXPECT_FALSE(questions[i]->KanjiString().empty()) << where << " #" << i;
-                EXPECT_EQ(questions[i]->KanjiString(), beginner[i]->KanjiString()) << where << " #" << i;
+                while (at < middle.Count() && middle[at]->KanjiString() != questions[i]->KanjiString())
+                    ++at;
+                EXPECT_LT(at++, middle.Count()) << where << " #" << i << " is not a place of the middle list in order";
                 challenge.insert(questions[i]->Question());
             }
         }

@@ -6,6 +6,7 @@
 #include "Views/Theme/Theme.h"
 #include "game/Support/FramePixels.h"
 #include "game/Views/FreeHand/PadFixture.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +25,16 @@ SDL_Color ScreenPixel(SDL_Surface* surface, engine::Vector2 screen)
 
 class FreeHandLookTest : public PadFixture {
 protected:
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
 
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(device);
         PadFixture::SetUp();
         PlaceholderSprites::Install(); // the buttons' pictures
-        engine::UISystem::SetDevice(device.get());
     }
     void TearDown() override
     {
-        engine::UISystem::SetDevice(nullptr);
         PadFixture::TearDown();
     }
 };

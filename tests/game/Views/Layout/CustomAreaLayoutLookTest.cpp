@@ -10,6 +10,7 @@
 #include "Views/Theme/UiLayout.h"
 #include "game/Support/FramePixels.h"
 #include "game/Support/GameWorld.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,8 @@ TEST(CustomAreaLayoutLookTest, TheGameAreaEndsWhereTheBannerBegins)
 {
     engine::Screen::SetSize(640, 1136);
     GameWorld world({SceneTransitionManager::Scenes::Type::Title});
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    ASSERT_NE(device, nullptr);
-    engine::UISystem::SetDevice(device.get());
+    enginetest::ScopedRenderDevice device(engine::PixelSize {640, 1136});
+    ASSERT_TRUE(device);
     world.BootToTitle();
     engine::GameObject& canvas = *engine::GameObject::Create("LayoutCanvas");
     UiLayout::ScreenCanvas(canvas, 10);
@@ -45,7 +45,6 @@ TEST(CustomAreaLayoutLookTest, TheGameAreaEndsWhereTheBannerBegins)
     EXPECT_TRUE(IsVermilion(PixelAt(frame.get(), 320, 1136 - banner - 3))) << "the game area reaches the banner";
     EXPECT_FALSE(IsVermilion(PixelAt(frame.get(), 320, 1136 - banner + 3))) << "and leaves the banner free";
     EXPECT_FALSE(IsVermilion(PixelAt(frame.get(), 320, 1130)));
-    engine::UISystem::SetDevice(nullptr);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/Support/FramePixels.h"
 #include "game/Support/GameWorld.h"
 #include "game/Support/TempPreferences.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,10 @@ class SceneWidgetsLookTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         world.BootToTitle();
         BuildScreen();
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     void BuildScreen()
     {
@@ -81,7 +79,7 @@ protected:
     }
     GameWorld world;
     TempPreferences preferences;
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     BackgroundImageController* background = nullptr;
     MenuButtonController* buttons[4] {};
     GameTimerGauge gauge;
@@ -97,6 +95,20 @@ TEST_F(SceneWidgetsLookTest, ScreenOnItsOwnBackgroundWithButtonsAndGauge)
     const engine::Vector2 fill = engine::HeadlessEngine::ScreenCentre(*gauge.answerTimerGaugeFillImageObject);
     EXPECT_TRUE(Near(PixelAtPoint(frame.get(), fill), Theme::Ochre, 16)) << "the fill in its half stage";
     EXPECT_FALSE(buttons[3]->button->enabled());
+}
+
+TEST_F(SceneWidgetsLookTest, ARunOutGaugeDrawsNothingOfItsFill)
+{
+    gauge.questionAnswerTimerFunc(30); // far past the limit
+    gauge.answerTimeGaugeUpdate();
+    ASSERT_EQ(gauge.TimerDispNo(), 2);
+    const Frame frame = Draw("gauge_run_out");
+    ASSERT_NE(frame, nullptr);
+    const engine::Vector2 bar =
+        engine::HeadlessEngine::ScreenCentre(gauge.answerTimerGaugeSlider->gameObject());
+    for (int x = 0; x < static_cast<int>(bar.x); x += 2)
+        ASSERT_FALSE(Near(PixelAtPoint(frame.get(), {static_cast<float>(x), bar.y}), Theme::Vermilion, 40))
+            << "fill colour at x " << x;
 }
 
 TEST_F(SceneWidgetsLookTest, ChosenBackgroundReplacesTheScenesOwn)

@@ -266,6 +266,18 @@ TEST_F(PagedScrollTest, SnapsAfterADragAndWrapsOnlyForward)
     EXPECT_EQ(pager->CurrentPageIndex(), 0);
 }
 
+TEST_F(PagedScrollTest, ASnapEndsWithTheComponentThatStartedIt)
+{
+    pager->SnapTo(2);
+    headless.Step(2);
+    engine::Object::Destroy(pager); // the component alone, at the frame's end; its object and the content stay
+    headless.Step(1);
+    const float reached = content->anchoredPosition().x;
+    ASSERT_LT(reached, 0.0f);
+    headless.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, reached);
+}
+
 TEST_F(PagedScrollTest, ASinglePageViewSnapsBackToItsPage)
 {
     pager->posXList = {-100};

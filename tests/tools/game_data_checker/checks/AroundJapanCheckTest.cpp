@@ -18,7 +18,8 @@ constexpr const char* kFiles[] = {"prefectures", "prefectoral_capital", "hokkaid
     "sanyo_shinkansen", "kyushu_shinkansen", "yamanotesen", "osaka_kanjosen"};
 constexpr const char* kLists[] = {"writeJapanQuestions_1", "writeJapanQuestions_2", "writeJapanQuestions_3"};
 
-// Station names 丁, 七, ... are made up for the fixture: each a kanji of its own read as two hiragana.
+// Station names 丁, 七, ... are made up for the fixture: each a kanji of its own read as two hiragana, each
+// harder by kanjidic than the one before.
 class AroundJapanCheckTest : public GameDataFixture {
 protected:
     AroundJapanCheckTest()
@@ -28,6 +29,7 @@ protected:
         for (std::size_t i = 0; i < 20; ++i) {
             font += Name(i)[0];
             AddNames(ToUtf8(Name(i)) + " [" + Reading(i) + "] /(st) station/\n");
+            AddKanji(ToUtf8(Name(i)) + " 0000 U0 B1 G" + std::to_string(1 + i / 4) + " S2 F" + std::to_string(100 + i) + "\n");
         }
         AddNames("高輪 [たかなわ] /(p) Takanawa/\n");
         AddWords("高原 [こうげん] /(n) plateau/\n");
@@ -45,18 +47,23 @@ protected:
     {
         return file + "線の" + std::to_string(list + 1) + "番目の問いで[(" + name + "):{" + reading + "}]駅を書く。";
     }
+    // The stations first to last (in line order) asked by the clue of that list.
+    static nlohmann::json Stations(std::size_t first, std::size_t last, std::size_t list, const std::string& file = "")
+    {
+        nlohmann::json questions = nlohmann::json::array();
+        for (std::size_t i = first; i <= last; ++i)
+            questions.push_back({{"question", Question(ToUtf8(Name(i)), Reading(i), list, file)}});
+        return questions;
+    }
 
-    // Every file with count stations at each difficulty; the file's lists as given where given.
+    // Every file with count stations. From seven on, the first list asks the easiest two thirds, the middle
+    // one all and the third the hardest two thirds; below seven every list asks all. The file's lists as given.
     void WriteFiles(std::size_t count, const std::string& file = "", const nlohmann::json& lists = {})
     {
+        const std::size_t part = count >= 7 ? (2 * count + 2) / 3 : count;
         for (const char* name : kFiles) {
-            nlohmann::json content = nlohmann::json::object();
-            for (std::size_t list = 0; list < 3; ++list) {
-                content[kLists[list]] = nlohmann::json::array();
-                for (std::size_t i = 0; i < count; ++i)
-                    content[kLists[list]].push_back(
-                        {{"question", Question(ToUtf8(Name(i)), Reading(i), list, name)}});
-            }
+            nlohmann::json content = {{kLists[0], Stations(0, part - 1, 0, name)},
+                {kLists[1], Stations(0, count - 1, 1, name)}, {kLists[2], Stations(count - part, count - 1, 2, name)}};
             if (name == file)
                 content.update(lists);
             WriteResource(std::string("Json/AroundJapan/") + name + ".json", content.dump());
@@ -64,9 +71,9 @@ protected:
     }
 };
 
-TEST_F(AroundJapanCheckTest, CompleteFilesPassAndNamesWithKanaReadAsCompounds)
+TEST_F(AroundJapanCheckTest, GradedFilesPassAndNamesWithKanaReadAsCompounds)
 {
-    WriteFiles(13, "yamanotesen",
+    WriteFiles(19, "yamanotesen",
         {{"writeJapanQuestions_2",
             {{{"question", Question("高輪ゲートウェイ", "たかなわげーとうぇい", 1)}},
                 {{"question", Question("くりこま高原", "くりこまこうげん", 1)}}}},
@@ -81,9 +88,9 @@ TEST_F(AroundJapanCheckTest, CompleteFilesPassAndNamesWithKanaReadAsCompounds)
 
 TEST_F(AroundJapanCheckTest, TooFewChallengeQuestionsAreRefused)
 {
-    WriteFiles(11); // 13 files of 11: 143 per difficulty
+    WriteFiles(6); // 13 files of 6: 78 per difficulty
     const std::vector<std::string> faults = RunCheck("around_japan");
-    EXPECT_THAT(faults, Contains(HasSubstr("writeJapanQuestions_1 lists hold 143 distinct questions")));
+    EXPECT_THAT(faults, Contains(HasSubstr("writeJapanQuestions_1 lists hold 78 distinct questions")));
     EXPECT_EQ(faults.size(), 3u);
 }
 
@@ -94,19 +101,26 @@ TEST_F(AroundJapanCheckTest, EachFaultyListIsNamed)
         nlohmann::json lists;
         const char* fault;
     } cases[] = {
-        {{{"writeJapanQuestions_2", {{{"question", Question(b, Reading(1), 1)}}, {{"question", Question(a, Reading(0), 1)}}}}},
-            "stand in another order"},
-        {{{"writeJapanQuestions_3", {{{"question", Question(a, Reading(0), 2)}}}}}, "differ from those of the first"},
+        {{{"writeJapanQuestions_1", {{{"question", Question(b, Reading(1), 0)}}, {{"question", Question(a, Reading(0), 0)}}}}},
+            "names a place the middle list lacks, or stands in another order"},
         {{{"writeJapanQuestions_3", {{{"question", Question(a, Reading(1), 2)}}, {{"question", Question(b, Reading(1), 2)}}}}},
             "is not in enamdict"},
         {{{"writeJapanQuestions_1", {{{"question", Question(a, Reading(0), 0)}}, {{"question", Question(a, Reading(0), 5)}}}}},
             "stands earlier in the list"},
         {{{"writeJapanQuestions_2", nullptr}}, "no list \"writeJapanQuestions_2\""},
+        {{{"writeJapanQuestions_1", Stations(6, 18, 0)}, {"writeJapanQuestions_3", Stations(0, 12, 2)}},
+            "the difficulty does not rise from the first list to the third"},
+        {{{"writeJapanQuestions_3", Stations(15, 18, 2)}}, "writeJapanQuestions_3: 4 questions, fewer than a stage asks"},
+        {{{"writeJapanQuestions_1", Stations(0, 5, 0)}, {"writeJapanQuestions_2", Stations(0, 5, 1)},
+             {"writeJapanQuestions_3", Stations(1, 5, 2)}},
+            "writeJapanQuestions_3: a category this small asks every place at each difficulty"},
+        {{{"writeJapanQuestions_1", Stations(0, 5, 1)}, {"writeJapanQuestions_2", Stations(0, 5, 1)},
+             {"writeJapanQuestions_3", Stations(0, 5, 2)}},
+            "by the clue of another difficulty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        WriteFiles(12);
-        WriteFiles(12, "osaka_kanjosen", c.lists);
+        WriteFiles(19, "osaka_kanjosen", c.lists);
         EXPECT_THAT(RunCheck("around_japan"), Contains(HasSubstr(c.fault)));
     }
 }

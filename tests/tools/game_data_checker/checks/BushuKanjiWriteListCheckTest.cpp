@@ -16,8 +16,8 @@ protected:
     {
         AddKanji("海 3324 U6d77 B85 G2 S9 {sea}\n池 3353 U6c60 B85 G2 S6 {pond}\n港 3941 U6e2f B85 G3 S12 {harbour}\n"
                  "湖 3850 U6e56 B85 G3 S12 {lake}\n波 4748 U6ce2 B85 G3 S8 {wave}\n松 3E3E U677e B75 G4 S8 {pine}\n"
-                 "𠀋 0000 U2000b B85 S7 {x}\n");
-        SetFontKanji(U"海池港湖波松𠀋");
+                 "森 3F39 U68ee B75 G1 S12 {forest}\n𠀋 0000 U2000b B85 S7 {x}\n");
+        SetFontKanji(U"海池港湖波松森𠀋");
     }
 
     static nlohmann::json Question(int level, const std::string& name, const std::vector<std::string>& kanji)
@@ -60,6 +60,8 @@ TEST_F(BushuKanjiWriteListCheckTest, EachFaultOfAQuestionIsNamed)
         {"fewer kanji than cells", Question(3, "きへん_の漢字", {"松"}), "1 accepted kanji for 4 cells"},
         {"unknown radical name", Question(2, "なにか_の漢字", {"海", "池", "港", "湖"}), "no radical number known for なにか"},
         {"level out of range", Question(6, "さんずい_の漢字", {"海"}), "answerLevel is not 1 to 5"},
+        {"name of another place", Question(2, "き_の漢字", {"松"}), "松: its radical on the left is 木_きへん, not き"},
+        {"place not reviewed", Question(2, "きへん_の漢字", {"森"}), "森 has no reviewed place of its radical 75"},
         {"same radical twice in a level", Question(5, "さんずい", {"海", "池", "港", "湖", "波"}), "さんずい twice in level 5"},
     };
     for (const Case& c : cases) {

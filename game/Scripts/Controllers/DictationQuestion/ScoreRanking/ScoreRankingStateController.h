@@ -7,6 +7,7 @@
 #include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Controllers/DictationQuestion/ScoreRanking/ScoreRankingUIController.h"
 #include "Core/Ref.h"
+#include "Views/Layout/CustomAreaLayout.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ class ScoreRankingStateController : public SceneStateController {
 public:
     engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController;
     engine::Ref<ScoreRankingUIController> scoreRankingUI;
+    engine::Ref<CustomAreaLayout> customAreaLayout;
 
     void OnClickReturnButton();
     // Where the finish button leads once the test's ranking has been seen: the dictation menu.

@@ -22,6 +22,8 @@
 #include "Utility/AnalyticsUtility.h"
 #include "Utility/NetworkCheckUtility.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 using Category = Enums::Category;
@@ -253,6 +255,8 @@ void ResultSceneStateController::ClickListCellHandler(ResultItemCellController&)
 
 void ResultSceneStateController::OnClickNextButton()
 {
+    if (std::exchange(hasLeft, true))
+        return;
     Leave();
     Memory().Delete(Keys::Question::DICTATION_QUESTION_CONDITION);
     ApplicationComponentManager::Instance().Get<DictationQuestionTransactionService>()->DeleteCondition();
@@ -310,8 +314,8 @@ void ResultSceneStateController::LoadScene(Scenes::Type sceneType, bool isAdditi
 
 void ResultSceneStateController::OnAppPause(bool pause)
 {
-    if (!condition)
-        return;
+    if (!condition || hasLeft)
+        return; // the test ended with the next button: nothing is left to resume
     auto transactions = ApplicationComponentManager::Instance().Get<DictationQuestionTransactionService>();
     if (pause) {
         GameLog::Log(u"Pause!!!");

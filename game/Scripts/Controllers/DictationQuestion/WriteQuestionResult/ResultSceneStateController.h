@@ -90,6 +90,7 @@ private:
     std::shared_ptr<DictationQuestionCondition> condition;
     bool isResume = false;
     bool isReturnCheck = false;
+    bool hasLeft = false; // the next button ended the test
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
 #include "Sprites/Sprite.h"
+#include "Views/Buttons/PressGuard.h"
 #include "Views/TextWithUnderLineController.h"
 
 #include <memory>
@@ -75,6 +76,12 @@ public:
     void OnStrokeEndFreeHand(const std::u16string& values);
     void FreeHandClearEventHandler();
     void OnClickAnswerButton();
+    // The scene's answer button: a press at once after the one that turned 答え into パス is not taken.
+    void OnPressAnswerButton()
+    {
+        if (answerButtonGuard.Accept())
+            OnClickAnswerButton();
+    }
     void OnClickHintButton();
     void OnClickLineColorButton();
 
@@ -114,6 +121,7 @@ private:
     std::shared_ptr<Condition> questionCondition;
     std::shared_ptr<BushuKanjiWriteQuestionTransactionService> bushuKanjiWriteTransactionService;
     QuestionInputLock inputLock;
+    PressGuard answerButtonGuard;
     engine::RoutineHandle answerRoutine;
     bool isStageFinished = false;
     bool savedOnPause = false;

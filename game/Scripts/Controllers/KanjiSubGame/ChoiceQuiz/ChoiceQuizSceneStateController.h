@@ -10,6 +10,7 @@
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Utility/NetworkCheckUtility.h"
+#include "Views/Layout/CustomAreaLayout.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ class ChoiceQuizSceneStateController : public SceneStateController {
 public:
     engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController;
     engine::Ref<UIController> questionUI;
+    engine::Ref<CustomAreaLayout> customAreaLayout;
     std::shared_ptr<Condition> condition;
     bool isQuestionStarted = false;
 

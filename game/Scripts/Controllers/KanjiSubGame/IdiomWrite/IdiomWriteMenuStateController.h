@@ -7,6 +7,7 @@
 #include "Controllers/KanjiSubGame/IdiomWrite/IdiomWriteMenuListController.h"
 #include "Core/Ref.h"
 #include "Entities/User/KanjiGameTotalPlayRecord2.h"
+#include "Views/Layout/CustomAreaLayout.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ public:
     static constexpr bool IsFourCharacter = Screens::GameType == Enums::KanjiGameType::FourCharacterIdiomWrite;
 
     engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController;
+    engine::Ref<CustomAreaLayout> customAreaLayout;
     engine::Ref<MenuButtonController> charangeMenuButtonController;
     engine::Ref<IdiomWriteMenuListController> menuListController;
     std::vector<engine::Ref<engine::Toggle>> diffcultyToggles;

@@ -8,6 +8,7 @@
 #include "Core/Ref.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Utility/NetworkCheckUtility.h"
+#include "Views/Layout/CustomAreaLayout.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ template <class View>
 class IdiomWriteQuestionSceneStateController : public SceneStateController {
 public:
     engine::Ref<SceneOperatingInstructionController> sceneOperatingInstructionController;
+    engine::Ref<CustomAreaLayout> customAreaLayout;
     engine::Ref<View> questionViewController;
 
     void OnClickReturnButton()

@@ -13,6 +13,7 @@
 #include "Framework/CustomBehaviour.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
+#include "Views/Buttons/PressGuard.h"
 
 #include <memory>
 #include <string>
@@ -67,6 +68,12 @@ public:
 
     // ---- handlers
     void OnClickAnswerButton();
+    // The scene's answer button: a press at once after the one that turned 答え into パス is not taken.
+    void OnPressAnswerButton()
+    {
+        if (answerButtonGuard.Accept())
+            OnClickAnswerButton();
+    }
     void OnClickLineColorButton();
     void OnStrokeEndFreeHand(const std::u16string& values);
     void FreeHandClearEventHandler();
@@ -105,6 +112,7 @@ private:
     std::shared_ptr<Condition> questionCondition;
     std::shared_ptr<typename Screens::Service> idiomWriteTransactionService;
     QuestionInputLock inputLock;
+    PressGuard answerButtonGuard;
     engine::RoutineHandle answerRoutine;
     // A resumed stage whose last question was already judged goes to the result once shown.
     bool isFinishPending = false;

@@ -8,8 +8,6 @@
 
 namespace game {
 namespace {
-constexpr int AllRightBonus = 100;
-constexpr int AdvancedBonusPerAnswer = 20;
 
 template <class Condition>
 auto Service()

@@ -15,6 +15,8 @@ template <class Condition>
 class IdiomWriteResultBinding final : public KanjiGameResultBinding {
 public:
     using Screens = IdiomWriteScreens<Condition>;
+    static constexpr int AllRightBonus = 100;
+    static constexpr int AdvancedBonusPerAnswer = 20; // per right answer of an advanced practice
 
     void Initialize(KanjiGameResultRows& rows, bool isResume) override;
     std::shared_ptr<KanjiGameResultRecordData> Record() const override;

@@ -53,14 +53,6 @@ std::u16string PlayTimeText(float seconds)
     return TextFormat::Format(u"{0}分{1:00}秒{2:000}", minutes, wholeSeconds, milliseconds);
 }
 
-struct StampAward {
-    int mile;
-    int coin;
-};
-
-// By stamp index pair (0-1, 2-3, ... 8-9).
-constexpr StampAward StampAwards[] = {{16, 2}, {14, 2}, {12, 1}, {10, 1}, {8, 0}};
-
 } // namespace
 
 bool KanjiGameResultController::IsTypeInRange(Type type)

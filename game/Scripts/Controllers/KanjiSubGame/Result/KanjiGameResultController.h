@@ -34,6 +34,12 @@ public:
     using Transition = SceneTransitionManager::TransitionType::Type;
 
     static constexpr int AllStageClearedMile = 200;
+    struct StampAward {
+        int mile;
+        int coin;
+    };
+    // By stamp index pair (0-1, 2-3, ... 8-9), the best stamp first.
+    static constexpr StampAward StampAwards[] = {{16, 2}, {14, 2}, {12, 1}, {10, 1}, {8, 0}};
 
     engine::Ref<engine::Text> modeTitleText;
     engine::Ref<engine::Text> playTimeText;

@@ -24,13 +24,6 @@ namespace game::test {
 namespace {
 using Scenes = SceneTransitionManager::Scenes;
 
-std::unique_ptr<engine::RenderDevice> MakeDevice()
-{
-    auto device = engine::RenderDevice::CreateHeadless({640, 1136});
-    engine::UISystem::SetDevice(device.get());
-    return device;
-}
-
 engine::Vector2 PadScreenPoint(engine::Vector2 local)
 {
     constexpr float screenHeight = 1136;
@@ -39,7 +32,7 @@ engine::Vector2 PadScreenPoint(engine::Vector2 local)
 }
 } // namespace
 
-BushuKanjiWriteGames::BushuKanjiWriteGames(bool fakeRecognizer) : device(MakeDevice())
+BushuKanjiWriteGames::BushuKanjiWriteGames(bool fakeRecognizer)
 {
     if (fakeRecognizer)
         HwRecgSysCoreObject::SetFactory([] { return std::make_unique<FakeRecognizer>(); });
@@ -54,7 +47,6 @@ BushuKanjiWriteGames::~BushuKanjiWriteGames()
 {
     HwRecgSysCoreObject::SetFactory(nullptr);
     GameRandom::SetGenerator(nullptr);
-    engine::UISystem::SetDevice(nullptr);
 }
 
 bool BushuKanjiWriteGames::Start(bool acceptResume, Scenes::Type scene)

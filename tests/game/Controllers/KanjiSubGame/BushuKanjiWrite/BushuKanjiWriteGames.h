@@ -5,6 +5,7 @@
 #include "Controllers/KanjiSubGame/BushuKanjiWrite/BushuNameWriteQuestionViewController.h"
 #include "Render/RenderDevice.h"
 #include "game/Controllers/KanjiSubGame/SubGameMenus.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ public:
     explicit BushuKanjiWriteGames(bool fakeRecognizer = true);
     ~BushuKanjiWriteGames();
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     SubGameMenus menus;
 
     // Presses the game's cell (and OK on a resume prompt); true once the scene (450 unless told) is shown.

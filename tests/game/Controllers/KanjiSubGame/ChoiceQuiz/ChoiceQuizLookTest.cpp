@@ -12,6 +12,7 @@
 #include "game/Support/FramePixels.h"
 
 #include "Headless/HeadlessEngine.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,7 @@ class ChoiceQuizLookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
     }
     void TearDown() override
     {
@@ -43,7 +42,6 @@ protected:
         crest.reset();
         stroke.reset();
         antonym.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
 
     Frame Draw(SubGameMenus& game, const std::string& name)
@@ -54,7 +52,7 @@ protected:
         return Frame(device->ReadPixels(), SDL_FreeSurface);
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<ChoiceQuizPlay<BushuChoiceQuestionUIController, BushuChoiceQuestionCondition>> bushu;
     std::unique_ptr<ChoiceQuizPlay<FamilyCrestQuestionUIController, FamilyCrestQuestionCondition>> crest;
     std::unique_ptr<ChoiceQuizPlay<MaxStrokeNumQuestionUIController, MaxStrokeNumQuestionCondition>> stroke;

@@ -18,6 +18,7 @@
 #include "Utility/StringUtility.h"
 #include "game/Controllers/KanjiSubGame/Antonym/AntonymPlay.h"
 #include "game/Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizPlay.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,8 @@ class ChoiceQuizResultRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     // The menu's world with the real result and ranking screens in place of its test screens.
     static void UseRealResultScreens()
@@ -163,7 +161,7 @@ protected:
         LeaveThroughTheRanking(play);
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
 };
 
 ExpectedRow BushuRow(BushuPlay& play)

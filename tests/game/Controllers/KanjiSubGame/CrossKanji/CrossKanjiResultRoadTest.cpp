@@ -14,6 +14,7 @@
 #include "Services/KanjiSubGame/CrossKanjiQuestionTransactionService.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/CrossKanji/CrossKanjiPlay.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,12 @@ class CrossKanjiResultRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         engine::SceneManager::RegisterScene(Scenes::Name(Scene::KanjiGameResult), KanjiGameResultScene::Build);
         engine::SceneManager::RegisterScene(Scenes::Name(Scene::KanjiGameRanking), KanjiGameRankingScene::Build);
         UserDataManager::Instance().SetOpendOperatingInstruction(
             engine::ToUtf16(SceneOperatingInstructionController::Pages::ScoreRanking), 1);
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     void Draw(const std::string& name)
     {
@@ -91,7 +89,7 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     CrossKanjiPlay play;
 };
 

@@ -12,6 +12,7 @@
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 #include "game/Controllers/KanjiSubGame/DifficultRead/DifficultReadGames.h"
 #include "game/Support/FramePixels.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,12 @@ class DifficultReadLookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         games = std::make_unique<DifficultReadGames>();
     }
     void TearDown() override
     {
         games.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
     void Draw(const std::string& name)
     {
@@ -45,7 +43,7 @@ protected:
             device->SavePng(std::string(folder) + "/" + name + ".png");
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<DifficultReadGames> games;
 };
 

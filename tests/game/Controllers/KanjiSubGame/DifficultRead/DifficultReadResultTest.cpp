@@ -16,6 +16,7 @@
 #include "UI/Text.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/DifficultRead/DifficultReadGames.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,13 @@ class DifficultReadResultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         games = std::make_unique<DifficultReadGames>();
         engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameResult), KanjiGameResultScene::Build);
     }
     void TearDown() override
     {
         games.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
     void Draw(const std::string& name)
     {
@@ -79,7 +77,7 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<DifficultReadGames> games;
 };
 

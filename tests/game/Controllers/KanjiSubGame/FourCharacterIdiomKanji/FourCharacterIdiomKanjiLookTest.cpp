@@ -4,6 +4,7 @@
 #include "Render/RenderDevice.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/FourCharacterIdiomKanji/IdiomFillPlay.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,8 @@ class FourCharacterIdiomKanjiLookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     void Draw(IdiomFillPlay& play, const std::string& name)
     {
@@ -31,7 +29,7 @@ protected:
             device->SavePng(std::string(folder) + "/" + name + ".png");
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
 };
 
 TEST_F(FourCharacterIdiomKanjiLookTest, QuestionWithBlanksNarrowedChoicesAndTheShownAnswer)

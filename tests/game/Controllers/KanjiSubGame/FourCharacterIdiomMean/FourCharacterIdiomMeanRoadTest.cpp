@@ -15,6 +15,7 @@
 #include "UI/Text.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/ChoiceQuiz/ChoiceQuizPlay.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,7 @@ class FourCharacterIdiomMeanRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         play = std::make_unique<ChoiceQuizPlay<UI, Condition>>(Enums::KanjiGameType::FourCharacterIdiomMean,
             Scene::FourCharacterIdiomMeanQuestion, "FourCharacterIdiomMeanQuestionUI",
             Keys::FourCharacterIdiomMean::QUESTION_CONDITION);
@@ -46,7 +45,6 @@ protected:
     void TearDown() override
     {
         play.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
 
     UI& Quiz() const { return play->Quiz(); }
@@ -84,7 +82,7 @@ protected:
         play->Choice(play->Right()).Press();
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<ChoiceQuizPlay<UI, Condition>> play;
 };
 

@@ -4,6 +4,7 @@
 #include "Render/RenderDevice.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/IdiomWrite/IdiomWriteGames.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,17 @@ using Scene = SceneTransitionManager::Scenes::Type;
 
 class IdiomWriteLookTest : public testing::Test {
 protected:
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<IdiomWriteGames<FourCharacterIdiomWriteCondition>> games;
 
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         games = std::make_unique<IdiomWriteGames<FourCharacterIdiomWriteCondition>>();
     }
     void TearDown() override
     {
         games.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
     void Draw(const std::string& name)
     {

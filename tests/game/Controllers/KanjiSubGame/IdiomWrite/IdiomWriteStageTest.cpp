@@ -13,6 +13,7 @@
 #include "UI/Toggle.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/KanjiSubGame/IdiomWrite/IdiomWriteGames.h"
+#include "game/Support/BackKey.h"
 #include "game/Views/FreeHand/HandwritingStrokes.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,21 @@ TEST(IdiomWriteStageTest, ASuspendFileNamingAnotherSceneIsNotResumed)
     EXPECT_TRUE(GameWorld::IsLoaded(Scene::FourCharacterIdiomWriteMenu));
     EXPECT_FALSE(Service<Four>()->LoadCondition().IsDefined());
     EXPECT_FALSE(ApplicationMemoryStorageManager::Instance().Load<bool>(Keys::Common::IS_RESUME).IsDefined());
+}
+
+template <class Condition>
+void ExpectBackKeyOnTheQuestionScreen(const std::string& name)
+{
+    IdiomWriteGames<Condition> games;
+    ASSERT_TRUE(games.OpenMenu());
+    ASSERT_TRUE(games.StartPractice(0));
+    ExpectBackKeyAsksAgainAfterACancel(games.world, name);
+}
+
+TEST(IdiomWriteStageTest, TheBackKeyAsksAsTheFinishButtonAndComesBackAfterACancel)
+{
+    ExpectBackKeyOnTheQuestionScreen<Four>("four");
+    ExpectBackKeyOnTheQuestionScreen<Three>("three");
 }
 
 } // namespace

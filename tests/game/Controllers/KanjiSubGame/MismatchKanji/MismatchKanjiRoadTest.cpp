@@ -13,6 +13,7 @@
 #include "Services/KanjiSubGame/MismatchKanjiQuestionTransactionService.h"
 #include "UI/UISystem.h"
 #include "game/Controllers/KanjiSubGame/MismatchKanji/MismatchPlay.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,12 @@ class MismatchKanjiRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         engine::SceneManager::RegisterScene(Scenes::Name(Scene::KanjiGameResult), KanjiGameResultScene::Build);
         engine::SceneManager::RegisterScene(Scenes::Name(Scene::KanjiGameRanking), KanjiGameRankingScene::Build);
         UserDataManager::Instance().SetOpendOperatingInstruction(
             engine::ToUtf16(SceneOperatingInstructionController::Pages::ScoreRanking), 1);
     }
-    void TearDown() override { engine::UISystem::SetDevice(nullptr); }
 
     static KanjiGameResultController& Result()
     {
@@ -95,7 +93,7 @@ protected:
         return *ApplicationComponentManager::Instance().Get<MismatchKanjiQuestionTransactionService>();
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     MismatchPlay play {true};
 };
 

@@ -12,6 +12,7 @@
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 #include "game/Controllers/KanjiSubGame/Writing/WritingGames.h"
+#include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,12 @@ class WritingLookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        device = engine::RenderDevice::CreateHeadless({640, 1136});
-        ASSERT_NE(device, nullptr);
-        engine::UISystem::SetDevice(device.get());
+        ASSERT_TRUE(device);
         games = std::make_unique<WritingGames>();
     }
     void TearDown() override
     {
         games.reset();
-        engine::UISystem::SetDevice(nullptr);
     }
     void Draw(const std::string& name)
     {
@@ -56,7 +54,7 @@ protected:
         games->world.Run(1.5f);
     }
 
-    std::unique_ptr<engine::RenderDevice> device;
+    enginetest::ScopedRenderDevice device {{640, 1136}};
     std::unique_ptr<WritingGames> games;
 };
 

@@ -2,7 +2,9 @@
 
 #include "Time/Time.h"
 #include "UI/Image.h"
+#include "Views/Layout/CustomAreaLayout.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace game {
@@ -166,6 +168,48 @@ int OverlayPopupContainer::TimeStoppingWindows()
 {
     std::erase_if(timeStoppers, [](const engine::Ref<OverlayPopupWindow>& stopper) { return !stopper; });
     return static_cast<int>(timeStoppers.size());
+}
+
+namespace {
+constexpr float WindowMargin = 12;
+
+float BannerAreaHeight()
+{
+    const CustomAreaLayout* layout = CustomAreaLayout::LastInstance();
+    return layout && layout->IsShowBunner() && layout->adArea ? layout->adArea->rect().height : 0;
+}
+} // namespace
+
+void OverlayPopupContainer::FitAboveBanner()
+{
+    const float banner = BannerAreaHeight();
+    for (const auto& layer : layers) {
+        if (!layer)
+            continue;
+        const float height = layer->rect().height;
+        for (int i = 0; i < layer->childCount(); ++i)
+            if (engine::RectTransform* wrapper = layer->GetChild(i); wrapper && wrapper->childCount() > 0)
+                FitWindow(*wrapper, *wrapper->GetChild(0), height, banner);
+    }
+}
+
+// Scales the window down to the room above the banner area and lifts its wrapper just enough that the
+// window's lower edge clears that area.
+void OverlayPopupContainer::FitWindow(
+    engine::RectTransform& wrapper, engine::RectTransform& window, float layerHeight, float banner)
+{
+    const float room = layerHeight - banner - 2 * WindowMargin;
+    const float height = window.rect().height;
+    const float scale = height > room && room > 0 ? room / height : 1.0f;
+    if (window.localScale().x != scale)
+        window.SetLocalScale({scale, scale, 1});
+    const float bottom = window.localPosition().y + window.rect().yMin() * scale;
+    const float lowest = -layerHeight / 2 + (banner > 0 ? banner + WindowMargin : 0);
+    const float lift = std::max(0.0f, lowest - bottom);
+    if (wrapper.offsetMin().y != lift) {
+        wrapper.SetOffsetMin({0, lift});
+        wrapper.SetOffsetMax({0, lift});
+    }
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The popup holder of an overlay: stacks windows on numbered layers (0 for every normal window, 2 for
 // error and network windows, 1 unused), shows one dimming background while any window is open, wraps
-// each window in a touch-blocking wrapper, and can stop game time while a window is open.
+// each window in a touch-blocking wrapper, and can stop game time while a window is open. Windows lie
+// above the screen's banner area, lifted and scaled down as far as they need.
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/GetCoinPopupWindow.h"
 #include "Controllers/Commons/UI/Popup/ReleaseKanjiGamePopupWindow.h"
@@ -57,8 +58,15 @@ public:
     // Windows open now that stopped game time; time runs again when the last of them closes.
     static int TimeStoppingWindows();
 
+    // Keeps the layers above the banner area of the screen shown, and every window within them.
+    void FitAboveBanner();
+
+protected:
+    void LateUpdate() override { FitAboveBanner(); }
+
 private:
     engine::GameObject* CreateWindow(const engine::Template& prefab, int layerIndex);
+    static void FitWindow(engine::RectTransform& wrapper, engine::RectTransform& window, float layerHeight, float banner);
     static void AddAutoClose(OkPopupWindow& window);
     static void ApplyStopTime(OverlayPopupWindow& window);
 
