@@ -101,8 +101,9 @@ protected:
             auto* screen = Screen<WriteQuestionUIController>();
             if (screen == nullptr)
                 break;
-            if (asked == 0 || asked == 8)
+            if (asked == 0 || asked == 8) {
                 EXPECT_EQ(road.ClosePopups(), 1) << "the how-to page of the test and of its write half";
+            }
             if (asked == 2)
                 WatchAndPass();
             else
