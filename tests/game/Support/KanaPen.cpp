@@ -1,6 +1,5 @@
 #include "game/Support/KanaPen.h"
 
-#include "Headless/HeadlessEngine.h"
 #include "Input/Input.h"
 #include "Text/Utf.h"
 #include "Views/FreeHand/FreeHand.h"
@@ -26,10 +25,12 @@ void KanaPen::Write(GameWorld& world, const FreeHand& pad, char32_t kana)
     const auto shape = std::find_if(shapes.begin(), shapes.end(), [kana](const auto& s) { return s.character == kana; });
     ASSERT_NE(shape, shapes.end()) << "no strokes for U+" << std::hex << static_cast<unsigned>(kana);
     const engine::Rect rect = pad.transform().rect();
-    const engine::Vector2 centre = engine::HeadlessEngine::ScreenCentre(pad.gameObject());
-    // Pad coordinates run from the top-left corner downwards; the screen's y runs upwards.
+    // The pad's corners on the screen (a banner may scale the screen's area); pad coordinates run from
+    // the top-left corner downwards, the screen's y upwards.
+    const auto corners = pad.transform().GetWorldCorners();
+    const float scale = (corners[2].x - corners[0].x) / rect.width;
     const auto screen = [&](platform::InkFrame::Point p) {
-        return centre + engine::Vector2(p.x - rect.width / 2, rect.height / 2 - p.y);
+        return engine::Vector2(corners[0].x + p.x * scale, corners[2].y - p.y * scale);
     };
     const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
     for (const auto& stroke : hand.Write(*shape, width, height)) {
