@@ -254,6 +254,7 @@ TEST_F(DiagnosisRoadTest, TheReadQuestionsOfATotalTestAreWrittenKanaByKana)
     std::u16string readings;
     int reads = 0;
     for (int asked = 0; asked < 20 && GameWorld::Transitions().isActiveScene(Scenes::Type::WriteQuestion); ++asked) {
+        road.ClosePopups(); // the how-to pages of the test and of its write half
         auto* screen = Screen<WriteQuestionUIController>();
         if (screen == nullptr)
             break;
