@@ -23,6 +23,9 @@ namespace {
 
 // Pixels around a graphic's outline that its soft edges and filtering may still touch.
 constexpr float EdgeMargin = 3;
+// The extent of a graphic of a kind the engine does not know: it may draw anywhere, and is not known to
+// draw the same when cut to an area, so a frame that draws over it draws in full.
+constexpr float Anywhere = 1e6f;
 // Past this many separate areas one area around them all is drawn.
 constexpr std::size_t MaxAreas = 6;
 
@@ -91,7 +94,7 @@ Extent Covered(const DrawEntry& entry, int screenHeight)
         const float pad = shape->outlineWidth() * std::abs(mapping.scaleX);
         extent.Add(r.x - pad, r.y - pad), extent.Add(r.x + r.w + pad, r.y + r.h + pad);
     } else if (dynamic_cast<const Image*>(&graphic) == nullptr) {
-        extent.Add(-1e6f, -1e6f), extent.Add(1e6f, 1e6f); // a kind of graphic drawn anywhere it likes
+        extent.Add(-Anywhere, -Anywhere), extent.Add(Anywhere, Anywhere); // a kind of graphic the engine does not know
     }
     return extent;
 }
@@ -148,14 +151,15 @@ std::vector<FrameComposer::Drawn> FrameComposer::Describe(const std::vector<Draw
         digest.Add(entry.clip.has_value()).Add(entry.clip.value_or(Rect()));
         digest.Add(transform.GetWorldCorners()).Add(transform.TransformPoint(Vector3())).Add(transform.lossyScale());
         entry.graphic->AddDrawState(digest);
-        SDL_Rect bounds = Covered(entry, screenHeight).Pixels();
+        const Extent extent = Covered(entry, screenHeight);
+        SDL_Rect bounds = extent.Pixels();
         if (entry.clip) {
             const Rect& c = *entry.clip;
             const SDL_Rect clip = Extent {c.x, screenHeight - c.yMax(), c.xMax(), screenHeight - c.y}.Pixels();
             SDL_Rect cut {};
             bounds = SDL_IntersectRect(&bounds, &clip, &cut) == SDL_TRUE ? cut : SDL_Rect {};
         }
-        drawn.push_back(Drawn {entry.graphic, digest.value(), bounds});
+        drawn.push_back(Drawn {entry.graphic, digest.value(), bounds, extent.x1 >= Anywhere});
     }
     return drawn;
 }
@@ -187,6 +191,9 @@ std::optional<std::vector<SDL_Rect>> FrameComposer::Damage(const std::vector<Dra
     for (std::size_t i = 0; i < last_.size(); ++i)
         if (!kept[i])
             AddArea(areas, last_[i].bounds);
+    for (const Drawn& drawn : now)
+        if (drawn.anywhere && !areas.empty())
+            return std::nullopt;
     return areas;
 }
 

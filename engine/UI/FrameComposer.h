@@ -57,6 +57,7 @@ private:
         const Graphic* graphic = nullptr;
         std::uint64_t digest = 0;
         SDL_Rect bounds {};
+        bool anywhere = false; // a kind of graphic the engine does not know
     };
     static std::vector<Drawn> Describe(const std::vector<DrawEntry>& entries, int screenHeight);
     // The areas to draw again, or none when the order of the graphics changed (all is drawn then).

@@ -21,6 +21,8 @@
 #include "UI/Selectable.h"
 #include "Time/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -197,18 +199,24 @@ void UISystem::CheckFrame(RenderDevice& device, const std::vector<DrawEntry>& en
     }
     SDL_Surface* full = device.ReadPixels();
     long differing = 0;
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
     if (shown != nullptr && full != nullptr && shown->h == full->h && shown->pitch == full->pitch) {
         const auto* a = static_cast<const Uint32*>(shown->pixels);
         const auto* b = static_cast<const Uint32*>(full->pixels);
-        for (long i = 0, n = static_cast<long>(shown->pitch / 4) * shown->h; i < n; ++i)
-            differing += a[i] != b[i] ? 1 : 0;
+        const int stride = shown->pitch / 4;
+        for (int y = 0; y < shown->h; ++y)
+            for (int x = 0; x < shown->w; ++x)
+                if (a[y * stride + x] != b[y * stride + x])
+                    ++differing, left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
+                                 bottom = std::max(bottom, y);
     }
     if (differing > 0) {
         ++installation().mismatches;
         Debug::LogError("[UISystem] the frame as drawn (" +
             std::string(installation().composer.lastWasStill() ? "still" : "changed") + ", " +
             std::to_string(installation().composer.lastDrawnShare()) + " of it drawn) differs from a full drawing in " +
-            std::to_string(differing) + " pixels");
+            std::to_string(differing) + " pixels, from (" + std::to_string(left) + ", " + std::to_string(top) +
+            ") to (" + std::to_string(right) + ", " + std::to_string(bottom) + ")");
     }
     SDL_FreeSurface(shown);
     SDL_FreeSurface(full);
