@@ -3,7 +3,8 @@
 #include "Commons/Const.h"
 #include "Commons/GameStrings.h"
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
-#include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
+#include "Controllers/KanjiSubGame/Result/KanjiGameResultTakeOver.h"
+#include "Managers/SuspendHandOver.h"
 #include "Core/GameObject.h"
 #include "Framework/GameLog.h"
 #include "Framework/InvalidOperationException.h"
@@ -53,14 +54,6 @@ std::u16string PlayTimeText(float seconds)
     return TextFormat::Format(u"{0}分{1:00}秒{2:000}", minutes, wholeSeconds, milliseconds);
 }
 
-struct StampAward {
-    int mile;
-    int coin;
-};
-
-// By stamp index pair (0-1, 2-3, ... 8-9).
-constexpr StampAward StampAwards[] = {{16, 2}, {14, 2}, {12, 1}, {10, 1}, {8, 0}};
-
 } // namespace
 
 bool KanjiGameResultController::IsTypeInRange(Type type)
@@ -71,17 +64,16 @@ bool KanjiGameResultController::IsTypeInRange(Type type)
 void KanjiGameResultController::Initialize()
 {
     kanjiGameRecordService = ApplicationComponentManager::Instance().Get<KanjiGamePlayRecordService>();
-    rows = {};
-    isResume = Memory().PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
-    kanjiGameType = Memory().Load<Type>(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE).GetOrElse(Type::CrossKanjiQuiz);
-    GameLog::Log(u"ゲーム結果 漢字ゲームタイプ:{0}", kanjiGameType);
-    binding = IsTypeInRange(kanjiGameType) ? KanjiGameResultBindings::Create(kanjiGameType) : nullptr;
-    if (binding) {
-        binding->Initialize(rows, isResume);
-        resultRecordData = binding->Record();
-    } else {
-        resultRecordData = std::make_shared<KanjiGameResultRecordData>();
-    }
+    std::shared_ptr<KanjiGameResultTakeOver> take = KanjiGameResultTakeOver::TakeCommitted();
+    if (!take)
+        take = KanjiGameResultTakeOver::Make();
+    isResume = take->isResume;
+    kanjiGameType = take->kanjiGameType;
+    binding = take->binding;
+    rows = take->rows;
+    resultRecordData = take->record;
+    getMileNum = take->getMileNum;
+    getCoinNum = take->getCoinNum;
     resultRecordInit();
 }
 
@@ -111,8 +103,6 @@ void KanjiGameResultController::resultRecordInit()
     SetActive(stampImageObject, false);
     isAllStageCleared = false;
     SetButtons();
-    if (!isResume)
-        AddMileAndCoinAsStamp();
     SetViewCoinMile();
 }
 
@@ -135,8 +125,7 @@ void KanjiGameResultController::SetButtons()
     const bool adShow = User().IsAdShow();
     SetActive(exitButtonObj, true);
     SetActive(notAvailableObj, false);
-    const bool lastStage = stage.stageCount > 0 && currentStageNo == stage.stageCount;
-    if (isNextStageEnable && lastStage) {
+    if (isNextStageEnable && KanjiGameResultTakeOver::ClearsTheRun(stage)) {
         isAllStageCleared = true;
         SetActive(nextButtonObj, false);
         SetActive(continueButtonObj, false);
@@ -160,16 +149,7 @@ void KanjiGameResultController::SetButtons()
 
 void KanjiGameResultController::AddMileAndCoinAsStamp()
 {
-    if (isAllStageCleared) {
-        getMileNum = AllStageClearedMile;
-        getCoinNum = Const::AllStageClearedCoin;
-    } else if (stampIndex >= 0 && stampIndex / 2 < static_cast<int>(std::size(StampAwards))) {
-        getMileNum = StampAwards[stampIndex / 2].mile;
-        getCoinNum = StampAwards[stampIndex / 2].coin;
-    } else {
-        getMileNum = 0;
-        getCoinNum = 0;
-    }
+    KanjiGameResultTakeOver::AwardOf(isAllStageCleared, stampIndex, getMileNum, getCoinNum);
     User().AddMile(getMileNum);
     User().AddCoin(getCoinNum);
 }
@@ -238,6 +218,10 @@ void KanjiGameResultController::OnClickNextSceneButton()
     }
     const Scene gameScene = binding->PrepareNextStage(isRetryStart);
     LoadScene(gameScene, true, Transition::Right);
+    // From here a pause resumes the next stage, never this result again.
+    const std::shared_ptr<KanjiGameResultBinding> next = binding;
+    SuspendHandOver::Instance().Commit(
+        gameScene, {[next] { next->SaveSuspend(); }, [next] { next->DeleteSuspend(); }, true});
 }
 
 void KanjiGameResultController::OnClickContinueButton()
