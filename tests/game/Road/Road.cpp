@@ -16,9 +16,8 @@
 #include <unistd.h>
 
 namespace game::test {
-namespace {
 
-engine::GameObject* Descendant(engine::GameObject& node, const std::string& name)
+engine::GameObject* Road::Descendant(engine::GameObject& node, const std::string& name)
 {
     if (!node.activeInHierarchy())
         return nullptr;
@@ -29,8 +28,6 @@ engine::GameObject* Descendant(engine::GameObject& node, const std::string& name
             return found;
     return nullptr;
 }
-
-} // namespace
 
 Road::Road()
     : data(std::filesystem::temp_directory_path() / ("quorrin-road-" + std::to_string(::getpid())))

@@ -33,6 +33,8 @@ public:
     // Ends the engine as closing the program does.
     void EndProgram();
     GameWorld& world() { return *world_; }
+    const std::filesystem::path& DataPath() const { return data; }
+    const std::filesystem::path& PreferencesFolder() const { return preferences.folder; }
 
     // The first active object of this name in every scene and the overlay; nullptr when none.
     engine::GameObject* Find(const std::string& name) const;
@@ -41,6 +43,8 @@ public:
     bool Tap(const engine::GameObject& object);
     // Waits for the transition to end; true when the scene is then the active one.
     bool Arrive(Scenes::Type scene);
+    // The first active object of this name at or below node.
+    static engine::GameObject* Descendant(engine::GameObject& node, const std::string& name);
     // Waits a moment for a popup (a how-to page, an achievement reached ...) and closes it and those
     // that follow it with their OK buttons; how many were closed.
     int ClosePopups(int waitFrames = 30);
