@@ -47,6 +47,8 @@
 #include "Controllers/KanjiSubGame/PersonChoice/PersonChoiceResultBinding.h"
 #include "Controllers/KanjiSubGame/IdiomWrite/IdiomWriteResultBinding.h"
 #include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
+#include "Controllers/KanjiSubGame/Result/KanjiGameResultTakeOver.h"
+#include "Managers/SuspendHandOver.h"
 #include "Core/Engine.h"
 #include "Managers/GameManager.h"
 #include "Managers/SceneTransitionManager.h"
@@ -82,6 +84,7 @@ void GameScenes::Install(engine::Engine& engine)
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::ScoreRanking), ScoreRankingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::Title), TitleScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameResult), KanjiGameResultScene::Build);
+    SuspendHandOver::SetEntry(Scenes::Type::KanjiGameResult, KanjiGameResultTakeOver::CommitEntry);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameRanking), KanjiGameRankingScene::Build);
     engine::SceneManager::RegisterScene(Scenes::Name(Scenes::Type::KanjiGameTopMenu), KanjiGameTopMenuScene::Build);
     KanjiGameTopMenuScene::RegisterPracticeMenus();

@@ -5,6 +5,7 @@
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
 #include "Log/Debug.h"
 #include "Managers/OverlayUIManager.h"
+#include "Managers/SuspendHandOver.h"
 #include "Resources/Resources.h"
 #include "Routines/Wait.h"
 #include "Scene/SceneManager.h"
@@ -80,6 +81,13 @@ engine::Color FadeColor(SceneTransitionManager::FadeColorType::Type color)
 }
 
 void Log(const std::string& message) { engine::Debug::Log(message); }
+
+// The arriving screen has loaded (its loading hold is over).
+void MarkArrived()
+{
+    if (SuspendHandOver* handOver = SuspendHandOver::Current())
+        handOver->Arrived();
+}
 } // namespace
 
 std::optional<Type> SceneTransitionManager::Scenes::TryGetType(std::string_view name)
@@ -112,6 +120,7 @@ void SceneTransitionManager::LoadAsyncAdditive(Scenes::Type scene, TransitionTyp
     BeginEntry();
     loadAsyncRoutine = StartRoutine(SlideRoutine(scene, type));
     AnalyticsUtility::ReportScreenVisit(static_cast<int>(scene));
+    SuspendHandOver::Instance().BeginMove(scene);
 }
 
 void SceneTransitionManager::LoadAsync(
@@ -122,6 +131,7 @@ void SceneTransitionManager::LoadAsync(
     BeginEntry();
     loadAsyncRoutine = StartRoutine(FadeRoutine(scene, fadeColorType));
     AnalyticsUtility::ReportScreenVisit(static_cast<int>(scene));
+    SuspendHandOver::Instance().BeginMove(scene);
 }
 
 void SceneTransitionManager::BeginEntry()
@@ -238,6 +248,7 @@ engine::Routine SceneTransitionManager::SlideRoutine(Scenes::Type scene, Transit
     co_await WaitSceneOperation(name, true, targetLoad);
     slideInFlight->targetLoaded = true;
     co_await WaitAddedLoading();
+    MarkArrived();
 
     const float d = type == TransitionType::Type::Left ? SlideDistance : -SlideDistance;
     if (prevSceneState)
@@ -270,6 +281,7 @@ engine::Routine SceneTransitionManager::FadeRoutine(Scenes::Type scene, FadeColo
     Log("[SceneTransitionManager] load scene async");
     co_await WaitSceneOperation(name, true, engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Single));
     co_await WaitAddedLoading();
+    MarkArrived();
     Log("[SceneTransitionManager] fadein overlay");
     co_await FadeInStep(fadeInSeconds, color);
     Finish();
@@ -334,6 +346,8 @@ engine::Routine SceneTransitionManager::FadeInStep(float seconds, FadeColorType:
 void SceneTransitionManager::Finish()
 {
     inTransition = false;
+    if (SuspendHandOver* handOver = SuspendHandOver::Current())
+        handOver->EndMove();
     if (Callback handler = std::exchange(onFadeInHandler, nullptr))
         handler();
 }

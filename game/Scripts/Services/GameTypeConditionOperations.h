@@ -25,7 +25,7 @@ public:
     template <class Condition>
     void SaveCondition(Type type, const std::shared_ptr<Condition>& condition, std::optional<Scene> sceneType = {})
     {
-        Save(ResumeFiles(), type, condition, sceneType);
+        Save(ResumeFiles(), type, condition, sceneType, true);
     }
     template <class Condition = ChoiceCondition>
     Option<std::shared_ptr<Condition>> LoadChoiceCondition(Type type)
@@ -42,7 +42,7 @@ public:
     void SaveContinueCondition(
         Type type, const std::shared_ptr<Condition>& condition, std::optional<Scene> sceneType = {})
     {
-        Save(ContinueFiles(), type, condition, sceneType);
+        Save(ContinueFiles(), type, condition, sceneType, false);
     }
     template <class Condition = ChoiceCondition>
     Option<std::shared_ptr<Condition>> LoadChoiceContinueCondition(Type type)
@@ -66,13 +66,15 @@ protected:
     }
 
     template <class Condition, class VisitFile>
-    static void Save(
-        VisitFile&& visitFile, Type type, const std::shared_ptr<Condition>& condition, std::optional<Scene> sceneType)
+    static void Save(VisitFile&& visitFile, Type type, const std::shared_ptr<Condition>& condition,
+        std::optional<Scene> sceneType, bool isSuspend)
     {
         bool saved = false;
         visitFile(type, [&]<class Dao>() {
             if constexpr (std::is_same_v<typename ConditionFile<Dao>::Condition, Condition>) {
-                if (sceneType)
+                if (isSuspend)
+                    ConditionFile<Dao>::SaveSuspend(condition, sceneType);
+                else if (sceneType)
                     ConditionFile<Dao>::Save(condition, *sceneType);
                 else
                     ConditionFile<Dao>::SaveAtActiveScene(condition);

@@ -14,12 +14,12 @@ public:
     using File = ConditionFile<Dao>;
     void SaveCondition(const std::shared_ptr<typename File::Condition>& condition)
     {
-        File::SaveAtActiveScene(condition);
+        File::SaveSuspend(condition);
     }
     void SaveCondition(
         const std::shared_ptr<typename File::Condition>& condition, typename File::Scene sceneType) requires WithScene
     {
-        File::Save(condition, sceneType);
+        File::SaveSuspend(condition, sceneType);
     }
     Option<std::shared_ptr<typename File::Condition>> LoadCondition() { return File::Load(); }
     void DeleteCondition() { File::Delete(); }

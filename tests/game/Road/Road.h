@@ -39,6 +39,8 @@ public:
     // Ends the engine as closing the program does.
     void EndProgram();
     GameWorld& world() { return *world_; }
+    const std::filesystem::path& DataPath() const { return data; }
+    const std::filesystem::path& PreferencesFolder() const { return preferences.folder; }
 
     // The first active object of this name in every scene and the overlay; nullptr when none.
     engine::GameObject* Find(const std::string& name) const;

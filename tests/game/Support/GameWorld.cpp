@@ -6,6 +6,7 @@
 #include "DataFolder.h"
 #include "Log/Debug.h"
 #include "Managers/OverlayUIManager.h"
+#include "Managers/SuspendHandOver.h"
 #include "Scene/SceneManager.h"
 #include "Scenes/GameScenes.h"
 #include "UI/UISystem.h"
@@ -40,8 +41,10 @@ GameWorld::GameWorld(std::initializer_list<Scenes::Type> testScreens)
     platform::MobileAds::Reset();
     engine::UISystem::Install(headless.engine());
     GameScenes::Install(headless.engine());
-    for (Scenes::Type scene : testScreens)
+    for (Scenes::Type scene : testScreens) {
         engine::SceneManager::RegisterScene(Scenes::Name(scene), TestScreen::Build);
+        SuspendHandOver::SetEntry(scene, {}); // a test screen takes nothing over
+    }
     engine::Debug::SetSink([this](engine::LogType, std::string_view line) { lines.emplace_back(line); });
 }
 

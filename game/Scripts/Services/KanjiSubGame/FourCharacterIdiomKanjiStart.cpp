@@ -49,7 +49,10 @@ void FourCharacterIdiomKanjiStart::FourCharacterIdiomKanjiGameResumeStart(const 
 {
     FourCharacterIdiomKanjiModeDataManager manager;
     manager.LoadQuestion();
-    condition->SetIsGameResumeMode(condition->sceneType != Scene::KanjiGameResult);
+    // A next stage suspended before its first idiom was put starts as the result screen handed it on.
+    const bool begun = condition->CurrentQuestionNo() < condition->GetFourIdiomKanjiQuestionResultDataNum() &&
+        !condition->GetFourIdiomKanjiQuestionResltData(condition->CurrentQuestionNo()).questionString.Value().empty();
+    condition->SetIsGameResumeMode(condition->sceneType != Scene::KanjiGameResult && begun);
     FourCharacterIdiomKanjiModeDataManager::SaveQuestionConditionData(condition);
 }
 

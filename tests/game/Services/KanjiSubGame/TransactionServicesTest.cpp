@@ -8,6 +8,7 @@
 #include "Data/File/FileDaoBase.h"
 #include "Framework/InvalidOperationException.h"
 #include "Framework/NullReferenceException.h"
+#include "Managers/SuspendHandOver.h"
 #include "Models/DictationQuestion/ReadQuestion.h"
 #include "Models/DictationQuestion/WriteQuestion.h"
 #include "Services/KanjiSubGame/AntonymQuestionTransactionService.h"
@@ -93,6 +94,41 @@ TEST_F(TransactionServicesTest, EverySaveStampsTheSceneOfItsKind)
     EXPECT_TRUE(registry.Get<MaxStrokeNumQuestionTransactionService>());
     EXPECT_TRUE(registry.Get<MismatchKanjiQuestionTransactionService>());
     EXPECT_TRUE(registry.Get<ThreeCharacterIdiomWriteQuestionTransactionService>());
+}
+
+// While a hand-over is committed only its saver writes the suspend file, naming the arriving scene;
+// the screens' own saves go nowhere until the move ends. A new move drops the commit of one it cuts
+// off and runs the entry of its scene.
+TEST_F(TransactionServicesTest, ACommittedHandOverWritesTheSuspendFileOnlyThroughItsSaver)
+{
+    StandInService service;
+    auto left = std::make_shared<StandInCondition>();
+    left->stageNo = 1;
+    auto handed = std::make_shared<StandInCondition>();
+    handed->stageNo = 2;
+    SuspendHandOver& handOver = SuspendHandOver::Instance();
+    handOver.Commit(Scene::KanjiGameResult,
+        {[&] { service.SaveCondition(handed, Scene::FamilyCrestQuestion); }, [&] { service.DeleteCondition(); }});
+    service.SaveCondition(left);
+    EXPECT_FALSE(service.LoadCondition().IsDefined()) << "the screen left behind writes nothing";
+    headless.engine().PauseApp(true);
+    ASSERT_TRUE(service.LoadCondition().IsDefined());
+    EXPECT_EQ(service.LoadCondition().Get()->stageNo, 2);
+    EXPECT_EQ(service.LoadCondition().Get()->sceneType, Scene::KanjiGameResult);
+    headless.engine().PauseApp(false);
+    EXPECT_FALSE(service.LoadCondition().IsDefined());
+
+    handOver.EndMove();
+    service.SaveCondition(left);
+    EXPECT_EQ(service.LoadCondition().Get()->stageNo, 1) << "the screen shown saves again";
+
+    handOver.Commit(Scene::KanjiGameResult, {});
+    SuspendHandOver::SetEntry(Scene::Help, [&handOver] { handOver.Commit(Scene::Help, {}); });
+    handOver.BeginMove(Scene::Title);
+    EXPECT_FALSE(handOver.IsCommitted());
+    handOver.BeginMove(Scene::Help);
+    EXPECT_TRUE(handOver.IsCommittedTo(Scene::Help));
+    SuspendHandOver::SetEntry(Scene::Help, {});
 }
 
 template <class Service>

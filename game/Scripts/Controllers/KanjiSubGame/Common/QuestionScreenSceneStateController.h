@@ -8,6 +8,7 @@
 #include "Controllers/Commons/SceneStateController.h"
 #include "Controllers/Commons/UI/Widgets/SceneOperatingInstructionController.h"
 #include "Core/Ref.h"
+#include "Entities/DictationQuestion/WriteQuestionScreen.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
@@ -30,12 +31,14 @@ protected:
         auto& memory = ApplicationMemoryStorageManager::Instance();
         const auto stored = memory.PopLoad<std::shared_ptr<PlayStateT>>(*playStateKey);
         const bool handed = stored.IsDefined() && stored.Get();
-        const bool resume = handed && memory.PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
+        const bool resumed = handed && memory.PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
         auto condition = handed ? stored.Get() : questionUI->NewPlayState();
         questionUI->InitializeLoaded(condition);
         if constexpr (requires(const Screen& screen) { screen.HowToPageIndex(); })
             if (sceneOperatingInstructionController)
                 sceneOperatingInstructionController->InitializeIndex(questionUI->HowToPageIndex());
+        // A next stage suspended before its first question starts as the result screen handed it on.
+        const bool resume = resumed && questionUI->currenState() != WriteQuestionScreen::State::GotoResult;
         if (resume) {
             questionUI->ResumeCondition(condition);
         } else {

@@ -46,7 +46,11 @@ void CrossKanjiQuestionViewController::Initialize()
         questionResultData = memory.PopLoad<std::shared_ptr<CrossKanjiModeResultData>>(
                                       Keys::CrossKanjiQuestion::CROSS_KANJI_MODE_QUESTION_DATA)
                                  .GetOrException();
-        isResume = questionResultData->isResumeData;
+        // A next stage suspended before its first question starts as the result screen handed it on.
+        const int question = questionResultData->currentQuestionNo;
+        isResume = questionResultData->isResumeData &&
+            question < questionResultData->questionResultListData->kanjiGameResultDataNum() &&
+            !questionResultData->Entry(question).AnswerString().empty();
         kanjiQuestionDataManager->initCrossKanjiQuestionListData(questionResultData->questionKanjiList);
         questionResultData->isResumeData = false;
         memory.PopLoad<bool>(Keys::Common::IS_RESUME);

@@ -108,6 +108,8 @@ std::shared_ptr<CrossKanjiQuestionCondition> CrossKanjiResultBinding::ResultCond
     for (int i = 0; i < data.questionResultListData->kanjiGameResultDataNum(); ++i)
         condition->ReplaceCrossKanjiResultQuestionData(
             std::dynamic_pointer_cast<CrossKanjiResultQuestionData>(data.questionResultListData->getGameResultData(i)));
+    // The question kanji too: a next stage saved before its first question resumes with them.
+    condition->SetQuestionInfo(data);
     return condition;
 }
 

@@ -72,6 +72,11 @@ void FourCharacterIdiomMeanQuestionUIController::ResumeCondition(std::shared_ptr
     InitializeTimerButton();
     answerTimerScript.SetQuestionAnswerTimeResume(condition->questionPassTime);
     answerTimerScript.answerTimeGaugeUpdate();
+    // A next stage suspended before its first question begins as the result screen handed it on.
+    if (State() == GameState::Result && condition->questioningCount == 0) {
+        SettingQuestion();
+        return;
+    }
     if (State() == GameState::Result) {
         (void)inputLock.Decide();
         pendingResult = PendingResult::HandOver;

@@ -35,9 +35,11 @@ void IdiomWriteResultBinding<Condition>::AddResultBonus(Condition& condition)
     KanjiGameResultRecordData& record = *condition.GetKanjiGameResultRecordDataClass();
     const bool allRight = record.QuestionCorrectNum() == condition.allQuestionNum;
     if (condition.IsGameModeChallenge()) {
-        if (allRight)
+        // The stage end has put the play's own bonus in the run total already.
+        if (allRight) {
             record.addBonusScore(AllRightBonus);
-        record.SetTotalScoreValue(record.TotalScoreValue() + record.BonusScoreValue());
+            record.SetTotalScoreValue(record.TotalScoreValue() + AllRightBonus);
+        }
         return;
     }
     if (allRight)

@@ -68,10 +68,10 @@ public:
 
     Type KanjiGameType() const { return kanjiGameType; }
     NameEntryWindowController* NameEntryWindow() const { return nameEntryWindow.get(); }
-
-private:
     // The game's rows sorted by point (ties newest first) as this scene's file cache holds them.
     static Rows RankingRows(Type type);
+
+private:
     bool HasDropdownOptions() const;
     void OpenNameEntryWindow(ScoreRankingCellController& cell);
 

@@ -4,7 +4,8 @@
 #include "Commons/Const.h"
 #include "Commons/GameStrings.h"
 #include "Controllers/Commons/UI/AndroidBackKeyButton.h"
-#include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
+#include "Controllers/KanjiSubGame/Result/KanjiGameResultTakeOver.h"
+#include "Managers/SuspendHandOver.h"
 #include "Core/GameObject.h"
 #include "Framework/GameLog.h"
 #include "Framework/InvalidOperationException.h"
@@ -64,19 +65,18 @@ bool KanjiGameResultController::IsTypeInRange(Type type)
 void KanjiGameResultController::Initialize()
 {
     kanjiGameRecordService = ApplicationComponentManager::Instance().Get<KanjiGamePlayRecordService>();
-    rows = {};
-    isResume = Memory().PopLoad<bool>(Keys::Common::IS_RESUME).GetOrElse(false);
-    kanjiGameType = Memory().Load<Type>(Keys::KanjiGameCommon::SELECTED_KANJI_GAME_TYPE).GetOrElse(Type::CrossKanjiQuiz);
-    GameLog::Log(u"ゲーム結果 漢字ゲームタイプ:{0}", kanjiGameType);
+    std::shared_ptr<KanjiGameResultTakeOver> take = KanjiGameResultTakeOver::TakeCommitted();
+    if (!take)
+        take = KanjiGameResultTakeOver::Make();
+    isResume = take->isResume;
+    kanjiGameType = take->kanjiGameType;
     if (informationBarController)
         informationBarController->Initialize(kanjiGameType);
-    binding = IsTypeInRange(kanjiGameType) ? KanjiGameResultBindings::Create(kanjiGameType) : nullptr;
-    if (binding) {
-        binding->Initialize(rows, isResume);
-        resultRecordData = binding->Record();
-    } else {
-        resultRecordData = std::make_shared<KanjiGameResultRecordData>();
-    }
+    binding = take->binding;
+    rows = take->rows;
+    resultRecordData = take->record;
+    getMileNum = take->getMileNum;
+    getCoinNum = take->getCoinNum;
     resultRecordInit();
 }
 
@@ -106,8 +106,6 @@ void KanjiGameResultController::resultRecordInit()
     SetActive(stampImageObject, false);
     isAllStageCleared = false;
     SetButtons();
-    if (!isResume)
-        AddMileAndCoinAsStamp();
     SetViewCoinMile();
 }
 
@@ -130,8 +128,7 @@ void KanjiGameResultController::SetButtons()
     const bool adShow = User().IsAdShow();
     SetActive(exitButtonObj, true);
     SetActive(notAvailableObj, false);
-    const bool lastStage = stage.stageCount > 0 && currentStageNo == stage.stageCount;
-    if (isNextStageEnable && lastStage) {
+    if (isNextStageEnable && KanjiGameResultTakeOver::ClearsTheRun(stage)) {
         isAllStageCleared = true;
         SetActive(nextButtonObj, false);
         SetActive(continueButtonObj, false);
@@ -155,16 +152,7 @@ void KanjiGameResultController::SetButtons()
 
 void KanjiGameResultController::AddMileAndCoinAsStamp()
 {
-    if (isAllStageCleared) {
-        getMileNum = AllStageClearedMile;
-        getCoinNum = Const::AllStageClearedCoin;
-    } else if (stampIndex >= 0 && stampIndex / 2 < static_cast<int>(std::size(StampAwards))) {
-        getMileNum = StampAwards[stampIndex / 2].mile;
-        getCoinNum = StampAwards[stampIndex / 2].coin;
-    } else {
-        getMileNum = 0;
-        getCoinNum = 0;
-    }
+    KanjiGameResultTakeOver::AwardOf(isAllStageCleared, stampIndex, getMileNum, getCoinNum);
     User().AddMile(getMileNum);
     User().AddCoin(getCoinNum);
 }
@@ -233,6 +221,10 @@ void KanjiGameResultController::OnClickNextSceneButton()
     }
     const Scene gameScene = binding->PrepareNextStage(isRetryStart);
     LoadScene(gameScene, true, Transition::Right);
+    // From here a pause resumes the next stage, never this result again.
+    const std::shared_ptr<KanjiGameResultBinding> next = binding;
+    SuspendHandOver::Instance().Commit(
+        gameScene, {[next] { next->SaveSuspend(); }, [next] { next->DeleteSuspend(); }, true});
 }
 
 void KanjiGameResultController::OnClickContinueButton()

@@ -101,6 +101,7 @@ public:
     Enums::KanjiGameType KanjiGameType() const { return kanjiGameType; }
     const std::shared_ptr<KanjiGameResultRecordData>& ResultRecordData() const { return resultRecordData; }
     int StampIndex() const { return stampIndex; }
+    int CurrentStageNo() const { return currentStageNo; }
     bool IsAllStageCleared() const { return isAllStageCleared; }
     bool IsNextStageEnable() const { return isNextStageEnable; }
     bool IsResume() const { return isResume; }
@@ -124,7 +125,7 @@ private:
     void EnterRanking();
     static bool IsTypeInRange(Enums::KanjiGameType type);
 
-    std::unique_ptr<KanjiGameResultBinding> binding;
+    std::shared_ptr<KanjiGameResultBinding> binding;
     KanjiGameResultRows rows;
     KanjiGameResultStage stage;
     std::shared_ptr<KanjiGamePlayRecordService> kanjiGameRecordService;

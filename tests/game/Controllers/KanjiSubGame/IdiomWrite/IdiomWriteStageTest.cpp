@@ -3,6 +3,8 @@
 // a kanji drawn through the real recogniser, and the resumes: a suspend at each wait, after "答え",
 // and on the result screen followed by the next stage and its continue.
 #include "Controllers/Commons/UI/Popup/ConfirmPopupWindow.h"
+#include "Controllers/KanjiSubGame/Result/KanjiGameResultBindings.h"
+#include "Models/KanjiSubGame/IdiomWrite/IdiomWriteModeDataManager.h"
 #include "Entities/User/UserData2.h"
 #include "Managers/Component/ApplicationComponentManager.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
@@ -266,6 +268,39 @@ TEST(IdiomWriteStageTest, AResultScreenSuspendThenAFailedNextStageContinuesTheRi
     ASSERT_TRUE(GameWorld::IsLoaded(Scene::FourCharacterIdiomWriteQuestion));
     EXPECT_EQ(games.Screen().QuestionCondition()->challengeStageNo, 1);
     EXPECT_EQ(games.Screen().QuestionCondition()->GetKanjiGameResultRecordDataClass()->TotalScoreValue(), 200);
+}
+
+// A challenge stage whose play gave bonuses of its own (four-blank answers): the result screen adds
+// only the all-right 100 to the run total, which already holds the stage's points and play bonus.
+TEST(IdiomWriteStageTest, AChallengeStageAddsEachBonusToTheRunTotalOnce)
+{
+    IdiomWriteGames<Four> games;
+    ASSERT_TRUE(games.OpenMenu());
+    struct Case {
+        int correct;
+        int playBonus;
+        int bonus;
+        int total;
+    };
+    for (const Case& c : {Case {5, 40, 140, 240}, Case {4, 20, 20, 100}}) {
+        IdiomWriteModeDataManager<Four> manager(true);
+        manager.LoadQuestion();
+        manager.KanjiQuestionChallengeModeStartInit(true);
+        KanjiGameResultRecordData& record = *manager.ConditionClass()->GetKanjiGameResultRecordDataClass();
+        for (int i = 0; i < c.correct; ++i) {
+            record.incrementQuestionCorrectNum();
+            record.AddIdiomWriteQuizGameScoreValue(IdiomWriteAnswerType::eNormalCorrect, 0);
+        }
+        record.addBonusScore(c.playBonus);
+        record.calcTotalScore(); // the stage end
+        manager.SaveQuestionConditionData();
+        auto binding = KanjiGameResultBindings::Create(Enums::KanjiGameType::FourCharacterIdiomWrite);
+        KanjiGameResultRows rows;
+        binding->Initialize(rows, false);
+        EXPECT_EQ(binding->Record()->ScoreValue(), 20 * c.correct);
+        EXPECT_EQ(binding->Record()->BonusScoreValue(), c.bonus) << c.correct << " right";
+        EXPECT_EQ(binding->Record()->TotalScoreValue(), c.total) << "score plus bonus, " << c.correct << " right";
+    }
 }
 
 // Third tab, four of five right: the game's bonus of 20 per four-blank answer, then the result
