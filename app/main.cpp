@@ -15,6 +15,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -204,7 +208,7 @@ Clock::duration FramePeriod(RenderDevice& device, bool minimised)
 // The window and its events between frames.
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine, RenderDevice& device) : engine(engine), device(device) {}
+    WindowLoop(Engine& theEngine, RenderDevice& theDevice) : engine(theEngine), device(theDevice) {}
 
     int Run()
     {
@@ -270,6 +274,11 @@ int RunWindowed(Engine& engine, RenderDevice& device) { return WindowLoop(engine
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // Pictures (surfaces of a few hundred KiB to a few MiB) always get pages of their own, given back when
+    // freed; by default the allocator soon keeps them in its heap, which then only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::optional<std::vector<std::string>> args =
         ApplyPlatformOptions(std::vector<std::string>(argv + 1, argv + argc));
     const std::optional<Options> options = args ? Parse(*args) : std::nullopt;

@@ -67,6 +67,8 @@ bool CandidateFilter::Admits(char32_t codePoint) const
 
 bool CandidateFilter::IsNarrow() const { return (kinds_ & Kanji) == 0; }
 
+bool CandidateFilter::AdmitsKana() const { return (kinds_ & Kana) != 0; }
+
 bool CandidateFilter::IsKanji(char32_t c)
 {
     return In(c, 0x4E00, 0x9FFF) || In(c, 0x3400, 0x4DBF) || In(c, 0xF900, 0xFAFF) || In(c, 0x20000, 0x3134F) ||

@@ -14,6 +14,7 @@ public:
 
     // Modes that keep a small share of the model need every candidate searched.
     bool IsNarrow() const;
+    bool AdmitsKana() const;
 
     static bool IsKanji(char32_t c);
     static bool IsHiragana(char32_t c);

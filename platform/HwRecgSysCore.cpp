@@ -5,9 +5,10 @@
 #include <mutex>
 #include <vector>
 
-#include "CandidateFilter.h"
+#include "CandidateList.h"
+#include "InkFrame.h"
 #include "PlatformLog.h"
-#include "Text/Utf.h"
+#include "StrokeCounts.h"
 #include "ZinniaModel.h"
 
 namespace platform {
@@ -17,26 +18,65 @@ namespace {
 constexpr std::size_t kBroadSearchDepth = 500;
 // Enough of the model that modes keeping only kana or digits still find several.
 constexpr std::size_t kNarrowSearchDepth = 2000;
+// The kana model knows no kanji: it is trusted only for the stroke counts it was trained with, and where
+// the mode admits kanji its scores weigh less than the main model's.
+constexpr float kKanaScoreOffsetAmongKanji = -0.5f;
 
 struct Pad {
     int width = 0;
     int height = 0;
     int xMin = 0;
     int yMin = 0;
-    int side = 1;
+};
+
+// One model file: opened on first use, its failure logged once.
+struct ModelSlot {
+    const char* purpose; // what is off when the model cannot be opened
+    std::string path;
+    std::unique_ptr<ZinniaModel> model;
+    bool failureLogged = false;
+    StrokeCounts strokeCounts;
+
+    bool Load()
+    {
+        if (model && model->isOpen())
+            return true;
+        if (path.empty())
+            return false;
+        model = std::make_unique<ZinniaModel>();
+        if (model->Open(path)) {
+            failureLogged = false;
+            strokeCounts.Load(path + ".counts");
+            return true;
+        }
+        if (!failureLogged) {
+            PlatformLog::Error("HwRecgSysCore", std::string(purpose) + " is off: " + model->Error());
+            failureLogged = true;
+        }
+        return false;
+    }
+    bool IsOpen() const { return model && model->isOpen(); }
+    void SetPath(const std::string& newPath)
+    {
+        if (newPath != path) {
+            path = newPath;
+            model.reset();
+            failureLogged = false;
+        }
+    }
 };
 
 struct RecognizerState {
     std::mutex lock;
-    std::string modelPath = HwRecgSysCore::kDefaultModelPath;
-    std::unique_ptr<ZinniaModel> model;
-    bool missingModelLogged = false;
+    ModelSlot main {"handwriting recognition", HwRecgSysCore::kDefaultModelPath, nullptr, false, {}};
+    ModelSlot kana {"recognition of every kana", HwRecgSysCore::kDefaultKanaModelPath, nullptr, false, {}};
     int users = 0;
     Pad pad;
     int mode = 0;
     bool surrogatesEnabled = false;
     bool strokeOpen = false;
-    std::vector<ZinniaModel::Stroke> strokes;
+    std::vector<InkFrame::Stroke> strokes; // from the pad's top-left corner
+    HwRecgSysCore::InkListener inkListener;
 };
 
 RecognizerState& State()
@@ -45,30 +85,8 @@ RecognizerState& State()
     return state;
 }
 
-bool LoadModel(RecognizerState& state)
-{
-    if (state.model && state.model->isOpen()) {
-        return true;
-    }
-    state.model = std::make_unique<ZinniaModel>();
-    if (state.model->Open(state.modelPath)) {
-        state.missingModelLogged = false;
-        return true;
-    }
-    if (!state.missingModelLogged) {
-        PlatformLog::Error("HwRecgSysCore", "handwriting recognition is off: " + state.model->Error());
-        state.missingModelLogged = true;
-    }
-    return false;
-}
-
-// Pad coordinates into the square box, centring the pad in it.
-ZinniaModel::Point ToBox(const Pad& pad, int x, int y)
-{
-    const int left = x - pad.xMin + (pad.side - pad.width) / 2;
-    const int top = y + pad.yMin + (pad.side - pad.height) / 2;
-    return {left, top};
-}
+// Pad coordinates from the pad's top-left corner.
+InkFrame::Point FromTopLeft(const Pad& pad, int x, int y) { return {x - pad.xMin, y + pad.yMin}; }
 
 void AddPoint(bool startsStroke, bool endsStroke, int x, int y)
 {
@@ -80,27 +98,8 @@ void AddPoint(bool startsStroke, bool endsStroke, int x, int y)
     if (startsStroke) {
         state.strokes.emplace_back();
     }
-    state.strokes.back().push_back(ToBox(state.pad, x, y));
+    state.strokes.back().push_back(FromTopLeft(state.pad, x, y));
     state.strokeOpen = !endsStroke;
-}
-
-// The code point of a text that holds exactly one, else 0.
-char32_t SingleCodePoint(const std::string& text)
-{
-    if (text.empty())
-        return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
-    const char32_t lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || text.size() != length)
-        return 0;
-    if (length == 1)
-        return lead;
-    char32_t value = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    return value;
 }
 
 } // namespace
@@ -110,10 +109,12 @@ std::u16string HwRecgSysCore::exCallRecgSysInit(int width, int height, int xMin,
     RecognizerState& state = State();
     std::lock_guard guard(state.lock);
     ++state.users;
-    state.pad = {width, height, xMin, yMin, std::max({width, height, 1})};
+    state.pad = {width, height, xMin, yMin};
     state.strokes.clear();
     state.strokeOpen = false;
-    return LoadModel(state) ? HwRecgSysCore::kInitSucceeded : u"NG: no handwriting model";
+    const bool loaded = state.main.Load();
+    state.kana.Load();
+    return loaded ? HwRecgSysCore::kInitSucceeded : u"NG: no handwriting model";
 }
 
 void HwRecgSysCore::exCallRecgSysSetRecgMode(int mode)
@@ -134,26 +135,28 @@ void HwRecgSysCore::exCallRecgSysSetMoveStrokePosition(int x, int y) { AddPoint(
 
 void HwRecgSysCore::exCallRecgSysSetEndStrokePosition(int x, int y) { AddPoint(false, true, x, y); }
 
+// The main model holds the kanji (and some kana); the kana model every kana the modes admit. Both
+// are asked where the mode admits kana, and their candidates merged by score.
 std::u16string HwRecgSysCore::exCallRecgSysRecognizeExec()
 {
     RecognizerState& state = State();
     std::lock_guard guard(state.lock);
-    if (state.users == 0 || !state.model || !state.model->isOpen()) {
+    if (state.users == 0 || !state.main.IsOpen()) {
         return u"";
     }
+    if (state.inkListener)
+        state.inkListener(state.pad.width, state.pad.height, state.strokes);
     const CandidateFilter filter(state.mode, state.surrogatesEnabled);
-    const std::size_t depth = filter.IsNarrow() ? kNarrowSearchDepth : kBroadSearchDepth;
-    std::u16string result;
-    std::size_t kept = 0;
-    for (const std::string& candidate : state.model->Classify(state.strokes, state.pad.side, depth)) {
-        const char32_t codePoint = SingleCodePoint(candidate);
-        if (codePoint != 0 && filter.Admits(codePoint)) {
-            result += engine::ToUtf16(candidate);
-            if (++kept == kMaxCandidates)
-                break;
-        }
+    const InkFrame ink(state.strokes, state.pad.width, state.pad.height);
+    CandidateList candidates(filter);
+    candidates.Add(state.main.model->Classify(ink.InPadBox(InkFrame::kBoxSide), InkFrame::kBoxSide,
+        filter.IsNarrow() ? kNarrowSearchDepth : kBroadSearchDepth));
+    if (filter.AdmitsKana() && state.kana.IsOpen()) {
+        candidates.Add(state.kana.model->Classify(
+                           ink.Fitted(InkFrame::kBoxSide), InkFrame::kBoxSide, state.kana.model->ClassCount()),
+            filter.IsNarrow() ? 0.0f : kKanaScoreOffsetAmongKanji, &state.kana.strokeCounts, state.strokes.size());
     }
-    return result;
+    return candidates.Best(kMaxCandidates, ink.LooksSmall());
 }
 
 void HwRecgSysCore::exCallRecgSysStrokeClear()
@@ -169,7 +172,8 @@ void HwRecgSysCore::exCallRecgSysRelease()
     std::lock_guard guard(state.lock);
     state.users = std::max(0, state.users - 1);
     if (state.users == 0) {
-        state.model.reset();
+        state.main.model.reset();
+        state.kana.model.reset();
         state.strokes.clear();
         state.strokeOpen = false;
     }
@@ -177,19 +181,26 @@ void HwRecgSysCore::exCallRecgSysRelease()
 
 void HwRecgSysCore::SetModelPath(const std::string& path)
 {
-    RecognizerState& state = State();
-    std::lock_guard guard(state.lock);
-    if (path != state.modelPath) {
-        state.modelPath = path;
-        state.model.reset();
-        state.missingModelLogged = false;
-    }
+    std::lock_guard guard(State().lock);
+    State().main.SetPath(path);
 }
 
 std::string HwRecgSysCore::ModelPath()
 {
     std::lock_guard guard(State().lock);
-    return State().modelPath;
+    return State().main.path;
+}
+
+void HwRecgSysCore::SetInkListener(InkListener listener)
+{
+    std::lock_guard guard(State().lock);
+    State().inkListener = std::move(listener);
+}
+
+void HwRecgSysCore::SetKanaModelPath(const std::string& path)
+{
+    std::lock_guard guard(State().lock);
+    State().kana.SetPath(path);
 }
 
 } // namespace platform

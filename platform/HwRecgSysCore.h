@@ -2,7 +2,11 @@
 
 #include "HandwritingSettings.h"
 
+#include "InkFrame.h"
+
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,14 +26,23 @@ public:
     static void exCallRecgSysStrokeClear();
     static void exCallRecgSysRelease();
 
-    // Settings: where the model lives (read at the next load).
+    // Settings: where the models live (read at the next load). The main model holds the kanji; the
+    // kana model, asked as well where the mode admits kana, every kana. An empty path turns it off.
     static void SetModelPath(const std::string& path);
     static std::string ModelPath();
+    static void SetKanaModelPath(const std::string& path);
+
+    // Called at each recognition with the pad's size and the strokes received, from the pad's top-left
+    // corner; for the tools that record handwriting. Must not call back into the recogniser.
+    using InkListener = std::function<void(int width, int height, const std::vector<InkFrame::Stroke>& strokes)>;
+    static void SetInkListener(InkListener listener);
 
     // What exCallRecgSysInit returns when the model is loaded; anything else means no recognition.
     static constexpr const char16_t* kInitSucceeded = u"OK";
     // The build's model (QUORRIN_HANDWRITING_MODEL).
     static constexpr const char* kDefaultModelPath = HandwritingSettings::ModelFile;
+    // The kana model built with the program.
+    static constexpr const char* kDefaultKanaModelPath = HandwritingSettings::KanaModelFile;
     static constexpr std::size_t kMaxCandidates = 10;
 };
 

@@ -29,9 +29,10 @@ bool ZinniaModel::Open(const std::string& path)
 
 std::size_t ZinniaModel::ClassCount() const { return open_ ? recognizer_->size() : 0; }
 
-std::vector<std::string> ZinniaModel::Classify(const std::vector<Stroke>& strokes, int side, std::size_t count) const
+std::vector<ZinniaModel::Candidate> ZinniaModel::Classify(
+    const std::vector<Stroke>& strokes, int side, std::size_t count) const
 {
-    std::vector<std::string> candidates;
+    std::vector<Candidate> candidates;
     if (!open_ || strokes.empty() || count == 0) {
         return candidates;
     }
@@ -57,7 +58,7 @@ std::vector<std::string> ZinniaModel::Classify(const std::vector<Stroke>& stroke
     }
     candidates.reserve(result->size());
     for (std::size_t i = 0; i < result->size(); ++i) {
-        candidates.emplace_back(result->value(i));
+        candidates.push_back({result->value(i), result->score(i)});
     }
     return candidates;
 }

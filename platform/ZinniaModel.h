@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InkFrame.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +15,12 @@ namespace platform {
 // A handwriting model loaded into zinnia, and the classification of one character.
 class ZinniaModel final {
 public:
-    struct Point {
-        int x = 0;
-        int y = 0;
+    using Point = InkFrame::Point;
+    using Stroke = InkFrame::Stroke;
+    struct Candidate {
+        std::string value; // UTF-8 text of the class
+        float score = 0;
     };
-    using Stroke = std::vector<Point>;
 
     ZinniaModel();
     ~ZinniaModel();
@@ -32,7 +35,7 @@ public:
 
     // Candidates best first, each the UTF-8 text of one class, at most `count`.
     // The strokes lie in a square box of the given side, y pointing down.
-    std::vector<std::string> Classify(const std::vector<Stroke>& strokes, int side, std::size_t count) const;
+    std::vector<Candidate> Classify(const std::vector<Stroke>& strokes, int side, std::size_t count) const;
 
 private:
     std::unique_ptr<zinnia::Recognizer> recognizer_;

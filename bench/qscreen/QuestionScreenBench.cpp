@@ -58,12 +58,20 @@ struct QuestionScreen {
         game::SceneTransitionManager::Instance().LoadAsyncAdditive(
             Scenes::Type::WriteQuestion, game::SceneTransitionManager::TransitionType::Type::Right);
         RunUntilSettled();
+        CloseHowToPage();
         DrawTenStrokes();
     }
     ~QuestionScreen()
     {
         platform::DataFolder::ClearOverride();
         std::filesystem::remove_all(data);
+    }
+
+    // The screen's how-to page opens on arrival; its OK closes it.
+    void CloseHowToPage()
+    {
+        if (GameObject* ok = headless.Find("OkButton"); ok != nullptr && HeadlessEngine::Tap(*ok))
+            headless.Step(60);
     }
 
     void RunUntilSettled()

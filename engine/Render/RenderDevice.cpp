@@ -37,6 +37,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(PixelSize size)
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
+    device->keepsFrame_ = true;
     device->MakeCurrent();
     return device;
 }
@@ -46,6 +47,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     if (!EnsureVideo())
         return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL's own software renderer unless the environment names another (SDL_RENDER_DRIVER): the frames
+    // draw only what changed, which it does at little cost, and it needs neither GL nor its threads and
+    // memory. Its window surface then goes straight to the window, without a GL probe.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -61,6 +67,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info {};
+    device->keepsFrame_ = SDL_GetRendererInfo(device->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     device->MakeCurrent();
     return device;
 }
@@ -98,6 +106,17 @@ void RenderDevice::Clear(SDL_Color color)
 }
 
 void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
+
+void RenderDevice::Present(const std::vector<SDL_Rect>& changed)
+{
+    if (window_ == nullptr || !keepsFrame_) {
+        Present();
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (!changed.empty())
+        SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+}
 
 SDL_Surface* RenderDevice::ReadPixels() const
 {

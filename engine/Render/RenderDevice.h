@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,12 @@ public:
 
     void Clear(SDL_Color color);
     void Present();
+    // Shows the frame where only these areas changed since the last one shown (all of it when the
+    // renderer cannot show parts).
+    void Present(const std::vector<SDL_Rect>& changed);
+    // Whether what is drawn stays in the frame after it is shown (SDL's software renderer), so that a
+    // frame need only draw what changed.
+    bool keepsFrame() const { return keepsFrame_; }
     // The finished frame as a 32-bit RGBA surface (caller frees it), or null on failure.
     SDL_Surface* ReadPixels() const;
     bool SavePng(const std::string& path) const;
@@ -47,6 +54,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target = nullptr;
     unsigned generation_ = 0;
+    bool keepsFrame_ = false;
     static inline RenderDevice* current = nullptr;
     static inline unsigned nextGeneration = 1;
 };

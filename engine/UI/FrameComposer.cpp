@@ -233,17 +233,29 @@ bool FrameComposer::Compose(RenderDevice& device, const std::vector<DrawEntry>& 
     std::optional<std::vector<SDL_Rect>> areas;
     if (kept && sameFrame && redraw != Redraw::InFull)
         areas = Damage(now);
-    if (!areas)
-        areas = std::vector<SDL_Rect> {SDL_Rect {0, 0, size.width, size.height}};
+    const SDL_Rect screen {0, 0, size.width, size.height};
+    if (areas) // on the screen only: a copy's source and target must be the same rectangle
+        std::erase_if(*areas, [&screen](SDL_Rect& area) { return SDL_IntersectRect(&area, &screen, &area) == SDL_FALSE; });
+    // A still picture drawn again (the window was uncovered, say) is shown whole from the texture.
+    const bool showAgain = areas && areas->empty() && lastWasStill_;
+    if (!areas || areas->empty())
+        areas = std::vector<SDL_Rect> {screen};
     if (!EnsureTexture(device)) { // no texture: everything straight onto the screen
         device.Clear(Graphic::ToSdl(clear, 1));
         Painter painter(device.renderer());
         Draw(painter, entries, size.height);
         lastDrawnShare_ = 1;
+        lastAreas_.assign(1, screen);
     } else {
-        DrawAreas(device, entries, now, *areas, clear);
+        if (showAgain)
+            lastDrawnShare_ = 0;
+        else
+            DrawAreas(device, entries, now, *areas, clear);
+        // A renderer that keeps its frame needs only the changed areas; any other the whole picture.
+        lastAreas_ = device.keepsFrame() ? *areas : std::vector<SDL_Rect> {screen};
         SDL_RenderSetClipRect(device.renderer(), nullptr);
-        SDL_RenderCopy(device.renderer(), texture_, nullptr, nullptr);
+        for (const SDL_Rect& area : lastAreas_)
+            SDL_RenderCopy(device.renderer(), texture_, &area, &area);
     }
     last_ = std::move(now);
     lastFrame_ = frame;

@@ -43,6 +43,8 @@ public:
     bool lastWasStill() const { return lastWasStill_; }
     // The share of the screen the last frame composed drew again (0 to 1).
     float lastDrawnShare() const { return lastDrawnShare_; }
+    // The screen areas the last frame composed changed (the whole screen when drawn in full).
+    const std::vector<SDL_Rect>& lastAreas() const { return lastAreas_; }
     // Lets the texture go (while its device is still current).
     void Release();
 
@@ -68,6 +70,7 @@ private:
     bool haveLast_ = false;
     bool lastWasStill_ = false;
     float lastDrawnShare_ = 0;
+    std::vector<SDL_Rect> lastAreas_;
 
     SDL_Texture* texture_ = nullptr; // the last picture
     const RenderDevice* textureDevice_ = nullptr;

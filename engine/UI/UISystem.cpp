@@ -229,7 +229,7 @@ void UISystem::LayoutAndRender()
             CheckFrame(*device, entries);
         if (state.drewLastFrame) {
             ScreenCapture::WritePending(*device);
-            device->Present();
+            device->Present(state.composer.lastAreas());
         }
     }
     Input::BeginFrame();

@@ -79,7 +79,10 @@ TEST(HwRecgSysCoreTest, RecognisesBasicKanjiFirst)
             c.draw(pad);
             const std::u16string result = Recognize(mode);
             ASSERT_FALSE(result.empty()) << "mode " << mode;
-            EXPECT_EQ(result.front(), c.expected) << "mode " << mode;
+            if (mode == 0) // the long vowel mark is drawn as 一 is
+                EXPECT_NE(result.substr(0, 2).find(c.expected), std::u16string::npos) << "mode " << mode;
+            else
+                EXPECT_EQ(result.front(), c.expected) << "mode " << mode;
             EXPECT_LE(result.size(), HwRecgSysCore::kMaxCandidates);
             EXPECT_GE(result.size(), 5u) << "several candidates to choose from";
         }
@@ -141,6 +144,83 @@ TEST(HwRecgSysCoreTest, NoRecogniserBeforeInitOrAfterRelease)
     HwRecgSysCore::exCallRecgSysSetStartStrokePosition(0, 0);
     HwRecgSysCore::exCallRecgSysSetEndStrokePosition(100, 0);
     EXPECT_EQ(HwRecgSysCore::exCallRecgSysRecognizeExec(), u"");
+}
+
+// A kana of the stroke table's 100 box drawn at a scale and offset in the pad.
+void DrawScaled(const Pad& pad, const std::vector<std::vector<Dot>>& strokes, int scale10, Dot offset)
+{
+    for (const auto& stroke : strokes) {
+        std::vector<Dot> corners;
+        for (const Dot d : stroke)
+            corners.push_back({offset.u + d.u * scale10 / 10, offset.v + d.v * scale10 / 10});
+        pad.Stroke(corners);
+    }
+}
+
+const std::vector<std::vector<Dot>> kYama {{{50, 10}, {50, 85}}, {{18, 40}, {18, 85}, {82, 85}}, {{82, 40}, {82, 85}}};
+const std::vector<std::vector<Dot>> kTsu {{{16, 40}, {56, 30}, {78, 36}, {80, 56}, {66, 74}, {40, 84}}};
+const std::vector<std::vector<Dot>> kBa {{{22, 18}, {20, 56}, {24, 82}, {30, 72}}, {{46, 34}, {76, 30}},
+    {{62, 14}, {62, 68}, {58, 82}, {46, 84}, {42, 74}, {54, 70}, {66, 76}, {80, 88}}, {{80, 6}, {86, 20}},
+    {{90, 2}, {96, 16}}};
+
+TEST(HwRecgSysCoreTest, AWidePadReadsTheSameStrokesAsASquareOne)
+{
+    std::u16string square, wide;
+    {
+        const Pad pad(400, 400, -200, -200);
+        DrawScaled(pad, kYama, 30, {50, 50});
+        square = Recognize(1);
+    }
+    {
+        const Pad pad(640, 400, -320, -200);
+        DrawScaled(pad, kYama, 30, {170, 50});
+        wide = Recognize(1);
+    }
+    ASSERT_FALSE(square.empty());
+    EXPECT_EQ(square.front(), u'山');
+    EXPECT_EQ(wide, square);
+}
+
+TEST(HwRecgSysCoreTest, VoicedAndSmallKanaAreRecognisedTheSmallOnesBySizeAndPlace)
+{
+    struct Case {
+        const std::vector<std::vector<Dot>>* strokes;
+        int scale10;
+        Dot offset;
+        int mode;
+        std::u16string firstTwo;
+    };
+    const Case cases[] = {
+        {&kBa, 32, {40, 40}, 2, u"ば"},
+        {&kBa, 32, {40, 40}, 9, u"ば"},
+        {&kTsu, 44, {10, 10}, 2, u"つ"},
+        {&kTsu, 16, {130, 220}, 2, u"っつ"},
+        {&kTsu, 16, {130, 220}, 10, u"っつ"},
+        {&kTsu, 16, {130, 20}, 2, u"つ"}, // small but high: the large form
+    };
+    for (const Case& c : cases) {
+        const Pad pad(400, 400, -200, -200);
+        DrawScaled(pad, *c.strokes, c.scale10, c.offset);
+        const std::u16string result = Recognize(c.mode);
+        EXPECT_EQ(result.substr(0, c.firstTwo.size()), c.firstTwo) << "mode " << c.mode << ": " << result.size();
+    }
+}
+
+TEST(HwRecgSysCoreTest, WithoutTheKanaModelTheMainModelStillReadsKana)
+{
+    HwRecgSysCore::SetKanaModelPath("/nonexistent/kana.model");
+    testing::internal::CaptureStderr();
+    std::u16string result;
+    {
+        const Pad pad(400, 400, -200, -200);
+        DrawKu(pad);
+        result = Recognize(2);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    HwRecgSysCore::SetKanaModelPath(HwRecgSysCore::kDefaultKanaModelPath);
+    ASSERT_FALSE(result.empty());
+    EXPECT_EQ(result.front(), u'く');
+    EXPECT_NE(log.find("/nonexistent/kana.model"), std::string::npos) << log;
 }
 
 TEST(HwRecgSysCoreTest, MissingModelLogsOnceAndGivesEmptyResults)

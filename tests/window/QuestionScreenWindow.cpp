@@ -1,12 +1,16 @@
 // The question screen in a window for the window scenarios: boots the game, opens a write test, sets
 // its first question to 人口 (two characters of the scenarios' stroke table) and runs until the window
 // closes. Takes the platform's options (--data-dir); every change of the question state is printed
-// ("state AnswerEntry", "state JudgeView", "right 1").
+// ("state AnswerEntry", "state JudgeView", "right 1"). With --record-ink FILE every recognition's
+// strokes are appended to FILE as a JSON line in pad coordinates and the pad is cleared for the next
+// character.
 #include "Commons/Enums.h"
 #include "Controllers/DictationQuestion/WriteQuestionUIController.h"
 #include "Core/Engine.h"
 #include "Core/GameObject.h"
 #include "DataFolder.h"
+#include "HwRecgSysCore.h"
+#include "Views/FreeHand/FreeHand.h"
 #include "PlatformOptions.h"
 #include "Entities/DictationQuestion/DictationQuestionCondition.h"
 #include "Framework/ListJson.h"
@@ -28,6 +32,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,14 +85,37 @@ game::WriteQuestionUIController* QuestionScreen()
 
 } // namespace
 
+// Appends each recognition's strokes to the file; `recorded` tells the frame loop to clear the pad.
+void RecordInk(const std::string& path, bool& recorded)
+{
+    platform::HwRecgSysCore::SetInkListener(
+        [path, &recorded](int width, int height, const std::vector<platform::InkFrame::Stroke>& strokes) {
+            std::string line = "{\"width\": " + std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                ", \"strokes\": [";
+            for (std::size_t s = 0; s < strokes.size(); ++s) {
+                line += s == 0 ? "[" : ", [";
+                for (std::size_t i = 0; i < strokes[s].size(); ++i)
+                    line += (i == 0 ? "[" : ", [") + std::to_string(strokes[s][i].x) + ", " +
+                        std::to_string(strokes[s][i].y) + "]";
+                line += "]";
+            }
+            std::ofstream(path, std::ios::app) << line << "]}\n";
+            recorded = true;
+        });
+}
+
 int main(int argc, char** argv)
 {
     // --verbose is the program's; the log is not read here.
-    const auto options = platform::PlatformOptions::Apply(std::vector<std::string>(argv + 1, argv + argc));
+    auto options = platform::PlatformOptions::Apply(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) {
         std::fprintf(stderr, "question_screen_window: %s\n", options.error.c_str());
         return 2;
     }
+    bool recorded = false;
+    for (std::size_t i = 0; i + 1 < options.rest.size(); ++i)
+        if (options.rest[i] == "--record-ink")
+            RecordInk(options.rest[i + 1], recorded);
     platform::DataFolder::Ensure();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return 1;
@@ -127,6 +155,10 @@ int main(int argc, char** argv)
                 continue;
             if (questionSet)
                 PrintChange(*screen->Condition(), lastState, lastRight);
+            if (recorded && screen->freeHand) {
+                screen->freeHand->Clear();
+                recorded = false;
+            }
             if (!questionSet && !game::SceneTransitionManager::Instance().IsTransition()) {
                 screen->SettingQuestion(std::make_shared<game::WriteQuestion>(JsonUtility::FromJson<game::WriteQuestion>(
                     R"({"question":"[(人口):{じんこう}]が増えつづける[都市:とし]"})")));

@@ -11,9 +11,12 @@
 #   stop               the back key on Title, which ends the program; waits for it to end
 #   tap X Y            a click at a point of the 640 x 1136 screen (origin top left)
 #   drag X1 Y1 X2 Y2   a press at the first point, a move in steps, a release at the second
-#   stroke X Y X Y ... a pen stroke through the points, a mouse sample every 6 pixels
+#   stroke X Y X Y ... a pen stroke through the points, a mouse sample every 6 pixels; with JITTER set
+#                      to a number of pixels, each sample is shaken by up to that much and the stroke
+#                      drifts a little, as a hand does (the shake drawn from SEED, which then moves on)
 #   write CHAR X Y [SIZE]  draws a character of the stroke table below in a box of SIZE pixels (400)
-#                      centred at X, Y
+#                      centred at X, Y; a kana missing from the table is taken from the kana model's
+#                      table when the program kana_samples is given
 #   key NAME           a key press and release (xdotool key names: Escape, Return ...)
 #   pause SECONDS      lets the program run
 #   shot NAME          saves the window as OUT_DIR/NAME.png
@@ -97,15 +100,23 @@ drag() {
   xdotool mouseup 1
   sleep 0.1
 }
+JITTER=0
+SEED=1
 stroke() {
   local samples first=1
-  samples=$(echo "$@" | awk '{
-    printf "%d %d\n", $1, $2
+  samples=$(echo "$@" | awk -v jitter="$JITTER" -v seed="$SEED" 'function put(x, y) {
+      t += 0.15
+      printf "%d %d\n", x + jitter * (2 * rand() - 1 + 2 * sin(t + phase)), y + jitter * (2 * rand() - 1 + 2 * cos(t * 0.7 + phase))
+    }
+    BEGIN { srand(seed); phase = 6.28 * rand() }
+    {
+    put($1, $2)
     for (i = 3; i <= NF; i += 2) {
       dx = $i - $(i - 2); dy = $(i + 1) - $(i - 1); n = int(sqrt(dx * dx + dy * dy) / 6); if (n < 1) n = 1
-      for (k = 1; k <= n; k++) printf "%d %d\n", $(i - 2) + dx * k / n, $(i - 1) + dy * k / n
+      for (k = 1; k <= n; k++) put($(i - 2) + dx * k / n, $(i - 1) + dy * k / n)
     }
   }')
+  SEED=$((SEED + 1))
   while read -r px py; do
     xdotool mousemove --window "$window" $(point "$px" "$py")
     if [ $first = 1 ]; then xdotool mousedown 1; first=0; fi
@@ -122,8 +133,14 @@ declare -A strokes=(
   [口]="22 22 22 80|22 22 78 22 78 80|22 78 78 78"
   [人]="48 10 46 42 32 70 10 90|48 44 68 70 92 90"
 )
+kana_table="$(cd "$(dirname "$0")/../.." && pwd)/tools/kana_model/kana_strokes.txt"
 write() {
-  local table="${strokes[$1]:-}" part
+  local table="${strokes[$1]:-}" part candidate
+  if [ -z "$table" ]; then
+    for candidate in "${programs[@]}"; do
+      [ "$(basename "$candidate")" = kana_samples ] && table="$("$candidate" --path "$kana_table" "$1")"
+    done
+  fi
   [ -n "$table" ] || fail "no strokes for $1"
   IFS='|' read -ra parts <<< "$table"
   for part in "${parts[@]}"; do

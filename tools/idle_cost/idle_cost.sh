@@ -4,7 +4,9 @@
 # the program used over the measured seconds and its resident memory (peak over those seconds, and the
 # process's high-water mark). A benchmark, not a test.
 #
-#   idle_cost.sh QUORRIN [--renderer software|default] [--seconds N] [--out DIR] [--soak SOAK]
+#   idle_cost.sh QUORRIN [--renderer software|opengl|default] [--seconds N] [--out DIR] [--soak SOAK]
+#
+# --renderer names SDL's render driver (SDL_RENDER_DRIVER); default leaves it to the program.
 #
 # A fresh data folder opens one sub-game only; for the question with the answer timer the program starts
 # on a data folder in which the soak program (built beside quorrin unless given) released every game.
@@ -22,10 +24,10 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     --soak) soak="$2"; shift 2 ;;
-    *) echo "usage: idle_cost.sh QUORRIN [--renderer software|default] [--seconds N] [--out DIR]"; exit 2 ;;
+    *) echo "usage: idle_cost.sh QUORRIN [--renderer software|opengl|default] [--seconds N] [--out DIR] [--soak SOAK]"; exit 2 ;;
   esac
 done
-if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+if [ "$renderer" = default ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER="$renderer"; fi
 export IDLE_COST_SECONDS="$seconds"
 released="$(mktemp -d)"
 trap 'rm -rf "$released"' EXIT

@@ -11,6 +11,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -98,6 +102,11 @@ std::string Join(const std::set<std::string>& names)
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // Pictures (surfaces of a few hundred KiB to a few MiB) always get pages of their own, given back when
+    // freed; by default the allocator soon keeps them in its heap, which then only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::optional<soak::Options> options = Parse(argc, argv);
     if (!options) {
         PrintUsage();

@@ -72,13 +72,18 @@ void GameManager::LoadFontAllKanji()
         return;
     }
     fontAllKanji = engine::ToUtf16(asset->text());
+    const auto kana = engine::Resources::Load<engine::TextAsset>("Font_kana");
+    if (kana)
+        fontAllKana = engine::ToUtf16(kana->text());
+    else
+        engine::Debug::LogError("[GameManager] the kana list Font_kana is missing");
 }
 
 std::u16string GameManager::FilterString(const std::u16string& str)
 {
     if (fontAllKanji.empty())
         LoadFontAllKanji();
-    return StringUtility::FilterString(str, fontAllKanji, true);
+    return StringUtility::FilterString(str, fontAllKanji + fontAllKana, true);
 }
 
 std::u16string GameManager::ConvertSurrogateAndFilter(const std::u16string& str, const std::u16string& filterAddStr)

@@ -1,7 +1,7 @@
 #pragma once
 // Brings the system up: the start-up hook creates the core managers in their order; every scene load
 // then gets its scene-lifetime marker. Also frees unused assets every 10 s of game time, filters text
-// against the kanji the font can show, and offers a short input block.
+// against the characters the font can show, and offers a short input block.
 #include "Framework/ApplicationCustomBehaviour.h"
 #include "Routines/Routine.h"
 #include "Routines/RoutineHandle.h"
@@ -20,6 +20,8 @@ public:
     static constexpr float AssetReleaseSeconds = 10;
 
     std::u16string fontAllKanji;
+    // The kana the font can show ("Font_kana"), which handwritten answers keep as well.
+    std::u16string fontAllKana;
 
     // The start-up hook: after the first scene's objects had Awake, before any of them starts.
     static void OnApplicationAwake();

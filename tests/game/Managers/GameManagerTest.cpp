@@ -130,7 +130,9 @@ TEST(GameManagerTest, KanjiFiltersKeepOnlyWhatTheFontCanShow)
     world.BootToTitle();
     GameManager& manager = GameManager::Instance();
     manager.fontAllKanji = u"漢字試験";
+    manager.fontAllKana = u"ばっ";
     EXPECT_EQ(manager.FilterString(u"漢検字験"), u"漢字験");
+    EXPECT_EQ(manager.FilterString(u"ぱば検っ"), u"ばっ") << "kana the font shows are kept";
     EXPECT_EQ(manager.ConvertSurrogateAndFilter(u"漢○字", u"○"), u"漢○字");
     EXPECT_EQ(manager.ConvertSurrogateAndFilter(u"漢○字", u""), u"漢字");
     EXPECT_EQ(manager.ConvertSurrogateAndFilter(u"\U00020B9F字", u""), u"１字");
@@ -144,6 +146,7 @@ TEST(GameManagerTest, KanjiListComesFromTheFontResourceOnFirstUse)
     EXPECT_TRUE(manager.fontAllKanji.empty());
     EXPECT_EQ(manager.FilterString(u"漢字"), u"漢字");
     EXPECT_GT(manager.fontAllKanji.size(), 1000u);
+    EXPECT_EQ(manager.FilterString(u"ぎゃっヴォー"), u"ぎゃっヴォー") << "and the font's kana";
 }
 
 } // namespace

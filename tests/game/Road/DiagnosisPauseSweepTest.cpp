@@ -9,6 +9,8 @@
 #include "Entities/User/UserData2.h"
 #include "Framework/GameRandom.h"
 #include "Managers/Component/ApplicationComponentManager.h"
+#include "Managers/Storage/Keys.h"
+#include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Models/DictationQuestion/UserDictationQuestionStatus.h"
 #include "Scene/Scene.h"
@@ -184,7 +186,10 @@ TEST_F(DiagnosisPauseTest, PausesAtTheHandOversResumeOneTestCountedOnce)
     const auto resultTaken = [](const TotalTestDriver&) {
         return ActiveIs(Scenes::Type::RememberQuestion) && LoadedIs(Scenes::Type::WriteQuestionResult);
     };
-    const auto toRanking = [](const TotalTestDriver&) { return ActiveIs(Scenes::Type::WriteQuestionResult) && Sliding(); };
+    const auto toRanking = [](const TotalTestDriver&) { // the next button has ended the test
+        return ActiveIs(Scenes::Type::WriteQuestionResult) &&
+            !ApplicationMemoryStorageManager::Instance().Exists(Keys::Question::DICTATION_QUESTION_CONDITION);
+    };
     const std::vector<std::pair<const char*, std::function<bool(const TotalTestDriver&)>>> moments {
         {"a right answer before its mark", judging}, {"a right answer's mark", markShown},
         {"the slide to the recall", toRecall}, {"the recall loaded under the slide", recallTaken},

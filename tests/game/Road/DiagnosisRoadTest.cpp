@@ -29,10 +29,16 @@
 #include "Views/Buttons/PressGuard.h"
 #include "Views/FreeHand/FreeHand.h"
 #include "game/Road/Road.h"
+#include "game/Support/KanaPen.h"
+#include "Framework/GameRandom.h"
+#include "KanaForms.h"
+#include "Plugins/HwRecgSysCoreObject.h"
+#include "Text/Utf.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <vector>
 
 namespace game::test {
@@ -95,8 +101,9 @@ protected:
             auto* screen = Screen<WriteQuestionUIController>();
             if (screen == nullptr)
                 break;
-            if (asked == 0 || asked == 8)
+            if (asked == 0 || asked == 8) {
                 EXPECT_EQ(road.ClosePopups(), 1) << "the how-to page of the test and of its write half";
+            }
             if (asked == 2)
                 WatchAndPass();
             else
@@ -211,6 +218,62 @@ TEST_F(DiagnosisRoadTest, ATotalTestFromTitleToTheRenamedRankingIsKeptAcrossARes
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->listController->Cells()[0]->userNameText->text(), u"川");
     EXPECT_EQ(ranking->listController->Cells()[0]->pointText->text(), point);
+}
+
+// A kana with a voiced or semi-voiced mark, or a small one.
+bool HasMarkedOrSmallKana(const std::u16string& text)
+{
+    for (const char32_t c : engine::ToCodePoints(text))
+        if (platform::KanaForms::IsSmall(c) || platform::KanaForms::Voiced(c - 1) == c ||
+            platform::KanaForms::SemiVoiced(c - 2) == c)
+            return true;
+    return false;
+}
+
+// The read questions of a total test written kana by kana on the pad and read by the real recogniser;
+// the write questions watched and passed.
+TEST_F(DiagnosisRoadTest, TheReadQuestionsOfATotalTestAreWrittenKanaByKana)
+{
+    HwRecgSysCoreObject::SetFactory(nullptr);
+    GameRandom::SetGenerator([random = std::mt19937(3)](int min, int max) mutable {
+        return max > min ? min + static_cast<int>(random() % static_cast<unsigned>(max - min)) : min;
+    });
+    road.StartProgram();
+    CloseLoginBonus(1);
+    ASSERT_TRUE(road.Tap("DictationQuestionButton"));
+    ASSERT_TRUE(road.Arrive(Scenes::Type::DictationQuestionMenu));
+    road.ClosePopups();
+    ASSERT_TRUE(road.Tap("TotalQuestionButton"));
+    ASSERT_TRUE(road.Arrive(Scenes::Type::RememberQuestion));
+    road.ClosePopups();
+    const auto condition = Screen<RememberQuestionSceneStateController>()->Condition();
+    ASSERT_TRUE(road.Tap("BottomButton"));
+    ASSERT_TRUE(road.Arrive(Scenes::Type::WriteQuestion));
+
+    KanaPen pen;
+    std::u16string readings;
+    int reads = 0;
+    for (int asked = 0; asked < 20 && GameWorld::Transitions().isActiveScene(Scenes::Type::WriteQuestion); ++asked) {
+        road.ClosePopups(); // the how-to pages of the test and of its write half
+        auto* screen = Screen<WriteQuestionUIController>();
+        if (screen == nullptr)
+            break;
+        if (screen->GetMode() == WriteQuestionUIController::Mode::KanjiReadQuestion) {
+            const std::u16string reading = screen->CurrentReadQuestion()->YomiString();
+            pen.WriteEach(road.world(), *screen->freeHand, reading);
+            road.world().Run(WriteQuestionUIController::RightAnswerMarkSeconds +
+                WriteQuestionUIController::RightAnswerHoldSeconds + 0.1f);
+            readings += reading + u" ";
+            ++reads;
+        } else {
+            WatchAndPass();
+        }
+        road.world().Settle();
+    }
+    GameRandom::SetGenerator(nullptr);
+    EXPECT_GE(reads, 3);
+    EXPECT_EQ(condition->readQuestionRightedCount, reads) << engine::ToUtf8(readings);
+    EXPECT_TRUE(HasMarkedOrSmallKana(readings)) << engine::ToUtf8(readings);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace game::test {
 class TotalTestDriver {
 public:
     // resuming: the test was started by an earlier run of the program.
-    explicit TotalTestDriver(Road& road, bool resuming = false) : road(road), started(resuming) {}
+    explicit TotalTestDriver(Road& theRoad, bool resuming = false) : road(theRoad), started(resuming) {}
 
     // One frame: acts on what the screen shows, then steps the program.
     void Step();

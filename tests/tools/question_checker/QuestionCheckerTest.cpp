@@ -130,10 +130,10 @@ TEST_F(QuestionCheckerTest, AnotherAnswerMustBeOneTheJudgeCanAccept)
 TEST_F(QuestionCheckerTest, GameParserMustAgreeWithTheStrictReading)
 {
     const std::string file = R"({"writeQuestions": [{"question": "[(漢字):{かんじ}]を[書:か]く練習をする。"}]})";
-    const QuestionFacts agreeing {U"漢字", U"かんじ", U"漢字を書く練習をする。"};
+    const QuestionFacts agreeing {U"漢字", U"かんじ", U"漢字を書く練習をする。", U""};
     EXPECT_TRUE(CompareWithGameParser(QuestionKind::Write, "w.json", file, {agreeing}).empty());
 
-    const QuestionFacts other {U"漢", U"かん", U"漢字を書く練習をする。"};
+    const QuestionFacts other {U"漢", U"かん", U"漢字を書く練習をする。", U""};
     const std::vector<std::string> faults = CompareWithGameParser(QuestionKind::Write, "w.json", file, {other});
     EXPECT_TRUE(HasFault(faults, "w.json #0: the game's KanjiChara is \"漢字\", expected \"漢\""));
     EXPECT_TRUE(HasFault(faults, "AnswerAreaInKanjiSentence is \"[○○:かんじ]\", expected \"[○○:かん]\""));

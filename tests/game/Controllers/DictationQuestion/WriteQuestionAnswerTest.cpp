@@ -53,12 +53,12 @@ TEST_F(WriteQuestionAnswerTest, CandidatesBecomeOneCharacter)
         const char16_t* candidates;
         const char16_t* entered;
     };
-    // Expected 漢 at position 0 of 漢字; 猫 is not a kanji the font list lacks, ゐ is outside the list.
+    // Expected 漢 at position 0 of 漢字; 猫 is a kanji the font shows, A is neither kanji nor kana.
     const Case cases[] {
         {u"漢猫犬", u"漢"}, // best candidate
         {u"猫漢犬", u"漢"}, // second best
         {u"猫犬漢", u"猫"}, // third: the best that the font can show
-        {u"\U00020B9F漢", u"漢"}, {u"ゐ猫犬", u"猫"}, // the best is not in the font's list
+        {u"\U00020B9F漢", u"漢"}, {u"A猫犬", u"猫"}, // the best is not in the font's lists
         {u"漢", u"漢"}, // one candidate alone
     };
     for (const Case& c : cases) {
@@ -98,7 +98,7 @@ TEST_F(WriteQuestionAnswerTest, EmptyResultEntersQuestionMarkAfterStrokesAndCirc
     Show(Write("[(漢字):{かんじ}]を書く"));
     screen.Recognise(u"");
     EXPECT_EQ(Answer(), u"○○") << "nothing drawn: the placeholder stays";
-    screen.Recognise(u"ゐ");
+    screen.Recognise(u"A");
     EXPECT_EQ(Answer(), u"？○");
     EXPECT_NE(screen.Sentence().find(u"<color=red>？</color>"), std::u16string::npos);
 }
@@ -219,9 +219,12 @@ TEST_F(WriteQuestionAnswerTest, ReadQuestionTakesTheReadingCharacterByCharacter)
     screen.Recognise(u"んぬ");
     EXPECT_EQ(Answer(), u"かん○");
     screen.Recognise(u"ぬ");
-    // The second pass filters by the font's kanji list, which holds no kana.
-    EXPECT_EQ(Answer(), u"かん？");
-    EXPECT_NE(screen.Sentence().find(u"<color=red>？</color>"), std::u16string::npos);
+    // A wrong kana shows as written, in red.
+    EXPECT_EQ(Answer(), u"かんぬ");
+    EXPECT_NE(screen.Sentence().find(u"<color=red>ぬ</color>"), std::u16string::npos);
+    screen.Recognise(u"ゃぢ");
+    EXPECT_EQ(Answer(), u"かんゃ");
+    EXPECT_NE(screen.Sentence().find(u"<color=red>ゃ</color>"), std::u16string::npos);
     screen.Recognise(u"じ");
     EXPECT_EQ(StateNow(), State::JudgeView);
     ui().OnCkickHintButton();

@@ -34,13 +34,13 @@ void DifficultReadQuestionUIController::Initialize(Type type, std::shared_ptr<Di
 
 void DifficultReadQuestionUIController::LayOutQuestionArea()
 {
-    using Mode = QuestionAreaResizeController::QuestionAreaMode;
+    using AreaMode = QuestionAreaResizeController::QuestionAreaMode;
     if (!questionAreaResizeController)
         return;
     if (kanjiGameType == Type::DifficultReadStation)
-        questionAreaResizeController->SetQuestionAreaMode(Mode::QuestionAndDescription);
+        questionAreaResizeController->SetQuestionAreaMode(AreaMode::QuestionAndDescription);
     else if (kanjiGameType == Type::DifficultReadKanji)
-        questionAreaResizeController->SetQuestionAreaMode(Mode::QuestionOnly);
+        questionAreaResizeController->SetQuestionAreaMode(AreaMode::QuestionOnly);
 }
 
 void DifficultReadQuestionUIController::ResumeCondition(std::shared_ptr<DifficultReadQuestionCondition> saved)

@@ -11,6 +11,12 @@
 #include "Services/KanjiSubGame/DifficultReadQuestionTransactionService.h"
 #include "UI/Button.h"
 #include "game/Controllers/KanjiSubGame/DifficultRead/DifficultReadGames.h"
+#include "game/Support/KanaPen.h"
+#include "Framework/ListJson.h"
+#include "Json/JsonUtility.h"
+#include "Models/DictationQuestion/ReadQuestion.h"
+#include "Plugins/HwRecgSysCoreObject.h"
+#include "Views/FreeHand/FreeHand.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +220,22 @@ TEST(DifficultReadStageTest, AWatchedAnswerResumesShownAndACancelledPromptStarts
     EXPECT_FALSE(Service()->LoadCondition(Type::DifficultReadStation).IsDefined());
     EXPECT_EQ(games.Writing().PlayState()->readQuestioningCount, 1) << "a new run";
     EXPECT_EQ(games.Writing().currenState(), State::AnswerEntry);
+}
+
+TEST(DifficultReadStageTest, AStationNameWrittenStrokeByStrokeIsReadByTheRealRecogniser)
+{
+    DifficultReadGames games;
+    HwRecgSysCoreObject::SetFactory(nullptr);
+    ASSERT_TRUE(games.Start(Type::DifficultReadStation));
+    DifficultReadQuestionUIController& screen = games.Writing();
+    screen.WriteQuestionUIController::SettingQuestion(std::make_shared<ReadQuestion>(
+        engine::JsonUtility::FromJson<ReadQuestion>(R"({"question":"東京都の[(馬喰横山):{ばくろよこやま}]駅を訪ねた。"})")));
+    KanaPen pen;
+    pen.WriteEach(games.menus.world, *screen.freeHand, u"ばくろよこや");
+    EXPECT_EQ(screen.currentAnswer(), u"ばくろよこや○");
+    pen.WriteEach(games.menus.world, *screen.freeHand, u"ま");
+    EXPECT_EQ(screen.currentAnswer(), u"ばくろよこやま");
+    EXPECT_EQ(screen.currenState(), State::JudgeView);
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "Views/Layout/CustomAreaLayout.h"
+#include "Views/Theme/UiLayout.h"
 #include "game/Support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::test {
@@ -44,6 +47,39 @@ TEST_F(OverlayPopupContainerTest, AutoCloseRunsBeforeTheCallersOkAndAfterTimeIsR
     world.Frames(1);
     EXPECT_EQ(GameWorld::Popups().CountWindows(), 0);
     EXPECT_FALSE(BackgroundShown());
+}
+
+TEST_F(OverlayPopupContainerTest, WindowsLieAboveTheBannerAreaAndFitTheRoomThere)
+{
+    engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
+    UiLayout::ScreenCanvas(canvas);
+    CustomAreaLayout& layout = CustomAreaLayout::AddTo<CustomAreaLayout>(canvas);
+    world.Frames(2);
+    ASSERT_TRUE(layout.IsShowBunner());
+    const float banner = layout.adArea->rect().height;
+    SimplePopupWindow* window = GameWorld::Popups().OpenSimple(u"一", u"");
+    engine::RectTransform& rect = window->transform();
+    const auto edges = [&] {
+        const float centre = engine::HeadlessEngine::ScreenCentre(window->gameObject()).y;
+        const float half = rect.rect().height * rect.localScale().y / 2;
+        return std::pair {centre - half, centre + half};
+    };
+    world.Frames(1);
+    EXPECT_EQ(rect.parent()->offsetMin().y, 0) << "a small window stays centred";
+
+    struct Case {
+        float height;
+        float scale;
+    };
+    const float room = 1136 - banner - 24;
+    for (const Case c : {Case {1000, 1}, Case {1300, room / 1300}}) {
+        SCOPED_TRACE(c.height);
+        rect.SetSizeDelta({rect.sizeDelta().x, c.height});
+        world.Frames(1);
+        EXPECT_NEAR(rect.localScale().y, c.scale, 1e-4f);
+        EXPECT_GE(edges().first, banner + 11) << "its lower edge above the banner area";
+        EXPECT_LE(edges().second, 1136 - 11) << "its upper edge on the screen";
+    }
 }
 
 TEST_F(OverlayPopupContainerTest, BackgroundStaysWhileAnotherWindowIsOpen)
