@@ -11,7 +11,7 @@ namespace {
 using Pages = SceneOperatingInstructionController::Pages;
 using Mode = QuestionAreaResizeController::QuestionAreaMode;
 
-// The sentence panel's layouts: the question over its description, or the question alone, centred.
+// The sentence panel's layouts: the question over its description, or the question alone, lower.
 void BuildQuestionArea(DifficultReadQuestionUIController& screen)
 {
     engine::RectTransform* content = screen.transform().parent();
@@ -28,7 +28,7 @@ void BuildQuestionArea(DifficultReadQuestionUIController& screen)
     area.questionAreaSettings[static_cast<std::size_t>(Mode::QuestionAndDescription)] =
         {height, -WriteQuestionScene::SentenceTextTop, true};
     area.questionAreaSettings[static_cast<std::size_t>(Mode::QuestionOnly)] =
-        {height, -(height - WriteQuestionScene::SentenceTextHeight) / 2, false};
+        {height, -DifficultReadQuestionScene::QuestionOnlyTextTop, false};
     screen.questionAreaResizeController = &area;
 }
 } // namespace

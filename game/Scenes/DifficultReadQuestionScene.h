@@ -9,6 +9,10 @@ namespace game {
 
 class DifficultReadQuestionScene final {
 public:
+    // Where the question text starts when no description is shown: a sentence of up to three lines
+    // sits in the middle of the panel.
+    static constexpr float QuestionOnlyTextTop = 90;
+
     static void Build(engine::Scene scene);
 };
 

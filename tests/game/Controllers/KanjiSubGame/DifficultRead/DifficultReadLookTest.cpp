@@ -6,6 +6,7 @@
 #include "Models/DictationQuestion/ReadQuestion.h"
 #include "Core/RectTransform.h"
 #include "Render/RenderDevice.h"
+#include "Scenes/DifficultReadQuestionScene.h"
 #include "Scenes/WriteQuestionScene.h"
 #include "Text/Utf.h"
 #include "UI/Button.h"
@@ -63,8 +64,8 @@ TEST_F(DifficultReadLookTest, TheWritingQuestionWithItsDescriptionAndTheChoiceQu
     Draw("difficult_read_choice_miss");
 }
 
-// Stations keep their description band under the question; words show the question alone, centred in
-// the area; varied kanji keep the scene's layout.
+// Stations keep their description band under the question; words show the question alone, lower in
+// the panel; varied kanji keep the scene's layout.
 TEST_F(DifficultReadLookTest, TheQuestionAreaIsLaidOutByGameType)
 {
     struct Case {
@@ -73,9 +74,9 @@ TEST_F(DifficultReadLookTest, TheQuestionAreaIsLaidOutByGameType)
         float questionY;
         const char* look;
     };
-    const float centred = -(WriteQuestionScene::SentenceHeight - WriteQuestionScene::SentenceTextHeight) / 2;
+    const float lower = -DifficultReadQuestionScene::QuestionOnlyTextTop;
     const Case cases[] = {{Type::DifficultReadStation, true, -WriteQuestionScene::SentenceTextTop, "difficult_read_station_area"},
-        {Type::DifficultReadKanji, false, centred, "difficult_read_kanji_area"},
+        {Type::DifficultReadKanji, false, lower, "difficult_read_kanji_area"},
         {Type::VarietyKanji, true, -WriteQuestionScene::SentenceTextTop, "variety_kanji_area"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(games->Start(c.type));
