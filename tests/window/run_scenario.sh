@@ -44,9 +44,12 @@ work="$(mktemp -d)"
 log=/dev/null
 starts=0
 cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2> /dev/null || true
+  # The program may still be saving when it is told to end: let it finish before its folder goes.
+  if [ -n "${app:-}" ] && kill "$app" 2> /dev/null; then
+    for _ in $(seq 100); do kill -0 "$app" 2> /dev/null || break; sleep 0.05; done
+  fi
   [ -n "${xserver:-}" ] && kill "$xserver" 2> /dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" 2> /dev/null || true
 }
 trap cleanup EXIT
 

@@ -208,9 +208,10 @@ TEST_P(DiagnosisPauseSweepTest, APauseAtAnyFrameResumesOneTestCountedOnce)
     ASSERT_EQ(reference.tally.rankingRows, 1);
     ASSERT_EQ(reference.tally.errorPopups, 0);
     ASSERT_GT(reference.firstFrame, 0);
+    const int stride = FrameStride * SweepStrideFactor();
     int swept = 0;
-    for (int frame = reference.firstFrame + GetParam() * FrameStride; frame <= reference.lastFrame;
-         frame += Shards * FrameStride) {
+    for (int frame = reference.firstFrame + GetParam() * stride; frame <= reference.lastFrame;
+         frame += Shards * stride) {
         EXPECT_EQ(PlayPausedAt(frame), reference.tally) << "paused at frame " << frame;
         ++swept;
     }

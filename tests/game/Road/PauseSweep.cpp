@@ -294,7 +294,7 @@ void PauseSweep::Run()
     bool ranked = false;
     for (frame = 0; frame < PlayFrames && !ranked; ++frame) {
         const char* only = std::getenv("QUORRIN_SWEEP_AT");
-        if (sweeping && (only ? frame == std::atoi(only) : frame % game.every == 0)) {
+        if (sweeping && (only ? frame == std::atoi(only) : frame % (game.every * SweepStrideFactor()) == 0)) {
             outcomes.emplace_back(frame, ForkAt(frame));
             ++pausePoints;
         }

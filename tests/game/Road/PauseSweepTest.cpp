@@ -19,7 +19,7 @@ TEST_P(PauseSweepTest, EveryPausePointResumesOneConsistentGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(SubGames, PauseSweepTest, ::testing::ValuesIn(SweepGames()),
-    [](const ::testing::TestParamInfo<SweepGame>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SweepGame>& game) { return game.param.name; });
 
 } // namespace
 } // namespace game::test

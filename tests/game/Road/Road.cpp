@@ -14,6 +14,7 @@
 #include "game/Controllers/DictationQuestion/QuestionScreen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <initializer_list>
 #include <system_error>
@@ -31,6 +32,12 @@ std::chrono::system_clock::time_point RoadMorning()
     day.tm_hour = 9;
     day.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&day));
+}
+
+int SweepStrideFactor()
+{
+    const char* stride = std::getenv("QUORRIN_SWEEP_STRIDE");
+    return stride != nullptr ? std::max(1, std::atoi(stride)) : 1;
 }
 
 engine::GameObject* ActiveDescendant(engine::GameObject& node, const std::string& name)

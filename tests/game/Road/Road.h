@@ -27,6 +27,10 @@ std::chrono::system_clock::time_point RoadMorning();
 // The first active object of this name at or below node; nullptr when none.
 engine::GameObject* ActiveDescendant(engine::GameObject& node, const std::string& name);
 
+// The pause sweeps take every n-th of their pause points with QUORRIN_SWEEP_STRIDE=n (a slow build
+// sweeps fewer); 1 when unset.
+int SweepStrideFactor();
+
 class Road {
 public:
     using Scenes = SceneTransitionManager::Scenes;
