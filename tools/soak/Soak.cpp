@@ -8,6 +8,7 @@
 #include "Font/GlyphAtlas.h"
 #include "Managers/Storage/Keys.h"
 #include "Managers/Storage/Memory/ApplicationMemoryStorageManager.h"
+#include "Services/KanjiSubGame/KanjiGamePlayRecordService.h"
 #include "Services/KanjiSubGame/KanjiGameStartTable.h"
 #include "Controllers/Overlay/OverlayUIManagerFunctions.h"
 #include "DataFolder.h"
@@ -279,6 +280,9 @@ void SendTo(Scenes::Type screen)
             const auto type = static_cast<game::Enums::KanjiGameType>(value);
             if (const game::KanjiGameStartEntry* entry = game::KanjiGameStartTable::Find(type);
                 entry != nullptr && entry->scene == screen && controller->gameObject().activeInHierarchy()) {
+                // The sub-game menu keeps the play totals in memory for the result screen.
+                auto totals = game::ApplicationComponentManager::Instance().Get<game::KanjiGamePlayRecordService>()->LoadGameTotalRecord();
+                game::ApplicationMemoryStorageManager::Instance().Save(game::Keys::KanjiGameCommon::TOTAL_PLAY_RECORD, totals);
                 game::KanjiGameStarter::Start(*controller, type);
                 return;
             }
