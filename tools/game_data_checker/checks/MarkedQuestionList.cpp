@@ -105,7 +105,7 @@ std::optional<QuestionFacts> CheckRecord(const GameDataReferences& references, c
     const RubyGroup& answer = *std::find_if(parse.groups.begin(), parse.groups.end(), [](auto& g) { return g.isAnswer; });
     CheckGroups(references, rules, parse, faults);
     CheckSentence(rules, answer, parse, faults);
-    return QuestionFacts {answer.base, answer.reading, parse.plain};
+    return QuestionFacts {answer.base, answer.reading, parse.plain, {}};
 }
 
 } // namespace
