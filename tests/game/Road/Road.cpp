@@ -1,4 +1,5 @@
 #include "game/Road/Road.h"
+#include "game/Support/LocalTime.h"
 
 #include "Controllers/Commons/UI/Popup/OverlayPopupWindow.h"
 #include "Controllers/Commons/UI/Widgets/MenuButtonController.h"
@@ -23,16 +24,7 @@
 
 namespace game::test {
 
-std::chrono::system_clock::time_point RoadMorning()
-{
-    std::tm day {};
-    day.tm_year = 2026 - 1900;
-    day.tm_mon = 4;
-    day.tm_mday = 10;
-    day.tm_hour = 9;
-    day.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&day));
-}
+std::chrono::system_clock::time_point RoadMorning() { return LocalTime(2026, 5, 10, 9); }
 
 int SweepStrideFactor()
 {

@@ -22,6 +22,7 @@
 #include "UI/UISystem.h"
 #include "Views/Prefabs/LoginBonusPopupWindowPrefab.h"
 #include "game/Support/GameWorld.h"
+#include "game/Support/LocalTime.h"
 #include "engine/ScopedRenderDevice.h"
 
 #include <gtest/gtest.h>
@@ -38,16 +39,7 @@ using Scenes = SceneTransitionManager::Scenes;
 using namespace std::chrono_literals;
 
 // 2026-03-14 10:00 local time, a morning.
-std::chrono::system_clock::time_point Morning()
-{
-    std::tm day {};
-    day.tm_year = 2026 - 1900;
-    day.tm_mon = 2;
-    day.tm_mday = 14;
-    day.tm_hour = 10;
-    day.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&day));
-}
+std::chrono::system_clock::time_point Morning() { return LocalTime(2026, 3, 14, 10); }
 
 class TitleSceneTest : public ::testing::Test {
 protected:

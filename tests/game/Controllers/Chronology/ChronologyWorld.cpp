@@ -1,4 +1,5 @@
 #include "game/Controllers/Chronology/ChronologyWorld.h"
+#include "game/Support/LocalTime.h"
 
 #include "Ads/MobileAds.h"
 #include "Controllers/Commons/UI/Popup/OverlayPopupContainer.h"
@@ -25,13 +26,7 @@ namespace {
 
 std::chrono::system_clock::time_point HalfPastTen()
 {
-    std::tm day {};
-    day.tm_year = 2026 - 1900;
-    day.tm_mon = 11;
-    day.tm_mday = 26;
-    day.tm_hour = 10;
-    day.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&day)) + std::chrono::milliseconds(500);
+    return LocalTime(2026, 12, 26, 10) + std::chrono::milliseconds(500);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Managers/UserDataManager/UserDataManager.h"
 #include "Time/WallClock.h"
 #include "game/Data/File/SaveFolderFixture.h"
+#include "game/Support/LocalTime.h"
 
 namespace game::test {
 namespace {
@@ -16,15 +17,7 @@ namespace {
 // A moment of the local clock.
 engine::WallClock::TimePoint Local(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    std::tm fields {};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&fields));
+    return LocalTime(year, month, day, hour, minute, second);
 }
 
 class UserDataManagerTest : public SaveFolderFixture {
